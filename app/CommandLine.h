@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What `bakery` was asked to do, parsed from argv. Parsing never exits; errors come back as text.
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool autoplay = false;
+  std::optional<int64_t> steps;      // fixed steps to run, then quit
+  std::optional<double> minutes;     // game minutes to run, then quit
+  std::optional<uint64_t> seed;      // fixes the rolls
+  double speed = 0.0;                // headless speed-up; 0 = as fast as possible
+  std::string screenshot;            // PNG path: draw offscreen and quit
+  int width = 540;
+  int height = 1200;
+  std::string dataDir;               // overrides the user's data folder
+  std::string level = "Loading";     // the level to start with
+  std::vector<std::string> saveArgs; // `bakery save ...`
+  bool saveCommand = false;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace app
