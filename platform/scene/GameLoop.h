@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/LoopSystem.h"
+#include "platform/scene/Scene.h"
+
+namespace plat {
+
+// Drives a scene, one drawn frame at a time. The order inside a frame:
+//   1. pending onStart calls;
+//   2. the fixed steps the frame time pays for (0.02 s each, at most maximumDeltaTime worth);
+//      each step: pending onStart, onFixedUpdate hooks in registration order, every system's
+//      fixedStep (physics, then its trigger and contact notifications), then destructions;
+//   3. onUpdate hooks, routines, delayed calls, every system's frame (tweens, particles,
+//      audio...), onLateUpdate hooks, destructions, a pending level load;
+//   4. every system's render.
+// With a fixed clock the loop is deterministic.
+class GameLoop {
+ public:
+  explicit GameLoop(Scene& scene) : scene_(scene) {}
+
+  void addSystem(LoopSystem& system);
+  void removeSystem(LoopSystem& system);
+
+  // One frame that took `realSeconds` of wall time.
+  void frame(double realSeconds);
+  // Headless: frames of exactly one fixed step each, so N steps cost N frames.
+  void runSteps(uint64_t steps);
+
+  Scene& scene() { return scene_; }
+  Time& time() { return scene_.time(); }
+
+  // The frame limiter's target; 0 means no limit. The caller sleeps, the loop only keeps it.
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
+ private:
+  Scene& scene_;
+  std::vector<LoopSystem*> systems_;
+  double accumulator_ = 0.0;
+  int targetFrameRate_ = 60;
+};
+
+}  // namespace plat

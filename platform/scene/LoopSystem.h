@@ -1,0 +1,15 @@
+#pragma once
+
+namespace plat {
+
+// A platform system driven by the loop: physics steps with the fixed step, tweens and audio
+// advance per frame, the renderer draws at the end of the frame.
+class LoopSystem {
+ public:
+  virtual ~LoopSystem() = default;
+  virtual void fixedStep(float /*dt*/) {}
+  virtual void frame(float /*dt*/) {}
+  virtual void render() {}
+};
+
+}  // namespace plat

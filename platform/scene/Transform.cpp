@@ -1,0 +1,265 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/scene/GameObject.h"
+
+namespace plat {
+namespace {
+
+uint64_t nextVersion() {
+  // One counter for every transform: versions never repeat, so a stale cache never matches.
+  static uint64_t counter = 0;
+  return ++counter;
+}
+
+float wrapDegrees(float d) {
+  d = std::fmod(d, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 360.0f) d -= 360.0f;
+  return d;
+}
+
+}  // namespace
+
+glm::quat quatFromEuler(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+glm::vec3 eulerFromQuat(const glm::quat& q) {
+  // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  const float r12 = std::clamp(m[2][1], -1.0f, 1.0f);
+  float x = std::asin(-r12);
+  float y, z;
+  if (std::abs(r12) < 0.9999999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Gimbal lock: fold roll into yaw.
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0f;
+  }
+  return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)),
+          wrapDegrees(glm::degrees(z))};
+}
+
+glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
+  const float len = glm::length(forward);
+  if (!(len > 1e-6f)) return glm::quat(1, 0, 0, 0);
+  const glm::vec3 f = forward / len;
+  glm::vec3 r = glm::cross(up, f);
+  if (glm::dot(r, r) < 1e-12f) {
+    // Looking straight along `up`: any right vector will do; keep it stable.
+    r = glm::cross(glm::vec3(0, 0, 1), f);
+    if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
+  }
+  r = glm::normalize(r);
+  const glm::vec3 u = glm::cross(f, r);
+  return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+Transform::~Transform() {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  for (Transform* c : children_) c->parent_ = nullptr;
+}
+
+void Transform::setLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  markDirty();
+}
+
+void Transform::setLocalRotation(const glm::quat& q) {
+  localRotation_ = q;
+  markDirty();
+}
+
+void Transform::setLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  markDirty();
+}
+
+glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+  setLocalRotation(quatFromEuler(degrees));
+}
+
+glm::vec3 Transform::position() const {
+  updateWorld();
+  return glm::vec3(world_[3]);
+}
+
+glm::quat Transform::rotation() const {
+  updateWorld();
+  return worldRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  updateWorld();
+  return {glm::length(glm::vec3(world_[0])), glm::length(glm::vec3(world_[1])),
+          glm::length(glm::vec3(world_[2]))};
+}
+
+glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+
+void Transform::setPosition(const glm::vec3& p) {
+  if (parent_)
+    setLocalPosition(glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(p, 1.0f)));
+  else
+    setLocalPosition(p);
+}
+
+void Transform::setRotation(const glm::quat& q) {
+  if (parent_)
+    setLocalRotation(glm::inverse(parent_->rotation()) * q);
+  else
+    setLocalRotation(q);
+}
+
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+
+void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::setForward(const glm::vec3& direction) {
+  setRotation(lookRotation(direction, glm::vec3(0, 1, 0)));
+}
+
+void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  const glm::vec3 d = target - position();
+  if (glm::dot(d, d) < 1e-12f) return;
+  setRotation(lookRotation(d, worldUp));
+}
+
+void Transform::rotate(const glm::vec3& eulerDegrees) {
+  setLocalRotation(localRotation_ * quatFromEuler(eulerDegrees));
+}
+
+float Transform::yaw() const {
+  const glm::vec3 f = forward();
+  return wrapDegrees(glm::degrees(std::atan2(f.x, f.z)));
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+  return rotation() * local;
+}
+
+glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+  updateWorld();
+  return world_;
+}
+
+void Transform::setParent(Transform* parent, bool keepWorldPose) {
+  if (parent == parent_ || parent == this) return;
+  if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+  glm::vec3 worldPos{};
+  glm::quat worldRot{};
+  glm::vec3 worldScale{};
+  if (keepWorldPose) {
+    worldPos = position();
+    worldRot = rotation();
+    worldScale = lossyScale();
+  }
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldPose) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+    glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(parentScale[i]) > 1e-12f) worldScale[i] /= parentScale[i];
+    setLocalScale(worldScale);
+  } else {
+    markDirty();
+  }
+  owner_->hierarchyChanged();
+}
+
+size_t Transform::siblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::setSiblingIndex(size_t index) {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::find(std::string_view name) const {
+  for (Transform* c : children_)
+    if (c->gameObject().name() == name) return c;
+  for (Transform* c : children_)
+    if (Transform* hit = c->find(name)) return hit;
+  return nullptr;
+}
+
+void Transform::markDirty() {
+  version_ = nextVersion();
+  if (dirty_) return;  // the whole subtree is dirty already
+  dirty_ = true;
+  for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::updateWorld() const {
+  if (!dirty_) return;
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  if (parent_) {
+    world_ = parent_->localToWorld() * local;
+    worldRotation_ = parent_->rotation() * localRotation_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+  }
+  dirty_ = false;
+}
+
+}  // namespace plat
