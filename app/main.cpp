@@ -1,6 +1,20 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("bakery: not yet playable");
-  return 0;
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParseResult parsed = app::parseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "bakery: " << parsed.error << "\nTry 'bakery --help'.\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << app::usageText();
+    return 0;
+  }
+  return app::run(parsed.options, std::cout, std::cerr);
 }
