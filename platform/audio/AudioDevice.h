@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+class Mixer;
+
+struct AudioDeviceConfig {
+  int sampleRate = 48000;  // asked for; the device may give 44100 or another rate
+  int bufferFrames = 512;  // about 10 ms
+};
+
+// The SDL audio output: stereo float, pulling samples from a mixer on SDL's audio thread. When
+// there is no sound device (no driver, or it fails to open), it is a silent device instead,
+// never an error: pump() then advances the mixer by game time so voices still finish.
+class AudioDevice {
+ public:
+  using LogFn = std::function<void(std::string_view)>;
+
+  explicit AudioDevice(AudioDeviceConfig config = {}, LogFn log = {});
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool silent() const { return device_ == 0; }
+  int sampleRate() const { return rate_; }
+  const std::string& driver() const { return driver_; }
+
+  // Starts pulling from the mixer (nullptr detaches: the device plays silence). When this
+  // returns, the audio thread no longer touches a previously attached mixer.
+  void attach(Mixer* mixer);
+  // Silent device only: renders `seconds` of audio into scratch space. A no-op otherwise.
+  void pump(double seconds);
+
+ private:
+  static void callback(void* self, uint8_t* stream, int bytes);
+
+  uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 when silent
+  bool subsystem_ = false;
+  int rate_;
+  std::string driver_ = "silent";
+  Mixer* mixer_ = nullptr;  // guarded by the SDL device lock
+  std::vector<float> scratch_;
+  double owed_ = 0.0;  // frames the silent device still has to render
+};
+
+}  // namespace plat
