@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/Outcome.h"
+
+namespace plat {
+
+// One RFC 1952 member at the best compression level. Decompression stops at a size limit, so a
+// small hostile input cannot inflate into gigabytes.
+class Gzip {
+ public:
+  static constexpr std::size_t kDefaultMaxOutput = 16u << 20;
+
+  static Outcome<std::string> compress(std::string_view bytes);
+  static Outcome<std::string> decompress(std::string_view gz,
+                                         std::size_t maxOutput = kDefaultMaxOutput);
+};
+
+}  // namespace plat

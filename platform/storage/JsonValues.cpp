@@ -1,0 +1,91 @@
+#include "platform/storage/JsonValues.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace plat {
+namespace {
+
+std::string kindOf(const Json& j) {
+  return j.type_name();
+}
+
+}  // namespace
+
+Json jsonFromFloat(float value) {
+  if (!std::isfinite(value)) return Json(nullptr);
+  // The float's shortest text, widened to the double nearest to it: the JSON writer prints that
+  // double in its own shortest form, which is the same text.
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  *res.ptr = '\0';
+  const double widened = std::strtod(buf, nullptr);
+  if (static_cast<float>(widened) != value) return Json(static_cast<double>(value));
+  return Json(widened);
+}
+
+Json jsonFromFloats(const std::vector<float>& values) {
+  Json arr = Json::array();
+  for (float v : values) arr.push_back(jsonFromFloat(v));
+  return arr;
+}
+
+Json jsonFromBools(const std::vector<bool>& values) {
+  Json arr = Json::array();
+  for (bool v : values) arr.push_back(v);
+  return arr;
+}
+
+float floatFromJson(const Json& j) {
+  if (j.is_null()) return std::numeric_limits<float>::quiet_NaN();
+  if (!j.is_number()) throw JsonValueError("expected a number, found " + kindOf(j));
+  const double d = j.get<double>();
+  if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    // Values just past the largest float still round to it; anything further is not a float.
+    const float f = static_cast<float>(d);
+    if (!std::isfinite(f)) throw JsonValueError("number is out of float range");
+  }
+  return static_cast<float>(d);
+}
+
+std::int64_t int64FromJson(const Json& j) {
+  if (j.is_number_integer() && !j.is_number_unsigned()) return j.get<std::int64_t>();
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      throw JsonValueError("integer is out of 64-bit range");
+    }
+    return static_cast<std::int64_t>(u);
+  }
+  throw JsonValueError("expected an integer, found " + kindOf(j));
+}
+
+std::int32_t int32FromJson(const Json& j) {
+  const std::int64_t v = int64FromJson(j);
+  if (v < std::numeric_limits<std::int32_t>::min() ||
+      v > std::numeric_limits<std::int32_t>::max()) {
+    throw JsonValueError("integer " + std::to_string(v) + " is out of 32-bit range");
+  }
+  return static_cast<std::int32_t>(v);
+}
+
+bool boolFromJson(const Json& j) {
+  if (!j.is_boolean()) throw JsonValueError("expected true or false, found " + kindOf(j));
+  return j.get<bool>();
+}
+
+std::string dumpJson(const Json& j, int indent) {
+  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+Outcome<Json> parseJson(std::string_view text) {
+  try {
+    return Outcome<Json>::success(Json::parse(text));
+  } catch (const Json::exception& e) {
+    return Outcome<Json>::failure(std::string("json: ") + e.what());
+  }
+}
+
+}  // namespace plat
