@@ -26,6 +26,10 @@ AudioDevice::AudioDevice(AudioDeviceConfig config, LogFn log) : rate_(config.sam
       SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "%s", text.c_str());
   };
 
+  if (config.silent) {
+    note("audio: silent by request");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     note(std::string("audio: no sound driver (") + SDL_GetError() + "), running silent");
     return;

@@ -13,6 +13,7 @@ class Mixer;
 struct AudioDeviceConfig {
   int sampleRate = 48000;  // asked for; the device may give 44100 or another rate
   int bufferFrames = 512;  // about 10 ms
+  bool silent = false;     // no device at all: headless runs at full speed need none
 };
 
 // The SDL audio output: stereo float, pulling samples from a mixer on SDL's audio thread. When
