@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <SDL2/SDL_events.h>
+#include <glm/glm.hpp>
+
+#include "platform/input/PointerSample.h"
+#include "platform/input/ScreenMetrics.h"
+
+namespace plat {
+
+// What the player does: one pointer (the mouse's left button, or the first finger on the
+// screen; later fingers are ignored until it lifts), the keyboard for desktop play, and the
+// application's focus. The app passes every SDL event to handle(); scripted input and the
+// autoplay controller call the pointer functions directly and go through the same path.
+//
+// Pointer samples queue up until the interface takes them, once a frame.
+class Input {
+ public:
+  explicit Input(ScreenMetrics& screen) : screen_(screen) {}
+
+  void handle(const SDL_Event& event);
+
+  void pointerDown(glm::vec2 pixels);
+  void pointerMove(glm::vec2 pixels);
+  void pointerUp(glm::vec2 pixels);
+  void feed(const PointerSample& sample);
+  bool pointerHeld() const { return held_; }
+  glm::vec2 pointerPosition() const { return position_; }
+  std::vector<PointerSample> takePointerSamples();
+
+  // Arrow keys or WASD as a steering vector of length 0 or 1 (+y is screen-up).
+  glm::vec2 steering() const;
+  // Escape presses since the last call (key repeats don't count).
+  int takeBackPresses();
+
+  // Losing focus lifts a held pointer (as a cancelled up) and releases the steering keys.
+  bool focused() const { return focused_; }
+  void setFocused(bool focused);
+  void setFocusHandler(std::function<void(bool)> handler) { focusHandler_ = std::move(handler); }
+
+  // The window's size in window coordinates, when it differs from the drawable's pixels
+  // (high-density screens); mouse positions are scaled by the ratio.
+  void setWindowSize(int width, int height);
+
+  ScreenMetrics& screen() { return screen_; }
+
+ private:
+  glm::vec2 fromWindow(int x, int y) const;
+  void key(int scancode, bool down, bool repeat);
+  void windowEvent(const SDL_WindowEvent& e);
+
+  ScreenMetrics& screen_;
+  std::vector<PointerSample> samples_;
+  bool held_ = false;
+  glm::vec2 position_{0};
+  enum Source { kNone, kMouse, kFinger };
+  Source source_ = kNone;
+  int64_t finger_ = 0;
+  bool left_ = false, right_ = false, up_ = false, down_ = false;
+  int backPresses_ = 0;
+  bool focused_ = true;
+  std::function<void(bool)> focusHandler_;
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
+};
+
+}  // namespace plat
