@@ -5,9 +5,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/base/Rotations.h"
 #include "platform/scene/GameObject.h"
 
 namespace plat {
+
+using math::eulerFromQuat;
+using math::lookRotation;
+using math::quatFromEuler;
+
 namespace {
 
 uint64_t nextVersion() {
@@ -16,55 +22,7 @@ uint64_t nextVersion() {
   return ++counter;
 }
 
-float wrapDegrees(float d) {
-  d = std::fmod(d, 360.0f);
-  if (d < 0) d += 360.0f;
-  if (d >= 360.0f) d -= 360.0f;
-  return d;
-}
-
 }  // namespace
-
-glm::quat quatFromEuler(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return qy * qx * qz;
-}
-
-glm::vec3 eulerFromQuat(const glm::quat& q) {
-  // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  const float r12 = std::clamp(m[2][1], -1.0f, 1.0f);
-  float x = std::asin(-r12);
-  float y, z;
-  if (std::abs(r12) < 0.9999999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
-  } else {
-    // Gimbal lock: fold roll into yaw.
-    y = std::atan2(-m[0][2], m[0][0]);
-    z = 0.0f;
-  }
-  return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)),
-          wrapDegrees(glm::degrees(z))};
-}
-
-glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
-  const float len = glm::length(forward);
-  if (!(len > 1e-6f)) return glm::quat(1, 0, 0, 0);
-  const glm::vec3 f = forward / len;
-  glm::vec3 r = glm::cross(up, f);
-  if (glm::dot(r, r) < 1e-12f) {
-    // Looking straight along `up`: any right vector will do; keep it stable.
-    r = glm::cross(glm::vec3(0, 0, 1), f);
-    if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
-  }
-  r = glm::normalize(r);
-  const glm::vec3 u = glm::cross(f, r);
-  return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
-}
 
 Transform::~Transform() {
   if (parent_) {
@@ -144,7 +102,7 @@ void Transform::setForward(const glm::vec3& direction) {
 
 void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   const glm::vec3 d = target - position();
-  if (glm::dot(d, d) < 1e-12f) return;
+  if (glm::dot(d, d) < 1e-12f) return;  // already there: keep facing as before
   setRotation(lookRotation(d, worldUp));
 }
 
@@ -152,10 +110,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees) {
   setLocalRotation(localRotation_ * quatFromEuler(eulerDegrees));
 }
 
-float Transform::yaw() const {
-  const glm::vec3 f = forward();
-  return wrapDegrees(glm::degrees(std::atan2(f.x, f.z)));
-}
+float Transform::yaw() const { return math::yawOf(forward()); }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));

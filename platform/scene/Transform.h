@@ -100,10 +100,4 @@ class Transform {
   uint64_t version_ = 0;
 };
 
-// Euler conversions in the order described above.
-glm::quat quatFromEuler(const glm::vec3& degrees);
-glm::vec3 eulerFromQuat(const glm::quat& q);
-// The rotation that looks along `forward` with `up` as near to up as it can be.
-glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
-
 }  // namespace plat

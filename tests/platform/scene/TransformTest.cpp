@@ -2,6 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "platform/base/Rotations.h"
 #include "platform/scene/Scene.h"
 
 namespace plat {
@@ -27,7 +28,7 @@ TEST(Transform, EulerIsRollThenPitchThenYaw) {
       {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},
   };
   for (const Case& c : cases) {
-    const glm::quat q = quatFromEuler(c.euler);
+    const glm::quat q = math::quatFromEuler(c.euler);
     SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
     expectNear(q * glm::vec3(0, 0, 1), c.forward);
     expectNear(q * glm::vec3(0, 1, 0), c.up);
@@ -38,7 +39,7 @@ TEST(Transform, EulerReadsBackWhatWasWritten) {
   const glm::vec3 cases[] = {{10, 20, 30}, {0, 270, 0}, {350, 45, 15}, {30, 180, 345}};
   for (const glm::vec3& e : cases) {
     SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
-    expectNear(eulerFromQuat(quatFromEuler(e)), e, 1e-3f);
+    expectNear(math::eulerFromQuat(math::quatFromEuler(e)), e, 1e-3f);
   }
 }
 
