@@ -1,0 +1,129 @@
+#include "game/core/Database.h"
+
+#include <limits>
+
+#include "platform/storage/Base64.h"
+#include "platform/storage/Gzip.h"
+
+namespace bakery {
+namespace {
+
+// Far more than any record; a bound so a hostile entry cannot inflate without limit.
+constexpr std::size_t kMaxRecordBytes = 4u << 20;
+constexpr int kMaxBackups = 16;
+
+}  // namespace
+
+Database::Database(plat::SettingsStore& store, plat::StorageLog log)
+    : store_(store), log_(std::move(log)) {}
+
+std::string Database::entryKey(std::string_view name, int index) {
+  std::string key(name);
+  key += '[';
+  key += std::to_string(index);
+  key += ']';
+  return key;
+}
+
+std::string Database::backupKey(std::string_view entryKey, int n) {
+  std::string key(entryKey);
+  key += ".corrupt";
+  if (n > 1) key += std::to_string(n);
+  return key;
+}
+
+void Database::save(std::string_view name, int index, const Record& record) {
+  const std::string key = entryKey(name, index);
+  if (!store_.has(key)) store_.setInt(name, store_.getInt(name) + 1);
+  store_.setString(key, encode(record));
+}
+
+Database::LoadOutcome Database::loadInto(std::string_view name, int index, Record& record) {
+  const std::string key = entryKey(name, index);
+  const std::string text = store_.getString(key);
+  if (text.empty()) {
+    save(name, index, record);
+    return LoadOutcome::Created;
+  }
+  const plat::Json defaults = record.toJson();
+  std::string why;
+  if (decode(text, record, &why)) return LoadOutcome::Loaded;
+
+  // Go on with defaults, but never lose what was stored: the owner's next save replaces the entry,
+  // so its text is copied aside first.
+  record.read(defaults);  // a member or two may have been read before the bad one
+  keepDamaged(key, text, why);
+  return LoadOutcome::Damaged;
+}
+
+void Database::keepDamaged(const std::string& key, const std::string& text,
+                           const std::string& why) {
+  std::string kept;
+  for (int n = 1; n <= kMaxBackups; ++n) {
+    const std::string backup = backupKey(key, n);
+    if (!store_.has(backup)) {
+      store_.setString(backup, text);
+      kept = backup;
+      break;
+    }
+    if (store_.getString(backup) == text) {
+      kept = backup;  // copied on an earlier start already
+      break;
+    }
+  }
+  if (!log_) return;
+  if (kept.empty()) {
+    log_("save: " + key + " cannot be decoded (" + why + "); using defaults, no backup slot left");
+  } else {
+    log_("save: " + key + " cannot be decoded (" + why +
+         "); using defaults, the text is kept under " + kept);
+  }
+}
+
+int Database::count(std::string_view name) const {
+  const std::int64_t n = store_.getInt(name);
+  if (n < 0) return 0;
+  if (n > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(n);
+}
+
+std::string Database::compress(std::string_view text) {
+  auto gz = plat::Gzip::compress(text);
+  // Deflating into a buffer sized by deflateBound cannot fail short of running out of memory.
+  return gz.ok() ? plat::Base64::encode(gz.value()) : std::string();
+}
+
+plat::Outcome<std::string> Database::decompress(std::string_view text) {
+  auto bytes = plat::Base64::decode(text);
+  if (!bytes.ok()) return bytes;
+  return plat::Gzip::decompress(bytes.value(), kMaxRecordBytes);
+}
+
+std::string Database::encode(const Record& record) {
+  return compress(plat::dumpJson(record.toJson()));
+}
+
+plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
+  auto json = decompress(text);
+  if (!json.ok()) return plat::Outcome<plat::Json>::failure(json.error());
+  return plat::parseJson(json.value());
+}
+
+bool Database::decode(std::string_view text, Record& record, std::string* why) {
+  auto json = decodeJson(text);
+  if (!json.ok()) {
+    if (why) *why = json.error();
+    return false;
+  }
+  try {
+    record.read(json.value());
+    return true;
+  } catch (const plat::JsonValueError& e) {
+    if (why) *why = std::string("json: ") + e.what();
+  } catch (const plat::Json::exception& e) {
+    if (why) *why = std::string("json: ") + e.what();
+  }
+  return false;
+}
+
+}  // namespace bakery

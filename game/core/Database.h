@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/Record.h"
+#include "platform/storage/Outcome.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/StorageLog.h"
+
+namespace bakery {
+
+// The save: records under "name[index]" as Base64 of GZip of their JSON, and beside each name a
+// counter of the distinct indexes ever saved under it. The only code that touches the store.
+class Database {
+ public:
+  enum class LoadOutcome {
+    Loaded,   // decoded from the save
+    Created,  // there was none: the defaults were saved
+    Damaged,  // there was one that could not be decoded: defaults, and a copy of the text kept
+  };
+
+  explicit Database(plat::SettingsStore& store, plat::StorageLog log = {});
+
+  static std::string entryKey(std::string_view name, int index);
+  // Where an undecodable entry's text is kept: "gs[0].corrupt", then ".corrupt2" and on.
+  static std::string backupKey(std::string_view entryKey, int n = 1);
+
+  void save(std::string_view name, int index, const Record& record);
+
+  template <class T>
+  T load(std::string_view name, int index) {
+    T record;
+    loadInto(name, index, record);
+    return record;
+  }
+  // Fills a default-constructed record from the save (see LoadOutcome).
+  LoadOutcome loadInto(std::string_view name, int index, Record& record);
+
+  int count(std::string_view name) const;
+
+  // JSON text to the stored text, and back.
+  static std::string compress(std::string_view text);
+  static plat::Outcome<std::string> decompress(std::string_view text);
+
+  static std::string encode(const Record& record);
+  static plat::Outcome<plat::Json> decodeJson(std::string_view text);
+  // Decodes into `record`; on failure returns false with the reason and leaves it unspecified.
+  static bool decode(std::string_view text, Record& record, std::string* why);
+
+  plat::SettingsStore& store() { return store_; }
+
+ private:
+  void keepDamaged(const std::string& key, const std::string& text, const std::string& why);
+
+  plat::SettingsStore& store_;
+  plat::StorageLog log_;
+};
+
+}  // namespace bakery

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/core/Record.h"
+#include "platform/storage/JsonValues.h"
+
+// Each record lists its saved members once, in a static `fields(self, visit)`, and that one list
+// drives both writing and reading:
+//
+//   template <class Self, class Visit>
+//   static void fields(Self& s, Visit& v) { Base::fields(s, v); v("coins", s.coins); ... }
+
+namespace bakery {
+
+template <class T, class V>
+concept HasFields = requires(T& t, V& v) {
+  T::fields(t, v);
+};
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(plat::Json& out) : out_(out) {}
+
+  template <class T>
+  void operator()(const char* name, const T& value) {
+    out_[name] = toJson(value);
+  }
+
+  static plat::Json toJson(float v) { return plat::jsonFromFloat(v); }
+  static plat::Json toJson(std::int32_t v) { return plat::Json(v); }
+  static plat::Json toJson(std::int64_t v) { return plat::Json(v); }
+  static plat::Json toJson(bool v) { return plat::Json(v); }
+  static plat::Json toJson(const std::vector<bool>& v) { return plat::jsonFromBools(v); }
+  template <class T>
+  static plat::Json toJson(const std::vector<T>& items) {
+    plat::Json arr = plat::Json::array();
+    for (const T& item : items) arr.push_back(toJson(item));
+    return arr;
+  }
+  template <class T>
+  requires HasFields<const T, RecordWriter>
+  static plat::Json toJson(const T& nested) {
+    plat::Json obj = plat::Json::object();
+    RecordWriter w(obj);
+    T::fields(nested, w);
+    return obj;
+  }
+
+ private:
+  plat::Json& out_;
+};
+
+class RecordReader {
+ public:
+  explicit RecordReader(const plat::Json& in) : in_(in) {
+    if (!in.is_object())
+      throw plat::JsonValueError("expected an object, found " + std::string(in.type_name()));
+  }
+
+  template <class T>
+  void operator()(const char* name, T& value) {
+    const auto it = in_.find(name);
+    if (it == in_.end()) return;
+    try {
+      fromJson(*it, value);
+    } catch (const plat::JsonValueError& e) {
+      throw plat::JsonValueError(std::string(name) + ": " + e.what());
+    }
+  }
+
+  static void fromJson(const plat::Json& j, float& v) { v = plat::floatFromJson(j); }
+  static void fromJson(const plat::Json& j, std::int32_t& v) { v = plat::int32FromJson(j); }
+  static void fromJson(const plat::Json& j, std::int64_t& v) { v = plat::int64FromJson(j); }
+  static void fromJson(const plat::Json& j, bool& v) { v = plat::boolFromJson(j); }
+  static void fromJson(const plat::Json& j, std::vector<bool>& v) {
+    requireArray(j);
+    v.clear();
+    for (const auto& item : j) v.push_back(plat::boolFromJson(item));
+  }
+  template <class T>
+  static void fromJson(const plat::Json& j, std::vector<T>& items) {
+    requireArray(j);
+    std::vector<T> out;
+    out.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      try {
+        T item{};
+        fromJson(j[i], item);
+        out.push_back(std::move(item));
+      } catch (const plat::JsonValueError& e) {
+        throw plat::JsonValueError("[" + std::to_string(i) + "]: " + e.what());
+      }
+    }
+    items = std::move(out);
+  }
+  template <class T>
+  requires HasFields<T, RecordReader>
+  static void fromJson(const plat::Json& j, T& nested) {
+    RecordReader r(j);
+    T::fields(nested, r);
+  }
+
+ private:
+  static void requireArray(const plat::Json& j) {
+    if (!j.is_array())
+      throw plat::JsonValueError("expected an array, found " + std::string(j.type_name()));
+  }
+
+  const plat::Json& in_;
+};
+
+// Ties a record type's field list to the Record interface.
+template <class Derived, class Base = Record>
+class RecordOf : public Base {
+ public:
+  std::string_view typeName() const override { return Derived::kTypeName; }
+  void write(plat::Json& out) const override {
+    RecordWriter w(out);
+    Derived::fields(static_cast<const Derived&>(*this), w);
+  }
+  void read(const plat::Json& in) override {
+    RecordReader r(in);
+    Derived::fields(static_cast<Derived&>(*this), r);
+  }
+  std::unique_ptr<Record> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace bakery

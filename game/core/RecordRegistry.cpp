@@ -1,0 +1,113 @@
+#include "game/core/RecordRegistry.h"
+
+#include <charconv>
+#include <limits>
+
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/CookieMonsterStatus.h"
+#include "game/core/GameStatus.h"
+#include "game/core/Goal.h"
+#include "game/core/Job.h"
+#include "game/core/OnboardingStatus.h"
+#include "game/core/PetManager.h"
+#include "game/core/PlayerUpgradeProgess.h"
+#include "game/core/RecordNames.h"
+#include "game/core/UnlockableStatus.h"
+#include "game/core/WorkerManager.h"
+
+namespace bakery {
+namespace {
+
+// Members of `json` that the record's own form does not have, searched through nested objects
+// and arrays of objects.
+std::string firstUnknown(const plat::Json& json, const plat::Json& known, const std::string& at) {
+  for (const auto& [name, value] : json.items()) {
+    const auto it = known.find(name);
+    const std::string path = at.empty() ? name : at + "." + name;
+    if (it == known.end()) return path;
+    if (value.is_object() && it->is_object()) {
+      if (auto deeper = firstUnknown(value, *it, path); !deeper.empty()) return deeper;
+    }
+    if (value.is_array() && it->is_array() && !it->empty() && it->front().is_object()) {
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_object()) continue;
+        const auto& shape = i < it->size() ? (*it)[i] : it->front();
+        auto deeper = firstUnknown(value[i], shape, path + "[" + std::to_string(i) + "]");
+        if (!deeper.empty()) return deeper;
+      }
+    }
+  }
+  return {};
+}
+
+RecordRegistry makeStandard() {
+  namespace n = record_names;
+  RecordRegistry r;
+  r.add<GameStatus>(n::kGameStatus);
+  r.add<BakeryTileStatus>(n::kWorldTile);
+  r.add<UnlockableStatus>(n::kPetShop);
+  r.add<UnlockableStatus>(n::kWorkersHut);
+  r.add<CookieMonsterStatus>(n::kCookieMonster);
+  r.add<WorkerManager>(n::kWorkers);
+  r.add<PetManager>(n::kPets);
+  r.add<Goal>(n::kAwardGoals);
+  r.add<Job>(n::kJobs);
+  r.add<PlayerUpgradeProgess>(n::kPlayerUpgrades);
+  r.add<OnboardingStatus>(n::kOnboarding);
+  r.add<UnlockableStatus>(n::kUnlockableDefault);
+  return r;
+}
+
+}  // namespace
+
+const RecordRegistry& RecordRegistry::standard() {
+  static const RecordRegistry registry = makeStandard();
+  return registry;
+}
+
+const RecordRegistry::Type* RecordRegistry::find(std::string_view name) const {
+  for (const auto& t : types_) {
+    if (t.name == name) return &t;
+  }
+  return nullptr;
+}
+
+std::optional<RecordRegistry::EntryKey> RecordRegistry::parseEntryKey(std::string_view key) {
+  const auto open = key.find('[');
+  if (open == std::string_view::npos || open == 0 || key.size() < open + 3 || key.back() != ']') {
+    return std::nullopt;
+  }
+  const std::string_view digits = key.substr(open + 1, key.size() - open - 2);
+  int index = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  // Only the spelling the save itself writes: no "+1", no "01".
+  if (std::to_string(index) != digits) return std::nullopt;
+  return EntryKey{std::string(key.substr(0, open)), index};
+}
+
+plat::Outcome<std::unique_ptr<Record>> RecordRegistry::check(std::string_view name,
+                                                             const plat::Json& json,
+                                                             bool strict) const {
+  using Result = plat::Outcome<std::unique_ptr<Record>>;
+  const Type* type = find(name);
+  if (type == nullptr)
+    return Result::failure("no record type is saved under \"" + std::string(name) + "\"");
+  if (!json.is_object()) {
+    return Result::failure("a " + type->typeName + " is a JSON object, not " + json.type_name());
+  }
+  auto record = type->make();
+  try {
+    record->read(json);
+  } catch (const plat::JsonValueError& e) {
+    return Result::failure(type->typeName + "." + e.what());
+  }
+  if (strict) {
+    if (auto unknown = firstUnknown(json, record->toJson(), ""); !unknown.empty()) {
+      return Result::failure(type->typeName + " has no member \"" + unknown + "\"");
+    }
+  }
+  return Result::success(std::move(record));
+}
+
+}  // namespace bakery

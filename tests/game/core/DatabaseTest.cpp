@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/CookieMonsterStatus.h"
+#include "game/core/Database.h"
+#include "game/core/GameStatus.h"
+#include "game/core/PetManager.h"
+#include "game/core/WorkerManager.h"
+#include "platform/storage/Base64.h"
+#include "platform/storage/Gzip.h"
+
+using bakery::Database;
+
+namespace {
+
+class DatabaseFixture : public ::testing::Test {
+ protected:
+  std::unique_ptr<plat::SettingsStore> store_ = plat::SettingsStore::inMemory();
+  std::vector<std::string> log_;
+  Database db_{*store_, [this](std::string_view line) { log_.emplace_back(line); }};
+};
+
+std::string plainJson(const std::string& stored) {
+  return plat::Gzip::decompress(plat::Base64::decode(stored).value()).value();
+}
+
+}  // namespace
+
+TEST_F(DatabaseFixture, CountersGrowOncePerNewIndex) {
+  EXPECT_EQ(Database::entryKey("gs", 0), "gs[0]");
+  EXPECT_EQ(Database::entryKey("wt", 12), "wt[12]");
+  EXPECT_EQ(db_.count("wt"), 0);
+
+  bakery::BakeryTileStatus floor;
+  db_.save("wt", 0, floor);
+  db_.save("wt", 0, floor);
+  EXPECT_EQ(db_.count("wt"), 1);
+  db_.save("wt", 5, floor);
+  EXPECT_EQ(db_.count("wt"), 2);
+  EXPECT_TRUE(store_->has("wt[5]"));
+  EXPECT_FALSE(store_->has("wt[1]"));
+  EXPECT_EQ(db_.count("gs"), 0) << "counters are per name";
+}
+
+TEST_F(DatabaseFixture, LoadingAMissingRecordSavesItsDefaults) {
+  const auto status = db_.load<bakery::GameStatus>("gs", 0);
+  EXPECT_TRUE(status.music);
+  EXPECT_TRUE(status.hideGemCounter);
+  EXPECT_EQ(status.coins, 0.0f);
+  EXPECT_EQ(db_.count("gs"), 1);
+  EXPECT_TRUE(store_->has("gs[0]"));
+
+  // Present but empty counts as missing, and the counter stays.
+  store_->setString("wt[0]", "");
+  store_->setInt("wt", 1);
+  bakery::BakeryTileStatus floor;
+  EXPECT_EQ(db_.loadInto("wt", 0, floor), Database::LoadOutcome::Created);
+  EXPECT_EQ(db_.count("wt"), 1);
+  EXPECT_FALSE(store_->getString("wt[0]").empty());
+}
+
+TEST_F(DatabaseFixture, RecordsWriteTheirMembersInOrderBaseFirst) {
+  bakery::BakeryTileStatus floor;
+  floor.payed = 12.5f;
+  floor.unlocked = true;
+  floor.wayWork = {1.5f, 0.1f};
+  floor.bakedGood = 3;
+  floor.panCookies = {true, false};
+  floor.time = 2.25f;
+  // Handed over as its base: still saved as what it is.
+  const bakery::UnlockableStatus& asBase = floor;
+  db_.save("wt", 0, asBase);
+  EXPECT_EQ(plainJson(store_->getString("wt[0]")),
+            R"({"payed":12.5,"unlocked":true,"onboardingComplete":false,"wayWork":[1.5,0.1],)"
+            R"("waySell":[],"bakedGood":3,"reward":0,"rewardCollected":false,"pans":0,)"
+            R"("AILevel":0,"gemsUnlocked":false,"goldUnlocked":false,"cashierUnlocked":false,)"
+            R"("officeUnlocked":false,"podiumUnlocked":false,"podiumPayed":0.0,)"
+            R"("portalUnlocked":false,"cookieMonsterUnlocked":false,"monsterAge":0,)"
+            R"("monsterDone":false,"goldenPanProgress":0,"maxStock":0,"displayCookies":0,)"
+            R"("panAdvance":0,"cashPiles":0,"panCookies":[true,false],"time":2.25})");
+
+  const auto back = db_.load<bakery::BakeryTileStatus>("wt", 0);
+  EXPECT_EQ(back.wayWork, (std::vector<float>{1.5f, 0.1f}));
+  EXPECT_TRUE(back.waySell.empty());
+  EXPECT_EQ(back.panCookies, (std::vector<bool>{true, false}));
+  EXPECT_EQ(back.time, 2.25f);
+}
+
+TEST_F(DatabaseFixture, DecodesAKnownStoredEntry) {
+  // A game status as a standard tool chain would write it: JSON, gzip -9, base64.
+  const std::string json =
+      R"({"coins":1234.5,"totalEarnings":99999.99,"gotFirstCash":true,"gems":7.0,"music":false,)"
+      R"("previousSession":133500000000000000,"lastSave":-8585834729484375808,"sessionCount":4,)"
+      R"("dayCount":2})";
+  const std::string stored = Database::compress(json);
+  store_->setString("gs[0]", stored);
+  store_->setInt("gs", 1);
+  EXPECT_EQ(Database::decompress(stored).value(), json);
+
+  const auto s = db_.load<bakery::GameStatus>("gs", 0);
+  EXPECT_EQ(s.coins, 1234.5f);
+  EXPECT_EQ(s.totalEarnings, 99999.99f);
+  EXPECT_TRUE(s.gotFirstCash);
+  EXPECT_EQ(s.gems, 7.0f);
+  EXPECT_FALSE(s.music);
+  EXPECT_TRUE(s.sound) << "members the entry lacks keep their defaults";
+  EXPECT_EQ(s.previousSession, 133500000000000000);
+  EXPECT_EQ(s.lastSave, -8585834729484375808LL);
+  EXPECT_EQ(s.sessionCount, 4);
+  EXPECT_EQ(s.dayCount, 2);
+  EXPECT_EQ(store_->getString("gs[0]"), stored) << "loading does not rewrite";
+}
+
+TEST_F(DatabaseFixture, AwkwardValuesSurviveASaveAndLoad) {
+  const float floats[] = {0.1f,        1.0f / 3.0f, FLT_MAX,
+                          -FLT_MAX,    FLT_MIN,     std::numeric_limits<float>::denorm_min(),
+                          16777215.0f, -0.0f,       1e-7f};
+  const std::int64_t longs[] = {std::numeric_limits<std::int64_t>::min(),
+                                std::numeric_limits<std::int64_t>::max(), -8585834729484375808LL};
+  for (float f : floats) {
+    for (std::int64_t l : longs) {
+      bakery::GameStatus s;
+      s.coins = f;
+      s.gems = -f;
+      s.lastSave = l;
+      s.previousSession = ~l;
+      s.dayPassed = true;  // working state: not saved
+      s.closedTime = 42;
+      db_.save("gs", 0, s);
+      const auto back = db_.load<bakery::GameStatus>("gs", 0);
+      EXPECT_EQ(back.coins, f);
+      EXPECT_EQ(std::signbit(back.coins), std::signbit(f));
+      EXPECT_EQ(back.gems, -f);
+      EXPECT_EQ(back.lastSave, l);
+      EXPECT_EQ(back.previousSession, ~l);
+      EXPECT_FALSE(back.dayPassed);
+      EXPECT_EQ(back.closedTime, 0);
+    }
+  }
+}
+
+TEST_F(DatabaseFixture, NestedRecordsAndTheirDefaults) {
+  const auto pets = db_.load<bakery::PetManager>("pm", 0);
+  ASSERT_EQ(pets.equipedPets.size(), 3u);
+  EXPECT_EQ(pets.equipedPets[2].tile, -1);
+  EXPECT_EQ(pets.slotPayed, (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(
+      plainJson(store_->getString("pm[0]")),
+      R"({"slotPayed":[0.0,0.0,0.0],"ownedPets":[],)"
+      R"("equipedPets":[{"tile":-1,"index":-1},{"tile":-1,"index":-1},{"tile":-1,"index":-1}]})");
+
+  bakery::WorkerManager workers;
+  workers.workers.push_back({1, 2, 3, 0});
+  workers.workers.push_back({4, 0, 1, 1});
+  db_.save("ai", 0, workers);
+  const auto back = db_.load<bakery::WorkerManager>("ai", 0);
+  ASSERT_EQ(back.workers.size(), 2u);
+  EXPECT_EQ(back.workers[1].tile, 4);
+  EXPECT_EQ(back.workers[1].deliverWay, 1);
+}
+
+TEST_F(DatabaseFixture, ADamagedEntryIsKeptAsideOnceAndTheOwnerGetsDefaults) {
+  const std::string validButWrongShape = Database::compress(R"({"coins":"lots"})");
+  const std::string badMember = Database::compress(R"({"coins":5.0,"music":1})");
+  const std::string gz = plat::Gzip::compress("{\"coins\":1.0}").value();
+  const std::string truncated = plat::Base64::encode(gz.substr(0, gz.size() - 4));
+  const std::pair<const char*, std::string> cases[] = {
+      {"not base64", "this is not base64!"},
+      {"base64 of plain text", plat::Base64::encode("{\"coins\":1.0}")},
+      {"truncated gzip", truncated},
+      {"not json", Database::compress("coins = 5")},
+      {"not an object", Database::compress("[1,2,3]")},
+      {"wrong member kind", validButWrongShape},
+      {"bad second member", badMember},
+  };
+  for (const auto& [name, text] : cases) {
+    store_->removeAll();
+    log_.clear();
+    store_->setString("gs[0]", text);
+    store_->setInt("gs", 1);
+
+    bakery::GameStatus status;
+    EXPECT_EQ(db_.loadInto("gs", 0, status), Database::LoadOutcome::Damaged) << name;
+    EXPECT_EQ(status.coins, 0.0f) << name << ": nothing half-read";
+    EXPECT_TRUE(status.music) << name;
+    EXPECT_EQ(store_->getString("gs[0].corrupt"), text) << name;
+    ASSERT_EQ(log_.size(), 1u) << name;
+    EXPECT_NE(log_[0].find("gs[0]"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("gs[0].corrupt"), std::string::npos) << log_[0];
+
+    // The next start finds the same damage: no second copy.
+    db_.loadInto("gs", 0, status);
+    EXPECT_FALSE(store_->has("gs[0].corrupt2")) << name;
+    EXPECT_EQ(db_.count("gs"), 1) << name;
+  }
+
+  // A different damage later goes to the next backup rather than over the first.
+  store_->setString("gs[0]", "second damage");
+  bakery::GameStatus status;
+  db_.loadInto("gs", 0, status);
+  EXPECT_EQ(store_->getString("gs[0].corrupt2"), "second damage");
+  EXPECT_NE(store_->getString("gs[0].corrupt"), "second damage");
+}
+
+TEST_F(DatabaseFixture, AHugeEntryIsRefusedNotInflated) {
+  const std::string bomb =
+      plat::Base64::encode(plat::Gzip::compress("[" + std::string(8u << 20, ' ') + "]").value());
+  store_->setString("wt[0]", bomb);
+  bakery::BakeryTileStatus floor;
+  EXPECT_EQ(db_.loadInto("wt", 0, floor), Database::LoadOutcome::Damaged);
+  ASSERT_FALSE(log_.empty());
+  EXPECT_NE(log_[0].find("limit"), std::string::npos);
+}
