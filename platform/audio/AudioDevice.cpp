@@ -70,11 +70,16 @@ void AudioDevice::attach(Mixer* mixer) {
   SDL_LockAudioDevice(device_);
   mixer_ = mixer;
   SDL_UnlockAudioDevice(device_);
-  SDL_PauseAudioDevice(device_, mixer ? 0 : 1);
+  SDL_PauseAudioDevice(device_, mixer && !paused_ ? 0 : 1);
+}
+
+void AudioDevice::setPaused(bool paused) {
+  paused_ = paused;
+  if (device_ != 0) SDL_PauseAudioDevice(device_, mixer_ && !paused_ ? 0 : 1);
 }
 
 void AudioDevice::pump(double seconds) {
-  if (device_ != 0 || !mixer_ || !(seconds > 0.0)) return;
+  if (device_ != 0 || !mixer_ || paused_ || !(seconds > 0.0)) return;
   owed_ += seconds * rate_;
   while (owed_ >= 1.0) {
     const int frames = static_cast<int>(std::min<double>(owed_, kScratchFrames));

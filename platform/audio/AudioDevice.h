@@ -35,6 +35,9 @@ class AudioDevice {
   // Starts pulling from the mixer (nullptr detaches: the device plays silence). When this
   // returns, the audio thread no longer touches a previously attached mixer.
   void attach(Mixer* mixer);
+  // Holds the output (the app going to the background) without forgetting the mixer.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
   // Silent device only: renders `seconds` of audio into scratch space. A no-op otherwise.
   void pump(double seconds);
 
@@ -47,7 +50,8 @@ class AudioDevice {
   std::string driver_ = "silent";
   Mixer* mixer_ = nullptr;  // guarded by the SDL device lock
   std::vector<float> scratch_;
-  double owed_ = 0.0;  // frames the silent device still has to render
+  double owed_ = 0.0;
+  bool paused_ = false;  // frames the silent device still has to render
 };
 
 }  // namespace plat

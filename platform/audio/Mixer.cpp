@@ -16,6 +16,16 @@ float finiteOr(float v, float fallback) {
   return std::isfinite(v) ? v : fallback;
 }
 
+// Linear up to the knee, then bends smoothly towards full scale: a pile-up of sounds gets
+// squeezed instead of hard-clipped, which would sound harsh.
+constexpr float kKnee = 0.75f;
+inline float softLimit(float x) {
+  const float a = std::fabs(x);
+  if (a <= kKnee) return x;
+  const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+  return std::copysign(bent, x);
+}
+
 }  // namespace
 
 float Mixer::clampVolume(float volume) {
@@ -232,11 +242,35 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
   double pos = p.pos;
   bool alive = true;
 
+  const double step = p.step;
+  const float* d = data.data();
   for (int i = 0; i < frames; ++i) {
+    if (envStep == 0.0f) {
+      // Steady stretch: no fade, and every frame's next sample lies inside the clip, so the
+      // loop needs no end checks. Most of the mixing happens here.
+      const double room = (static_cast<double>(last) - pos) / step;
+      const int run = room > 1.0 ? static_cast<int>(std::min<double>(room, frames - i)) : 0;
+      // 32.32 fixed point: cheaper than converting a double every frame.
+      constexpr double kOne = 4294967296.0;
+      uint64_t at = static_cast<uint64_t>(pos * kOne);
+      const uint64_t by = static_cast<uint64_t>(step * kOne);
+      for (const int end = i + run; i < end; ++i) {
+        const std::size_t idx = static_cast<std::size_t>(at >> 32);
+        const float frac = static_cast<float>(at & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        const float s = (d[idx] + (d[idx + 1] - d[idx]) * frac) * env;
+        gl += dl;
+        gr += dr;
+        out[2 * i] += s * gl;
+        out[2 * i + 1] += s * gr;
+        at += by;
+      }
+      pos = static_cast<double>(at) / kOne;
+      if (i >= frames) break;
+    }
     const std::size_t idx = static_cast<std::size_t>(pos);
     const float frac = static_cast<float>(pos - static_cast<double>(idx));
-    const float s0 = data[idx];
-    const float s1 = idx < last ? data[idx + 1] : (p.loop ? data[0] : 0.0f);
+    const float s0 = d[idx];
+    const float s1 = idx < last ? d[idx + 1] : (p.loop ? d[0] : 0.0f);
     const float s = (s0 + (s1 - s0) * frac) * env;
     gl += dl;
     gr += dr;
@@ -253,7 +287,7 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
         break;
       }
     }
-    pos += p.step;
+    pos += step;
     if (pos >= n) {
       if (!p.loop) {
         alive = false;
@@ -286,7 +320,7 @@ void Mixer::render(float* out, int frames) {
   }
   const float master = master_;
   for (std::size_t i = 0, end = 2 * static_cast<std::size_t>(frames); i < end; ++i)
-    out[i] = std::clamp(out[i] * master, -1.0f, 1.0f);
+    out[i] = softLimit(out[i] * master);
 }
 
 }  // namespace plat

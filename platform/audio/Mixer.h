@@ -68,7 +68,8 @@ class Mixer {
   std::size_t droppedCommands() const { return dropped_; }
 
   // Audio thread: applies queued commands, then writes `frames` interleaved stereo frames
-  // (L, R) to `out`, overwriting it. Output stays within -1..1.
+  // (L, R) to `out`, overwriting it. Output is linear up to 0.75, then softly limited so it
+  // stays within -1..1.
   void render(float* out, int frames);
 
   // Clamps used by every setter; exposed so callers can show what will be heard.

@@ -74,7 +74,7 @@ void SynthBuffer::tone(float start, float length, float freq, float amp, const E
   const std::size_t n = data_.size();
   const std::size_t first = static_cast<std::size_t>(std::max(0.0f, start) * rate_);
   const std::size_t count = static_cast<std::size_t>(std::max(0.0f, length) * rate_);
-  if (count == 0 || (first >= n && !wrap_)) return;
+  if (count == 0 || !(freq > 0.0f) || (first >= n && !wrap_)) return;
   const bool glides = freqEnd > 0.0f && freqEnd != freq;
   const double glide = glides ? std::pow(freqEnd / freq, 1.0 / static_cast<double>(count)) : 1.0;
   const float dt = 1.0f / rate_;

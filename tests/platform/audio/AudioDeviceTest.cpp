@@ -66,6 +66,10 @@ TEST(AudioDevice, NoDriverMeansASilentDeviceThatStillAdvancesTheMixer) {
   mixer.play(0, clip);
   device.pump(0.05);
   EXPECT_TRUE(mixer.isPlaying(0));
+  device.setPaused(true);  // in the background time does not reach the voices
+  device.pump(1.0);
+  EXPECT_TRUE(mixer.isPlaying(0));
+  device.setPaused(false);
   device.pump(0.06);
   EXPECT_FALSE(mixer.isPlaying(0));
 }

@@ -205,13 +205,27 @@ TEST_F(MixerTest, FadeInRisesFromSilence) {
   EXPECT_FLOAT_EQ(out[150], 0.5f);
 }
 
-TEST_F(MixerTest, SumOfVoicesNeverLeavesFullScale) {
-  const AudioClip clip = constantClip(0.9f, 100);
-  for (int v = 0; v <= mixer_.musicVoice(); ++v) mixer_.play(v, clip);
-  for (float s : render(50)) EXPECT_FLOAT_EQ(s, 1.0f);
-  mixer_.setMasterVolume(0.1f);
-  render(10);
-  EXPECT_NEAR(render(10)[5], 0.45f, 1e-5f);
+TEST_F(MixerTest, PileUpsAreSqueezedBelowFullScaleNotCut) {
+  // Each voice adds 0.25; the knee sits at 0.75.
+  const AudioClip clip = constantClip(0.25f, 100);
+  float previous = 0.0f;
+  for (int voices = 1; voices <= mixer_.musicVoice() + 1; ++voices) {
+    SCOPED_TRACE(voices);
+    for (int v = 0; v < voices; ++v) mixer_.play(v, clip);
+    const float heard = render(10)[5];
+    if (voices <= 3)
+      EXPECT_FLOAT_EQ(heard, 0.25f * voices);
+    else
+      EXPECT_LT(heard, 0.25f * voices);
+    EXPECT_GT(heard, previous);  // louder stays louder
+    EXPECT_LT(heard, 1.0f);
+    previous = heard;
+    mixer_.stopAll();
+    render(10);
+  }
+  mixer_.setMasterVolume(0.5f);
+  for (int v = 0; v < 4; ++v) mixer_.play(v, clip);
+  EXPECT_FLOAT_EQ(render(10)[5], 0.5f);
 }
 
 TEST_F(MixerTest, BadRequestsAreIgnored) {
