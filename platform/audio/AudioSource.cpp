@@ -37,8 +37,9 @@ bool AudioSource::play() {
 
 bool AudioSource::playFor(float nominalSeconds) {
   if (!isActiveAndEnabled() || !clip_ || voice() < 0) return false;
-  system_->mixer().play(voice_, *clip_,
-                        {.volume = volume_, .pitch = pitch_, .pan = pan_, .loop = loop_});
+  system_->mixer().play(
+      voice_, *clip_,
+      {.volume = volume_, .pitch = pitch_, .pan = pan_, .loop = loop_, .fadeIn = fadeIn_});
   busyLeft_ = std::isfinite(nominalSeconds) ? std::max(0.0f, nominalSeconds) : 0.0f;
   return true;
 }

@@ -17,7 +17,9 @@ class AudioSystem;
 // channel rules count.
 class AudioSource : public Component {
  public:
-  explicit AudioSource(AudioBus bus = AudioBus::Effects) : bus_(bus) {}
+  // Music starts with a short fade: a loop's first sample carries the tail of its last bar.
+  explicit AudioSource(AudioBus bus = AudioBus::Effects)
+      : bus_(bus), fadeIn_(bus == AudioBus::Music ? 0.5f : 0.0f) {}
 
   // The clip must outlive the source (clips live in the AudioSystem's library).
   void setClip(const AudioClip* clip) { clip_ = clip; }
@@ -30,6 +32,8 @@ class AudioSource : public Component {
   float pan() const { return pan_; }
   void setLoop(bool loop) { loop_ = loop; }
   bool loop() const { return loop_; }
+  void setFadeIn(float seconds) { fadeIn_ = seconds > 0.0f ? seconds : 0.0f; }
+  float fadeIn() const { return fadeIn_; }
   AudioBus bus() const { return bus_; }
 
   // Plays the clip from its start, cutting a play already under way. False, and nothing
@@ -55,6 +59,7 @@ class AudioSource : public Component {
   float pitch_ = 1.0f;
   float pan_ = 0.0f;
   bool loop_ = false;
+  float fadeIn_;
   float busyLeft_ = 0.0f;
   AudioSystem* system_ = nullptr;
   int voice_ = -1;

@@ -43,6 +43,9 @@ class AudioSystem : public LoopSystem {
   void stopMusic(float fadeOut = 0.3f);
   bool musicPlaying() const { return mixer_->isPlaying(mixer_->musicVoice()); }
 
+  // Going to the background holds the output; voices pick up where they were.
+  void setPaused(bool paused) { device_->setPaused(paused); }
+
   // The silent device is advanced with the frame time, so voices still end.
   void frame(float dt) override;
 
