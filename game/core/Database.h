@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/DataStorageType.h"
 #include "game/core/Record.h"
 #include "platform/storage/Outcome.h"
 #include "platform/storage/SettingsStore.h"
@@ -38,6 +39,20 @@ class Database {
   LoadOutcome loadInto(std::string_view name, int index, Record& record);
 
   int count(std::string_view name) const;
+
+  // The owners' pattern under a storage policy: save only under LoadAndSave; load only when not
+  // Disabled and something was saved under the name, else the defaults without touching the save.
+  // A missing index is still created by the load, also under LoadOnly.
+  bool saveWith(DataStorageType policy, std::string_view name, int index, const Record& record) {
+    if (policy != DataStorageType::LoadAndSave) return false;
+    save(name, index, record);
+    return true;
+  }
+  template <class T>
+  T loadWith(DataStorageType policy, std::string_view name, int index) {
+    if (policy == DataStorageType::Disabled || count(name) == 0) return T{};
+    return load<T>(name, index);
+  }
 
   // JSON text to the stored text, and back.
   static std::string compress(std::string_view text);

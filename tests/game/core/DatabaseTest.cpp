@@ -216,3 +216,41 @@ TEST_F(DatabaseFixture, AHugeEntryIsRefusedNotInflated) {
   ASSERT_FALSE(log_.empty());
   EXPECT_NE(log_[0].find("limit"), std::string::npos);
 }
+
+TEST_F(DatabaseFixture, TheStoragePolicyDecidesWhatTouchesTheSave) {
+  using bakery::DataStorageType;
+  struct Case {
+    DataStorageType policy;
+    bool saves;
+    bool loadsStored;
+  };
+  const Case cases[] = {
+      {DataStorageType::LoadAndSave, true, true},
+      {DataStorageType::LoadOnly, false, true},
+      {DataStorageType::Disabled, false, false},
+  };
+  for (const auto& c : cases) {
+    store_->removeAll();
+    bakery::GameStatus fresh;
+    EXPECT_EQ(db_.loadWith<bakery::GameStatus>(c.policy, "gs", 0).coins, 0.0f);
+    EXPECT_TRUE(store_->keys().empty()) << "nothing saved yet: defaults without touching the save";
+
+    fresh.coins = 5;
+    EXPECT_EQ(db_.saveWith(c.policy, "gs", 0, fresh), c.saves);
+    EXPECT_EQ(store_->has("gs[0]"), c.saves);
+
+    // What an earlier run stored.
+    Database(*store_).save("wt", 0, bakery::BakeryTileStatus{});
+    bakery::GameStatus stored;
+    stored.coins = 9;
+    Database(*store_).save("gs", 0, stored);
+    EXPECT_EQ(db_.loadWith<bakery::GameStatus>(c.policy, "gs", 0).coins,
+              c.loadsStored ? 9.0f : 0.0f);
+
+    // A missing index under a known name is created by its load, also when saves are off.
+    const auto before = store_->keys().size();
+    db_.loadWith<bakery::BakeryTileStatus>(c.policy, "wt", 2);
+    EXPECT_EQ(store_->has("wt[2]"), c.loadsStored);
+    EXPECT_EQ(store_->keys().size(), before + (c.loadsStored ? 1 : 0));
+  }
+}
