@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,10 +105,14 @@ TEST(ClipLibrary, ReplacingANameKeepsTheOldClipReadable) {
   EXPECT_EQ(l.size(), 1u);
 }
 
-// Writes every clip under the build folder, where a developer can listen to them, and checks
-// that what was written reads back as the clip.
+// Writes every clip under the build folder (build/<dir>/audio_dump), where a developer can listen
+// to them, and checks that what was written reads back as the clip.
 TEST(WavWriter, DumpsEveryClipAsPlayableWav) {
-  const std::filesystem::path dir = std::filesystem::path(BAKERY_BINARY_DIR) / "audio_dump";
+  // BAKERY_AUDIO_DUMP=<folder> puts them elsewhere.
+  const char* asked = std::getenv("BAKERY_AUDIO_DUMP");
+  const std::filesystem::path dir = asked && *asked
+                                        ? std::filesystem::path(asked)
+                                        : std::filesystem::path(BAKERY_BINARY_DIR) / "audio_dump";
   std::filesystem::create_directories(dir);
   for (std::string_view name : SoundBank::names()) {
     const AudioClip& c = *bank().find(name);
