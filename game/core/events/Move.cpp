@@ -1,0 +1,17 @@
+#include "game/core/events/Move.h"
+
+#include "game/core/events/Movers.h"
+#include "platform/scene/Scene.h"
+
+namespace bakery {
+
+void Move::onCreate() {
+  movers_ = &Movers::of(scene());
+  movers_->setCurrent(this);
+}
+
+void Move::onFixedUpdate(float dt) {
+  movers_->tick(dt);
+}
+
+}  // namespace bakery
