@@ -1,13 +1,26 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/audio/SoundBank.h"
 
 namespace plat {
 
+namespace {
+
+AudioDevice::LogFn orSdlLog(AudioDevice::LogFn log) {
+  if (log) return log;
+  return [](std::string_view line) {
+    SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "%.*s", static_cast<int>(line.size()), line.data());
+  };
+}
+
+}  // namespace
+
 AudioSystem::AudioSystem(AudioSystemConfig config, AudioDevice::LogFn log)
-    : log_(std::move(log)),
+    : log_(orSdlLog(std::move(log))),
       device_(std::make_unique<AudioDevice>(config.device, log_)),
       mixer_(std::make_unique<Mixer>(MixerConfig{device_->sampleRate(), config.voices})),
       lent_(mixer_->voiceCount(), false) {
@@ -28,7 +41,8 @@ int AudioSystem::acquireVoice() {
       return v;
     }
   }
-  if (log_) log_("audio: every voice is taken; a source stays silent");
+  if (!warnedFull_) log_("audio: every voice is taken; a source stays silent");
+  warnedFull_ = true;  // once: a busy scene would otherwise say it on every play
   return -1;
 }
 

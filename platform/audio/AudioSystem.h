@@ -55,6 +55,7 @@ class AudioSystem : public LoopSystem {
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<Mixer> mixer_;
   std::vector<bool> lent_;
+  bool warnedFull_ = false;
 };
 
 }  // namespace plat
