@@ -451,6 +451,8 @@ void PhysicsWorld::dropTriggers(Collider& c) {
 
 bool PhysicsWorld::participates(const Collider& c) const {
   if (c.world_ != this || c.id_ == 0) return false;
+  // An object on its way out is out of physics already; its onDisable then finds nothing left.
+  if (c.gameObject().destroying()) return false;
   const Rigidbody* b = c.body_.get();
   return !b || b->detectCollisions_;
 }

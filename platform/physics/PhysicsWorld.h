@@ -37,8 +37,11 @@ class Scene;
 //     belongs to a rigid body of any kind (dynamic, kinematic, sleeping, frozen); two colliders
 //     of one body never pair; static-only pairs are never reported;
 //   - the overlap is tested every step, so bodies that stand still or sleep keep their stay;
-//   - a disabled collider, a deactivated or destroyed object and a body that stops detecting
-//     collisions end their overlaps at once: one exit per side, before the collider goes;
+//   - a disabled collider, a deactivated object and a body that stops detecting collisions
+//     end their overlaps at once: one exit per side, before the collider goes;
+//   - an object asked to be destroyed is out of physics from that moment (no more stays, not
+//     seen by queries); its exits come with the next step, or with the destruction if that
+//     comes first, exactly once either way;
 //   - a teleported body is seen where it lands at the next step: exits from what it left,
 //     enters into what it reached, in that order;
 //   - switching a collider between trigger and solid, or changing a layer, takes effect at the

@@ -69,6 +69,7 @@ void TriggerTracker::clear() {
   contacts_.clear();
   index_.clear();
   liveSerials_.clear();
+  announced_.clear();
 }
 
 void TriggerTracker::begin(Collider& a, Collider& b, std::vector<Event>& events) {
@@ -124,9 +125,14 @@ void TriggerTracker::dispatch(const std::vector<Event>& events) {
   for (const Event& e : events) {
     // An enter or stay whose overlap a handler already ended is stale; an exit always holds.
     if (e.kind != Kind::kExit && !live(e.serial)) continue;
+    if (e.kind == Kind::kExit && announced_.erase(e.serial) == 0) continue;
     GameObject* receiver = e.receiver.get();
     Collider* other = e.other.get();
     if (!receiver || !other) continue;
+    // Nothing more begins or lasts for an object on its way out; its exit still comes.
+    if (e.kind != Kind::kExit && (receiver->destroying() || other->gameObject().destroying()))
+      continue;
+    if (e.kind == Kind::kEnter) announced_.insert(e.serial);
     // Index loop: handlers may add components; removal waits for the end of the step.
     const auto& components = receiver->components();
     for (size_t i = 0; i < components.size(); ++i) {

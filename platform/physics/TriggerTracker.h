@@ -27,7 +27,8 @@ class GameObject;
 //     its body no longer detecting collisions) ends its pairs at once, so each exit it causes
 //     arrives exactly once, before it is gone.
 // Notifications go to every enabled component of the receiving collider's own object.
-// Handlers may disable, deactivate or destroy anything: what they end is not reported twice.
+// Handlers may disable, deactivate or destroy anything: what they end is not reported twice,
+// and an overlap ended before its enter went out is not reported at all.
 class TriggerTracker {
  public:
   using Key = uint64_t;
@@ -88,6 +89,9 @@ class TriggerTracker {
   std::vector<Contact> contacts_;
   std::unordered_map<ContactKey, size_t, KeyHash> index_;
   std::unordered_set<uint64_t> liveSerials_;
+  // Contacts whose enter went out: only those get an exit, so a pair ended by a handler before
+  // its enter was delivered stays silent on both ends.
+  std::unordered_set<uint64_t> announced_;
   std::vector<Event> events_;
   std::vector<Key> ended_;
   uint64_t serial_ = 0;
