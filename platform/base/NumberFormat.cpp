@@ -91,7 +91,7 @@ void roundAt(Digits& x, int keep) {
   if (up) {
     while (!x.d.empty() && x.d.back() == '9') x.d.pop_back();
     if (x.d.empty()) {
-      x.d = "1";
+      x.d.assign(1, '1');
       x.scale += 1;
     } else {
       x.d.back()++;
@@ -133,8 +133,9 @@ std::string minus(const Digits& x) {
 std::string fixed(Digits x, int decimals, bool group) {
   roundAt(x, x.scale + decimals);
   std::string ip = integerDigits(x);
-  if (ip.empty()) ip = "0";
-  std::string out = minus(x) + (group ? grouped(ip) : ip);
+  if (ip.empty()) ip.push_back('0');
+  std::string out = minus(x);
+  out += group ? grouped(ip) : ip;
   if (decimals > 0) {
     out += '.';
     for (int i = 0; i < decimals; ++i) out += fractionDigit(x, i);
@@ -156,9 +157,11 @@ std::string general(const Digits& x, int maxDigits, char expChar) {
   const std::string sign = x.negative ? "-" : "";
   const int n = int(x.d.size());
   if (x.scale > maxDigits || x.scale < -3) {
-    std::string out = sign + x.d[0];
-    if (n > 1) out += "." + x.d.substr(1);
-    return out + expChar + exponentText(x.scale - 1, 2, true);
+    std::string out = sign;
+    out += x.d[0];
+    if (n > 1) out.append(".").append(x.d, 1);
+    out += expChar;
+    return out.append(exponentText(x.scale - 1, 2, true));
   }
   if (x.scale <= 0) return sign + "0." + std::string(size_t(-x.scale), '0') + x.d;
   if (n <= x.scale) return sign + x.d + std::string(size_t(x.scale - n), '0');
