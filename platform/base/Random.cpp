@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+// Fused multiply-adds round differently: keep them out so a seed gives the same floats on
+// every CPU. GCC in ISO mode never fuses; clang does by default.
+#ifdef __clang__
+#pragma clang fp contract(off)
+#endif
+
 namespace plat {
 namespace {
 

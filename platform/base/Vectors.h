@@ -4,9 +4,9 @@
 
 namespace plat::math {
 
-// One tolerance for "equal" and "zero" across the game: two vectors (or colours) are equal when
-// the squared length of their difference is below 1e-10, as on the engines the game's numbers
-// were tuned on. A direction is zero when its squared length is below the same value.
+// One tolerance for "equal" and "zero" across the game: two vectors (or colours, as RGBA) are
+// equal when the squared length of their difference is below 1e-10, so only rounding noise
+// counts as equal. A direction is zero when its squared length is below the same value.
 inline constexpr float kApproxSqrTolerance = 1e-10f;
 inline constexpr float kDegToRad = 0.017453292f;
 inline constexpr float kRadToDeg = 57.29578f;
