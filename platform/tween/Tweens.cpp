@@ -86,6 +86,18 @@ BasicTween<float> Tweens::value(float from, float to, float seconds) {
   return BasicTween<float>(this, id).from(from);
 }
 
+BasicTween<glm::vec2> Tweens::value(glm::vec2 from, glm::vec2 to, float seconds) {
+  return BasicTween<glm::vec2>(this, start(Kind::Value2, nullptr, {to, 0, 0}, seconds)).from(from);
+}
+
+BasicTween<glm::vec3> Tweens::value(glm::vec3 from, glm::vec3 to, float seconds) {
+  return BasicTween<glm::vec3>(this, start(Kind::Value3, nullptr, {to, 0}, seconds)).from(from);
+}
+
+BasicTween<Color> Tweens::value(Color from, Color to, float seconds) {
+  return BasicTween<Color>(this, start(Kind::ValueColor, nullptr, to.vec(), seconds)).from(from);
+}
+
 BasicTween<float> Tweens::value(GameObject& owner, float from, float to, float seconds) {
   const TweenId id = start(Kind::Value1, &owner, {to, 0, 0, 0}, seconds);
   return BasicTween<float>(this, id).from(from);

@@ -45,7 +45,12 @@ class Tweens : public LoopSystem {
   void frame(float dt) override;
 
   // Plain values, handed to onUpdate every frame.
+  // Without an owner they run until they finish or are cancelled by id; with one they also stop
+  // with it and go with cancelAll(owner).
   BasicTween<float> value(float from, float to, float seconds);
+  BasicTween<glm::vec2> value(glm::vec2 from, glm::vec2 to, float seconds);
+  BasicTween<glm::vec3> value(glm::vec3 from, glm::vec3 to, float seconds);
+  BasicTween<Color> value(Color from, Color to, float seconds);
   BasicTween<float> value(GameObject& owner, float from, float to, float seconds);
   BasicTween<glm::vec2> value(GameObject& owner, glm::vec2 from, glm::vec2 to, float seconds);
   BasicTween<glm::vec3> value(GameObject& owner, glm::vec3 from, glm::vec3 to, float seconds);

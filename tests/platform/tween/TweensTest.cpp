@@ -54,6 +54,29 @@ TEST_F(TweensTest, EasesAtStartMiddleAndEnd) {
   EXPECT_EQ(tweens_.activeCount(), 0u);
 }
 
+TEST_F(TweensTest, VectorAndColourValuesBlendEveryComponent) {
+  GameObject& pad = make("pad");
+  glm::vec2 anchor(-1);
+  glm::vec3 offset(-1);
+  Color tint;
+  Color ownedTint;
+  tweens_.value({0, 100}, {10, 0}, 1).onUpdate([&](const glm::vec2& v) { anchor = v; });
+  tweens_.value(glm::vec3(0), glm::vec3(2, 4, 6), 1)
+      .ease(Ease::InQuad)
+      .onUpdate([&](const glm::vec3& v) { offset = v; });
+  tweens_.value(Color(1, 1, 1, 0), Color(0, 0.5f, 1, 1), 1).onUpdate([&](const Color& c) {
+    tint = c;
+  });
+  tweens_.value(pad, Color::white(), Color::clear(), 1).onUpdate([&](const Color& c) {
+    ownedTint = c;
+  });
+  tweens_.frame(0.5f);
+  EXPECT_EQ(anchor, glm::vec2(5, 50));
+  expectNear(offset, {0.5f, 1, 1.5f});
+  EXPECT_TRUE(tint == Color(0.5f, 0.75f, 1, 0.5f));
+  EXPECT_TRUE(ownedTint == Color(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
 TEST_F(TweensTest, ObjectTweensMoveTheirProperty) {
   struct Case {
     const char* what;
