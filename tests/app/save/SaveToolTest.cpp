@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "app/SaveTool.h"
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/Database.h"
+#include "game/core/GameStatus.h"
+#include "platform/storage/JsonValues.h"
+#include "platform/storage/SettingsStore.h"
+
+using bakery::Database;
+
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SaveTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto store = plat::SettingsStore::open(file_);
+    Database db(*store);
+    bakery::GameStatus status;
+    status.coins = 250.5f;
+    status.lastSave = -8585834729484375808LL;
+    db.save("gs", 0, status);
+    bakery::BakeryTileStatus floor;
+    floor.unlocked = true;
+    floor.wayWork = {1.5f};
+    db.save("wt", 0, floor);
+    db.save("wt", 1, bakery::BakeryTileStatus{});
+    store->setString("wh[0]", "damaged!");
+    store->setInt("wh", 1);
+    store->setString("gs[0].corrupt", "old damage");
+    ASSERT_TRUE(store->commit());
+  }
+
+  ToolRun run(std::vector<std::string> args) {
+    args.push_back("--data-dir");
+    args.push_back(folder_.path().string());
+    std::ostringstream out, err;
+    const int status = app::runSaveTool(args, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  // The whole save as text, to tell whether anything changed.
+  std::string snapshot() {
+    auto store = plat::SettingsStore::open(file_);
+    std::string s;
+    for (const auto& key : store->keys()) {
+      s += key + "=" + store->getString(key) + "/" + std::to_string(store->getInt(key)) + "\n";
+    }
+    return s;
+  }
+
+  std::filesystem::path writeExport(const std::string& text) {
+    const auto path = folder_ / "in.json";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+  }
+
+  ScratchFolder folder_;
+  std::filesystem::path file_ = folder_ / plat::SettingsStore::kFileName;
+};
+
+}  // namespace
+
+TEST_F(SaveTool, ListsEveryKeyWithItsKindAndSize) {
+  const ToolRun r = run({"list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 8u) << r.out;
+  EXPECT_EQ(lines[0], "gs\tcounter\t1");
+  EXPECT_EQ(lines[1].rfind("gs[0]\tGameStatus\t", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find(" bytes"), std::string::npos);
+  EXPECT_EQ(lines[2], "gs[0].corrupt\tbackup of a damaged entry\t10 bytes");
+  EXPECT_EQ(lines[3], "wh\tcounter\t1");
+  EXPECT_EQ(lines[4].rfind("wh[0]\tUnlockableStatus (damaged: ", 0), 0u) << lines[4];
+  EXPECT_EQ(lines[5].rfind("wt\tcounter\t2", 0), 0u);
+  EXPECT_EQ(lines[6].rfind("wt[0]\tBakeryTileStatus\t", 0), 0u) << r.out;
+  EXPECT_EQ(lines[7].rfind("wt[1]\tBakeryTileStatus\t", 0), 0u) << r.out;
+}
+
+TEST_F(SaveTool, ShowsADecodedRecordInItsSavedOrder) {
+  const ToolRun r = run({"show", "wt[0]"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(
+      r.out.rfind("{\n  \"payed\": 0.0,\n  \"unlocked\": true,\n  \"onboardingComplete\": false,\n"
+                  "  \"wayWork\": [\n    1.5\n  ],\n  \"waySell\": [],\n  \"bakedGood\": 0,",
+                  0),
+      0u)
+      << r.out;
+  const ToolRun gs = run({"show", "gs[0]"});
+  EXPECT_NE(gs.out.find("\"coins\": 250.5,"), std::string::npos);
+  EXPECT_NE(gs.out.find("\"lastSave\": -8585834729484375808,"), std::string::npos);
+  EXPECT_EQ(run({"show", "wt"}).out, "2\n");
+}
+
+TEST_F(SaveTool, WrongKeysDamagedEntriesAndWrongCommandsSaySo) {
+  const ToolRun missing = run({"show", "wt[7]"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no entry \"wt[7]\""), std::string::npos) << missing.err;
+
+  const ToolRun damaged = run({"show", "wh[0]"});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find("wh[0] cannot be decoded"), std::string::npos) << damaged.err;
+
+  const std::vector<std::vector<std::string>> wrong = {
+      {}, {"frobnicate"}, {"show"}, {"show", "a", "b"}, {"export"}, {"list", "--verbose"},
+  };
+  for (const auto& args : wrong) {
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(r.err.find("usage: bakery save"), std::string::npos) << r.err;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(app::runSaveTool({"list", "--data-dir"}, out, err), 2);
+  EXPECT_EQ(app::runSaveTool({"list", "--data-dir", (folder_ / "nowhere").string()}, out, err), 2);
+  EXPECT_NE(err.str().find("no save at"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "nowhere")) << "looking creates nothing";
+}
+
+TEST_F(SaveTool, ExportResetAndImportBringTheSameSaveBack) {
+  const std::string before = snapshot();
+  const auto exported = folder_ / "backup.json";
+  ASSERT_EQ(run({"export", exported.string()}).status, 0);
+  const auto doc = plat::Json::parse(readAll(exported));
+  EXPECT_EQ(doc["format"], "bakery-save");
+  EXPECT_EQ(doc["entries"]["wt"], 2);
+  EXPECT_EQ(doc["entries"]["wt[0]"]["wayWork"], plat::Json::parse("[1.5]"));
+  EXPECT_EQ(doc["entries"]["wh[0]"], "damaged!") << "what cannot be decoded is exported as it is";
+
+  // Import checks records, so the damaged one must be fixed first.
+  auto fixed = doc;
+  fixed["entries"].erase("wh[0]");
+  const auto importable = writeExport(plat::dumpJson(fixed, 2));
+
+  const ToolRun refused = run({"reset"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(snapshot(), before) << "reset without --yes removes nothing";
+
+  const ToolRun wiped = run({"reset", "--yes"});
+  ASSERT_EQ(wiped.status, 0) << wiped.err;
+  EXPECT_NE(wiped.out.find("kept in"), std::string::npos);
+  EXPECT_EQ(snapshot(), "");
+
+  const ToolRun imported = run({"import", importable.string()});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  auto store = plat::SettingsStore::open(file_);
+  Database db(*store);
+  EXPECT_EQ(db.count("wt"), 2);
+  EXPECT_EQ(db.load<bakery::GameStatus>("gs", 0).coins, 250.5f);
+  EXPECT_EQ(db.load<bakery::GameStatus>("gs", 0).lastSave, -8585834729484375808LL);
+  EXPECT_EQ(db.load<bakery::BakeryTileStatus>("wt", 0).wayWork, std::vector<float>{1.5f});
+  EXPECT_EQ(store->getString("gs[0].corrupt"), "old damage");
+  EXPECT_FALSE(store->has("wh[0]"));
+}
+
+TEST_F(SaveTool, ABadImportWritesNothingAndNamesTheEntry) {
+  const std::string before = snapshot();
+  const auto wrap = [](const std::string& entries) {
+    return R"({"format":"bakery-save","version":1,"entries":)" + entries + "}";
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {"not json at all", "is not JSON"},
+      {R"({"entries":{}})", "not an export"},
+      {R"({"format":"bakery-save","version":2,"entries":{}})", "version"},
+      {R"({"format":"bakery-save","version":1,"entries":[]})", "\"entries\""},
+      {wrap(R"({"gs":1,"gs[0]":{"coins":"many"}})"), "gs[0]: GameStatus.coins"},
+      {wrap(R"({"gs":1,"gs[0]":{"coinz":1}})"), "gs[0]: GameStatus has no member \"coinz\""},
+      {wrap(R"({"wt":1,"wt[0]":"bm90IGd6aXA="})"), "wt[0]: not a valid BakeryTileStatus"},
+      {wrap(R"({"wt":true})"), "wt: expected a record"},
+      {wrap(R"({"wt":1.5})"), "wt: expected a record"},
+      {wrap(R"({"gs":"one","gs[0]":{}})"), "gs: the counter"},
+  };
+  for (const auto& [text, mentions] : cases) {
+    const ToolRun r = run({"import", writeExport(text).string()});
+    EXPECT_EQ(r.status, 2) << text;
+    EXPECT_NE(r.err.find(mentions), std::string::npos) << text << "\n" << r.err;
+    EXPECT_EQ(snapshot(), before) << text;
+  }
+  const ToolRun missing = run({"import", (folder_ / "missing.json").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+TEST_F(SaveTool, ImportCoversRecordsWithTheirCounterAndKeepsTheReplacedSave) {
+  const auto in = writeExport(
+      R"({"format":"bakery-save","version":1,"entries":{"wt[0]":{"unlocked":true},"wt[1]":{},"gs":0,"gs[0]":{"coins":3}}})");
+  const ToolRun r = run({"import", in.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("counter wt was missing; set to 2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("counter gs raised from 0 to 1"), std::string::npos) << r.out;
+  auto store = plat::SettingsStore::open(file_);
+  Database db(*store);
+  EXPECT_EQ(db.count("wt"), 2);
+  EXPECT_TRUE(db.load<bakery::BakeryTileStatus>("wt", 0).unlocked);
+  EXPECT_EQ(db.load<bakery::GameStatus>("gs", 0).coins, 3.0f);
+
+  // The save it replaced is in the copy beside it.
+  std::filesystem::path copy;
+  for (const auto& e : std::filesystem::directory_iterator(folder_.path())) {
+    if (e.path().filename().string().rfind("save-before-import-", 0) == 0) copy = e.path();
+  }
+  ASSERT_FALSE(copy.empty());
+  const auto kept = plat::Json::parse(readAll(copy));
+  EXPECT_EQ(kept["entries"]["wh[0]"], "damaged!");
+  EXPECT_EQ(kept["entries"]["wt"], 2);
+}
