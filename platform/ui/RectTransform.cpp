@@ -1,0 +1,128 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace plat {
+
+RectTransform* RectTransform::parentRect() const {
+  const Transform* p = transform().parent();
+  return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::parentRectValue() const {
+  const RectTransform* p = parentRect();
+  return p ? p->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+  const glm::vec2 parentSize = parentRectValue().size();
+  const glm::vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_ * size, (glm::vec2(1.0f) - pivot_) * size};
+}
+
+glm::vec2 RectTransform::referencePoint(const Rect& parent) const {
+  return parent.min + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
+void RectTransform::sync() const {
+  Transform& t = transform();
+  const Rect pr = parentRectValue();
+  const void* parent = t.parent();
+  if (synced_) {
+    if (t.localPosition() != written_) {
+      // Someone placed the object directly: that is the new anchored position.
+      anchored_ = t.localPosition() - glm::vec3(referencePoint(pr), 0.0f);
+    } else if (parent == writtenParent_ && pr == writtenParentRect_) {
+      return;
+    }
+  }
+  write(pr);
+}
+
+void RectTransform::write(const Rect& parentRect) const {
+  Transform& t = transform();
+  synced_ = true;
+  writtenParent_ = t.parent();
+  writtenParentRect_ = parentRect;
+  written_ = glm::vec3(referencePoint(parentRect), 0.0f) + anchored_;
+  if (t.localPosition() != written_) t.setLocalPosition(written_);
+}
+
+glm::vec3 RectTransform::anchoredPosition3D() const {
+  sync();
+  return anchored_;
+}
+
+void RectTransform::setAnchoredPosition(glm::vec2 p) {
+  setAnchoredPosition3D({p, anchoredPosition3D().z});
+}
+
+void RectTransform::setAnchoredPosition3D(const glm::vec3& p) {
+  sync();
+  anchored_ = p;
+  write(parentRectValue());
+}
+
+template <class F>
+void RectTransform::changeLayout(F&& change) {
+  sync();
+  change();
+  write(parentRectValue());  // same anchored position, new reference point
+}
+
+void RectTransform::setAnchorMin(glm::vec2 a) {
+  changeLayout([&] { anchorMin_ = a; });
+}
+void RectTransform::setAnchorMax(glm::vec2 a) {
+  changeLayout([&] { anchorMax_ = a; });
+}
+void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
+  changeLayout([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
+}
+void RectTransform::setPivot(glm::vec2 p) {
+  changeLayout([&] { pivot_ = p; });
+}
+void RectTransform::setSizeDelta(glm::vec2 d) {
+  changeLayout([&] { sizeDelta_ = d; });
+}
+
+void RectTransform::setSize(glm::vec2 size) {
+  const glm::vec2 parentSize = parentRectValue().size();
+  setSizeDelta(size - parentSize * (anchorMax_ - anchorMin_));
+}
+
+std::array<glm::vec3, 4> RectTransform::localCorners() const {
+  const Rect r = rect();
+  return {glm::vec3(r.min.x, r.min.y, 0), glm::vec3(r.min.x, r.max.y, 0),
+          glm::vec3(r.max.x, r.max.y, 0), glm::vec3(r.max.x, r.min.y, 0)};
+}
+
+std::array<glm::vec3, 4> RectTransform::worldCorners() const {
+  sync();
+  auto c = localCorners();
+  for (auto& p : c) p = transform().transformPoint(p);
+  return c;
+}
+
+void RectTransform::stretchToParent() {
+  changeLayout([&] {
+    anchorMin_ = glm::vec2(0);
+    anchorMax_ = glm::vec2(1);
+    sizeDelta_ = glm::vec2(0);
+    anchored_ = glm::vec3(0);
+  });
+}
+
+void RectTransform::place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+  changeLayout([&] {
+    anchorMin_ = anchorMax_ = pivot_ = anchor;
+    sizeDelta_ = size;
+    anchored_ = glm::vec3(position, anchored_.z);
+  });
+}
+
+}  // namespace plat
