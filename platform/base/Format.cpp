@@ -94,13 +94,13 @@ std::string formatArgs(std::string_view f, std::span<const FormatArg> args) {
       while (ok && p < body.size() && body[p] == ' ') ++p;
       if (left) alignment = -alignment;
     }
-    std::string_view spec;
+    std::string_view itemFormat;
     if (ok && p < body.size()) {
       ok = body[p] == ':';
-      spec = body.substr(p + 1);
+      itemFormat = body.substr(p + 1);
     }
     std::string text;
-    if (!ok || index >= args.size() || !args[index].appendTo(text, spec)) {
+    if (!ok || index >= args.size() || !args[index].appendTo(text, itemFormat)) {
       out += item;
       continue;
     }
