@@ -27,7 +27,9 @@ class RecordWriter {
 
   template <class T>
   void operator()(const char* name, const T& value) {
-    out_[name] = toJson(value);
+    // Each name comes once, in order: append instead of the keyed insert, which searches.
+    auto& members = out_.get_ref<plat::Json::object_t&>();
+    members.plat::Json::object_t::Container::emplace_back(name, toJson(value));
   }
 
   static plat::Json toJson(float v) { return plat::jsonFromFloat(v); }

@@ -214,8 +214,9 @@ void SettingsStore::closeDb() {
 bool SettingsStore::moveAside() {
   std::filesystem::path target;
   for (int n = 0; n < 100; ++n) {
-    std::string name = file_.filename().string() + ".damaged-" + stamp();
-    if (n > 0) name += "-" + std::to_string(n);
+    std::string name = file_.filename().string();
+    name.append(".damaged-").append(stamp());
+    if (n > 0) name.append("-").append(std::to_string(n));
     target = file_.parent_path() / name;
     std::error_code ec;
     if (!std::filesystem::exists(target, ec)) break;
