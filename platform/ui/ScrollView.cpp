@@ -6,8 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/UiImage.h"
 
 namespace plat {
 
@@ -19,7 +19,7 @@ ScrollView& ScrollView::create(Scene& scene, Transform& parent, const std::strin
   viewRect.stretchToParent();
   view.addComponent<RectMask>();
   // An invisible backing, so a drag on empty space between items still scrolls.
-  view.addComponent<Image>().setColor(Color::clear());
+  view.addComponent<UiImage>().setColor(Color::clear());
   GameObject& content = scene.createObject("Content", &view.transform());
   auto& contentRect = content.addComponent<RectTransform>();
   auto& sv = root.addComponent<ScrollView>();

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SoftwareCanvasRenderer.h"
+#include "platform/ui/UiImage.h"
 
 namespace plat {
 namespace {
@@ -23,9 +23,9 @@ class CanvasPicture : public UiFixture {
 
     RectTransform& button = make("button");
     button.place({.5f, .5f}, {360, 120}, {0, 300});
-    auto& bg = button.gameObject().addComponent<Image>();
+    auto& bg = button.gameObject().addComponent<UiImage>();
     bg.setSprite(&icons.roundedRect());
-    bg.setType(Image::Type::kSliced);
+    bg.setType(UiImage::Type::kSliced);
     bg.setColor(Color::fromRgbHex(0x4CC36B));
     RectTransform& caption = make("caption", &button.transform());
     caption.stretchToParent();
@@ -37,15 +37,15 @@ class CanvasPicture : public UiFixture {
 
     RectTransform& bar = make("bar");
     bar.place({.5f, .5f}, {400, 50});
-    auto& back = bar.gameObject().addComponent<Image>();
+    auto& back = bar.gameObject().addComponent<UiImage>();
     back.setSprite(&icons.roundedRect());
-    back.setType(Image::Type::kSliced);
+    back.setType(UiImage::Type::kSliced);
     back.setColor(Color::fromRgbHex(0x3A2E28));
     RectTransform& fill = make("fill", &bar.transform());
     fill.stretchToParent();
-    auto& fillImage = fill.gameObject().addComponent<Image>();
+    auto& fillImage = fill.gameObject().addComponent<UiImage>();
     fillImage.setSprite(&icons.roundedRect());
-    fillImage.setType(Image::Type::kFilled);
+    fillImage.setType(UiImage::Type::kFilled);
     fillImage.setFillAmount(0.5f);
     fillImage.setColor(Color::fromRgbHex(0xFF9F2E));
 

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
 #include "platform/ui/CustomGraphic.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
 
 namespace plat {
 namespace {
@@ -30,15 +30,15 @@ float area(const VertexBuilder& vb) {
 TEST_F(UiFixture, FilledImagesCoverTheirShareOfTheRectangle) {
   RectTransform& rt = make("bar");
   rt.place({.5f, .5f}, {200, 100});
-  Image& img = rt.gameObject().addComponent<Image>();
-  img.setType(Image::Type::kFilled);
+  UiImage& img = rt.gameObject().addComponent<UiImage>();
+  img.setType(UiImage::Type::kFilled);
   struct Case {
-    Image::FillMethod method;
+    UiImage::FillMethod method;
     int origin;
     float amount;
     Rect expect;
   };
-  using M = Image::FillMethod;
+  using M = UiImage::FillMethod;
   for (const Case c : {Case{M::kHorizontal, 0, 0.25f, {{-100, -50}, {-50, 50}}},
                        Case{M::kHorizontal, 1, 0.25f, {{50, -50}, {100, 50}}},
                        Case{M::kVertical, 0, 0.5f, {{-100, -50}, {100, 0}}},
@@ -63,9 +63,9 @@ TEST_F(UiFixture, SlicedImageKeepsItsBorderAndShrinksItWhenTooSmall) {
   const Sprite& rounded = resources().icons().roundedRect();  // 32-pixel border
   RectTransform& rt = make("panel");
   rt.place({.5f, .5f}, {300, 100});
-  Image& img = rt.gameObject().addComponent<Image>();
+  UiImage& img = rt.gameObject().addComponent<UiImage>();
   img.setSprite(&rounded);
-  img.setType(Image::Type::kSliced);
+  img.setType(UiImage::Type::kSliced);
   const auto& mesh = img.mesh();
   EXPECT_EQ(mesh.triangleCount(), 18u);  // nine pieces
   bool borderAt32 = false;

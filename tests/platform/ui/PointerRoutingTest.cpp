@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/UiImage.h"
 
 namespace plat {
 namespace {
@@ -28,7 +28,7 @@ class Routing : public UiFixture {
 
     RectTransform& b = make("button");
     b.place({.5f, .5f}, {200, 100}, {0, 600});  // pixels 440..640 x 1750..1850
-    b.gameObject().addComponent<Image>();
+    b.gameObject().addComponent<UiImage>();
     button_ = &b.gameObject().addComponent<Button>();
     button_->onClick.add([this] { ++clicks_; });
 
@@ -38,13 +38,13 @@ class Routing : public UiFixture {
     for (int i = 0; i < 50; ++i) {
       RectTransform& item = make("item" + std::to_string(i), &list_->content()->transform());
       item.place({.5f, 1}, {380, 90}, {0, -100.0f * static_cast<float>(i)});
-      item.gameObject().addComponent<Image>();
+      item.gameObject().addComponent<UiImage>();
       item.gameObject().addComponent<Button>().onClick.add([this, i] { itemClicked_ = i; });
     }
 
     RectTransform& blocker = make("blocker");
     blocker.stretchToParent();
-    blocker.gameObject().addComponent<Image>().setColor(Color(0, 0, 0, 0.5f));
+    blocker.gameObject().addComponent<UiImage>().setColor(Color(0, 0, 0, 0.5f));
     blocker_ = &blocker.gameObject();
     blocker_->setActive(false);
   }

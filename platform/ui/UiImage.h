@@ -10,7 +10,7 @@ namespace plat {
 // A coloured rectangle, or a sprite tinted by the colour: stretched, sliced (the sprite's
 // border kept at its size, the middle stretched) or filled. A horizontal or vertical fill of a
 // sprite with a border keeps the sliced shape and cuts it, so a rounded bar stays rounded.
-class Image : public Graphic {
+class UiImage : public Graphic {
  public:
   enum class Type { kSimple, kSliced, kFilled };
   enum class FillMethod { kHorizontal, kVertical, kRadial360 };

@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/UiImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 namespace plat {
 
-void Image::setSprite(const Sprite* sprite) {
+void UiImage::setSprite(const Sprite* sprite) {
   if (sprite && sprite->valid())
     sprite_ = *sprite;
   else
@@ -14,34 +14,34 @@ void Image::setSprite(const Sprite* sprite) {
   setVerticesDirty();
 }
 
-void Image::setType(Type t) {
+void UiImage::setType(Type t) {
   type_ = t;
   setVerticesDirty();
 }
-void Image::setFillMethod(FillMethod m) {
+void UiImage::setFillMethod(FillMethod m) {
   fillMethod_ = m;
   setVerticesDirty();
 }
-void Image::setFillOrigin(FillOrigin o) {
+void UiImage::setFillOrigin(FillOrigin o) {
   fillOrigin_ = o;
   setVerticesDirty();
 }
-void Image::setFillAmount(float amount) {
+void UiImage::setFillAmount(float amount) {
   const float a = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
   if (a == fillAmount_) return;
   fillAmount_ = a;
   setVerticesDirty();
 }
-void Image::setFillClockwise(bool cw) {
+void UiImage::setFillClockwise(bool cw) {
   fillClockwise_ = cw;
   setVerticesDirty();
 }
-void Image::setPixelsPerUnit(float ppu) {
+void UiImage::setPixelsPerUnit(float ppu) {
   pixelsPerUnit_ = ppu > 0 ? ppu : 1.0f;
   setVerticesDirty();
 }
 
-void Image::pieces(const Rect& r, bool sliced, std::vector<Piece>& out) const {
+void UiImage::pieces(const Rect& r, bool sliced, std::vector<Piece>& out) const {
   const glm::vec2 uv0 = sprite_ ? sprite_->uvMin : glm::vec2(0);
   const glm::vec2 uv1 = sprite_ ? sprite_->uvMax : glm::vec2(0);
   if (!sliced || !sprite_ || !sprite_->hasBorder()) {
@@ -70,7 +70,7 @@ void Image::pieces(const Rect& r, bool sliced, std::vector<Piece>& out) const {
     }
 }
 
-void Image::populateMesh(VertexBuilder& vb, const Rect& r) {
+void UiImage::populateMesh(VertexBuilder& vb, const Rect& r) {
   vb.setTexture(sprite_ ? sprite_->texture : nullptr);
   const Color32 c = color32();
   if (type_ == Type::kFilled && fillAmount_ <= 0.0f) return;
@@ -113,7 +113,7 @@ void Image::populateMesh(VertexBuilder& vb, const Rect& r) {
   for (const Piece& p : list) vb.addQuad(p.min, p.max, c, p.uvMin, p.uvMax);
 }
 
-void Image::radial(VertexBuilder& vb, const Rect& r) const {
+void UiImage::radial(VertexBuilder& vb, const Rect& r) const {
   const Color32 c = color32();
   const glm::vec2 center = r.center();
   const glm::vec2 half = r.size() * 0.5f;
