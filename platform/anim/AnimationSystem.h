@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/scene/LoopSystem.h"
+
+namespace plat {
+
+class Animator;
+class Scene;
+
+// Advances every enabled animator once a frame, after the game's updates and before its late
+// updates (so a camera following a character sees this frame's pose). Registers itself as the
+// scene's AnimationSystem service.
+class AnimationSystem : public LoopSystem {
+ public:
+  explicit AnimationSystem(Scene& scene);
+  ~AnimationSystem() override;
+  AnimationSystem(const AnimationSystem&) = delete;
+  AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+  void frame(float dt) override;
+
+  void add(Animator& a);
+  void remove(Animator& a);
+  size_t size() const { return animators_.size(); }
+
+ private:
+  Scene& scene_;
+  std::vector<Animator*> animators_;
+};
+
+}  // namespace plat
