@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasRenderable.h"
 
 namespace plat {
 
@@ -16,6 +17,7 @@ Canvas& makeCanvas(Scene& scene, const std::string& name, CanvasMode mode, Trans
   rt.gameObject().setLayer(mode == CanvasMode::kCamera ? 5 : rt.gameObject().layer());
   auto& canvas = rt.gameObject().addComponent<Canvas>();
   canvas.setMode(mode);
+  rt.gameObject().addComponent<CanvasRenderable>();
   canvas.layout();
   return canvas;
 }
