@@ -15,16 +15,23 @@ class Component;
 
 namespace bakery {
 
+// What a signal calls. Listener components are the ones that register (GameEventListener.h);
+// game code raises signals but never registers itself.
 template <class... A>
-class GameEventListenerOf;
+class GameEventReceiver {
+ public:
+  virtual void onRaised(A... args) = 0;
+
+ protected:
+  ~GameEventReceiver() = default;
+};
 
 // A signal: a shared asset that calls every enabled listener synchronously, last registered
-// first. Listeners join and leave through their listener components only; anyone holding the
-// asset may raise it.
+// first. Anyone holding the asset may raise it.
 template <class... A>
 class GameEvent : public plat::Object {
  public:
-  using Listener = GameEventListenerOf<A...>;
+  using Listener = GameEventReceiver<A...>;
 
   void registerListener(Listener& l) { listeners_.push_back(&l); }
   void unregisterListener(Listener& l) {

@@ -16,7 +16,7 @@ namespace bakery {
 // resolved every time the listener becomes enabled; one that cannot be bound is reported then
 // and the listener stays registered but silent.
 template <class... A>
-class GameEventListenerOf : public plat::Component {
+class GameEventListenerOf : public plat::Component, public GameEventReceiver<A...> {
  public:
   using Event = GameEvent<A...>;
   using Action = GameAction<A...>;
@@ -24,6 +24,10 @@ class GameEventListenerOf : public plat::Component {
   GameEventListenerOf() = default;
   GameEventListenerOf(Event& event, Action response)
       : event_(event), response_(std::move(response)) {}
+  // A scene torn down without hooks must not leave this behind in a signal that lives on.
+  ~GameEventListenerOf() override {
+    if (Event* e = event_.get()) e->unregisterListener(*this);
+  }
 
   Event* gameEvent() const { return event_.get(); }
   const Action& response() const { return response_; }
@@ -41,7 +45,7 @@ class GameEventListenerOf : public plat::Component {
   }
 
   // Called by the signal.
-  void onRaised(A... args) {
+  void onRaised(A... args) override {
     if (onRaised_) onRaised_(args...);
   }
 

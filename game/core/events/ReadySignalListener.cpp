@@ -13,6 +13,10 @@ ReadySignalListener::ReadySignalListener(ReadySignalSO& signal, GameAction<> act
                                          GameAction<> deactivate)
     : signal_(signal), activate_(std::move(activate)), deactivate_(std::move(deactivate)) {}
 
+ReadySignalListener::~ReadySignalListener() {
+  if (ReadySignalSO* s = signal_.get()) s->unregisterListener(*this);
+}
+
 void ReadySignalListener::setSignal(ReadySignalSO* signal) {
   if (isActiveAndEnabled())
     if (ReadySignalSO* old = signal_.get()) old->unregisterListener(*this);

@@ -15,6 +15,8 @@ class ReadySignalListener : public plat::Component {
  public:
   ReadySignalListener() = default;
   ReadySignalListener(ReadySignalSO& signal, GameAction<> activate, GameAction<> deactivate = {});
+  // A scene torn down without hooks must not leave this behind in a signal that lives on.
+  ~ReadySignalListener() override;
 
   ReadySignalSO* signal() const { return signal_.get(); }
   void setSignal(ReadySignalSO* signal);

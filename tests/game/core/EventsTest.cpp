@@ -311,6 +311,24 @@ TEST_F(Signals, MovingAListenerToAnotherSignalWhileEnabledReRegistersIt) {
   EXPECT_EQ(event.listenerCount(), 0);
 }
 
+TEST(SignalsAcrossScenes, ASceneTornDownWithoutHooksLeavesNoListenerBehind) {
+  GameEventSO event;
+  ReadySignalSO ready;
+  int calls = 0;
+  {
+    plat::Scene scene;
+    plat::GameObject& o = scene.createObject("hud");
+    o.addComponent<GameEventListener>(event, GameAction<>::call([&] { ++calls; }));
+    o.addComponent<ReadySignalListener>(ready, GameAction<>::call([&] { ++calls; }));
+    ASSERT_EQ(event.listenerCount(), 1);
+  }
+  EXPECT_EQ(event.listenerCount(), 0);
+  EXPECT_EQ(ready.listenerCount(), 0);
+  event.rise();
+  ready.activate();
+  EXPECT_EQ(calls, 0);
+}
+
 // ---- ready signals -----------------------------------------------------------------------------
 
 class Ready : public ::testing::Test {
