@@ -28,6 +28,10 @@ std::optional<ConfigFile> ConfigFile::parse(const std::string& name, const std::
     } catch (const nlohmann::json::parse_error& e) {
       report.error(name, "is not valid JSON (byte " + std::to_string(e.byte) + ")");
       return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+      // Not a syntax error: a number too large for a double (1e400) lands here.
+      report.error(name, "is not valid JSON (a number is out of range)");
+      return std::nullopt;
     }
     report.error(name, "is not valid JSON");
     return std::nullopt;
