@@ -4,6 +4,16 @@
 #include <limits>
 
 namespace plat {
+namespace {
+
+// A number the float it is read into can hold: 1e39 is a fine double but would become infinity.
+bool fitsFloat(const ConfigNode::Json& e) {
+  if (!e.is_number()) return false;
+  const double d = e.get<double>();
+  return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+}  // namespace
 
 bool ConfigNode::has(std::string_view key) const {
   return json_ && json_->is_object() && json_->contains(key);
@@ -128,7 +138,7 @@ V ConfigNode::readVec(std::string_view key, bool required, V fallback) const {
   V out{};
   for (int i = 0; i < N; ++i) {
     const Json& e = (*v)[static_cast<size_t>(i)];
-    if (!e.is_number() || !std::isfinite(e.get<double>())) {
+    if (!fitsFloat(e)) {
       report_->error(where(key), "expected an array of " + std::to_string(N) + " numbers");
       return fallback;
     }
@@ -229,7 +239,7 @@ std::vector<float> ConfigNode::numbers(std::string_view key) const {
   }
   for (size_t i = 0; i < v->size(); ++i) {
     const Json& e = (*v)[i];
-    if (!e.is_number() || !std::isfinite(e.get<double>())) {
+    if (!fitsFloat(e)) {
       report_->error(where(key) + "[" + std::to_string(i) + "]", "expected a number");
       continue;
     }
