@@ -6,9 +6,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/SaveTool.h"
+#include "fuzz/entries/SaveImportFuzz.h"
 #include "fuzz/entries/ScratchFile.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/CookieMonsterStatus.h"
@@ -24,6 +27,7 @@
 #include "game/core/WorkerManager.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/JsonValues.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using namespace bakery;
@@ -167,6 +171,29 @@ void configSeeds(const fs::path& folder) {
   put(folder, "tiny.json", R"({"a":1,"b":-2.5e3,"c":"#00000000","d":[[1,2],[3]],"e":null})");
 }
 
+// Exports of real saves, as `bakery save export` writes them.
+void saveImportSeeds(const fs::path& folder) {
+  fuzz::ScratchFile scratch("export.json");
+  const fs::path data = scratch.folder() / "data";
+  auto exportOf = [&] {
+    std::ostringstream out, err;
+    app::runSaveTool({"export", scratch.path().string(), "--data-dir", data.string()}, out, err);
+    return scratch.read();
+  };
+  fuzz::SaveImportFuzz::writeExistingSave(data.string());
+  put(folder, "small.json", exportOf());
+  {
+    auto store = plat::SettingsStore::open(data / plat::SettingsStore::kFileName);
+    Database db(*store);
+    for (const auto& [name, record] : midGameRecords()) db.save(name, 0, *record);
+    // A damaged entry and its backup, as the game leaves them.
+    store->setString("jls[1]", "not base64");
+    store->setString("jls[1].corrupt", "not base64");
+    store->commit();
+  }
+  put(folder, "mid-game.json", exportOf());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +206,7 @@ int main(int argc, char** argv) {
   keyDirectorySeeds(root / "key_directory");
   richTextSeeds(root / "rich_text");
   configSeeds(root / "config_loader");
+  saveImportSeeds(root / "save_import");
   std::printf("seeds written under %s\n", root.c_str());
   return 0;
 }

@@ -1,0 +1,249 @@
+// A save whose entries were damaged on disk: the game loads every sound record as it was, sets each
+// damaged one aside under its backup key, goes on with that record's defaults, and logs its key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fuzz/entries/ScratchFile.h"
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/CookieMonsterStatus.h"
+#include "game/core/Database.h"
+#include "game/core/GameStatus.h"
+#include "game/core/Goal.h"
+#include "game/core/Job.h"
+#include "game/core/OnboardingStatus.h"
+#include "game/core/PetManager.h"
+#include "game/core/PlayerUpgradeProgess.h"
+#include "game/core/RecordNames.h"
+#include "game/core/RecordRegistry.h"
+#include "game/core/UnlockableStatus.h"
+#include "game/core/WorkerManager.h"
+#include "platform/storage/Base64.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace bakery {
+namespace {
+
+namespace fs = std::filesystem;
+using plat::SettingsStore;
+
+std::string formOf(const Record& r) {
+  return plat::dumpJson(r.toJson());
+}
+
+// A mid-game save as the owners write it: every record name, some with several indexes.
+std::map<std::string, std::string> writeSave(SettingsStore& store) {
+  Database db(store);
+  std::map<std::string, std::string> forms;
+  auto put = [&](const char* name, int index, const Record& r) {
+    db.save(name, index, r);
+    forms[Database::entryKey(name, index)] = formOf(r);
+  };
+  GameStatus gs;
+  gs.coins = 1500.25f;
+  gs.totalEarnings = 20000;
+  gs.lastSave = -8'585'000'000'000'000'000;
+  put("gs", 0, gs);
+  for (int floor = 0; floor < 3; ++floor) {
+    BakeryTileStatus wt;
+    wt.unlocked = true;
+    wt.payed = 100.0f * static_cast<float>(floor + 1);
+    wt.wayWork = {0.5f, static_cast<float>(floor)};
+    wt.panCookies = {true, floor > 0};
+    put("wt", floor, wt);
+  }
+  UnlockableStatus ps;
+  ps.payed = 40;
+  put("ps", 0, ps);
+  CookieMonsterStatus cm;
+  cm.age = 3;
+  put("cm", 0, cm);
+  WorkerManager ai;
+  ai.workers = {{0, 0, 1, 0}, {1, 0, 2, 1}};
+  put("ai", 0, ai);
+  PetManager pm;
+  pm.ownedPets = {{0, 2}};
+  put("pm", 0, pm);
+  for (int i = 0; i < 2; ++i) {
+    Goal g;
+    g.id = i;
+    g.progress = 12.5f;
+    put("awg", i, g);
+    Job j;
+    j.id = 10 + i;
+    j.unlocked = true;
+    put("jls", i, j);
+  }
+  PlayerUpgradeProgess plu;
+  plu.level = 2;
+  put("plu", 0, plu);
+  OnboardingStatus osn;
+  osn.completed = {true, false};
+  put("osn", 0, osn);
+  store.commit();
+  return forms;
+}
+
+struct Loaded {
+  Database::LoadOutcome outcome;
+  std::string form;
+};
+
+// Every record of the save, loaded the way its owner does at the start: indexes below the counter.
+std::map<std::string, Loaded> loadSave(Database& db) {
+  std::map<std::string, Loaded> out;
+  for (const auto& type : RecordRegistry::standard().types()) {
+    for (int i = 0; i < db.count(type.name); ++i) {
+      auto record = type.make();
+      const auto outcome = db.loadInto(type.name, i, *record);
+      out[Database::entryKey(type.name, i)] = {outcome, formOf(*record)};
+    }
+  }
+  return out;
+}
+
+std::string defaultsFormOf(const std::string& key) {
+  const auto entry = RecordRegistry::parseEntryKey(key);
+  return formOf(*RecordRegistry::standard().find(entry->name)->make());
+}
+
+// Damages one stored text in place.
+using Damage = std::function<std::string(const std::string&)>;
+
+std::string flipInsideGzip(const std::string& text) {
+  std::string gz = plat::Base64::decode(text).value();
+  gz[gz.size() / 2] ^= 0x5A;
+  return plat::Base64::encode(gz);
+}
+
+struct Case {
+  const char* what;
+  const char* key;
+  Damage damage;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what << " (" << c.key << ")";
+}
+
+const Case kCases[] = {
+    {"a byte flipped to a non-Base64 character", "wt[1]",
+     [](const std::string& t) { return t.substr(0, 12) + "!" + t.substr(13); }},
+    {"a byte flipped inside the compressed data", "gs[0]", flipInsideGzip},
+    {"truncated mid-character", "jls[1]", [](const std::string& t) { return t.substr(0, 21); }},
+    {"truncated on a Base64 boundary", "pm[0]",
+     [](const std::string& t) { return t.substr(0, t.size() / 8 * 4); }},
+    {"a member of the wrong kind", "plu[0]",
+     [](const std::string&) { return Database::compress(R"({"level":"two"})"); }},
+    {"not a record at all", "osn[0]",
+     [](const std::string&) { return Database::compress("[1,2]"); }},
+};
+
+// Waiting for the save to tell a record of another type from its own (it reads one as defaults
+// today, and the next save overwrites the text).
+const Case kPendingCases[] = {
+    {"a record of the wrong type", "wt[2]",
+     [](const std::string&) { return Database::encode(GameStatus{}); }},
+};
+
+class CorruptEntries : public testing::TestWithParam<Case> {
+ protected:
+  fuzz::ScratchFile file_{SettingsStore::kFileName};
+};
+
+TEST_P(CorruptEntries, DamagedRecordIsSetAsideAndEverySoundOneLoads) {
+  const Case& c = GetParam();
+  std::map<std::string, std::string> forms;
+  std::string damaged;
+  {
+    auto store = SettingsStore::open(file_.path());
+    forms = writeSave(*store);
+  }
+  {
+    auto store = SettingsStore::open(file_.path());
+    damaged = c.damage(store->getString(c.key));
+    store->setString(c.key, damaged);
+    store->commit();
+  }
+
+  auto store = SettingsStore::open(file_.path());
+  std::vector<std::string> log;
+  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
+  const auto loaded = loadSave(db);
+
+  ASSERT_EQ(loaded.size(), forms.size());
+  for (const auto& [key, form] : forms) {
+    const Loaded& got = loaded.at(key);
+    if (key == c.key) {
+      EXPECT_EQ(got.outcome, Database::LoadOutcome::Damaged) << key;
+      EXPECT_EQ(got.form, defaultsFormOf(key)) << key;
+      EXPECT_EQ(store->getString(Database::backupKey(key)), damaged) << key;
+    } else {
+      EXPECT_EQ(got.outcome, Database::LoadOutcome::Loaded) << key;
+      EXPECT_EQ(got.form, form) << key;
+    }
+  }
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(c.key), std::string::npos) << log[0];
+
+  // The set-aside text survives the owners' next saves and the next start.
+  store->commit();
+  store.reset();
+  store = SettingsStore::open(file_.path());
+  EXPECT_EQ(store->getString(Database::backupKey(c.key)), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, CorruptEntries, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, CorruptEntries, testing::ValuesIn(kPendingCases),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// An entry emptied on disk holds nothing to keep: the owner starts that record afresh.
+// Disabled until the save logs an emptied entry.
+TEST(CorruptSave, DISABLED_EmptyEntryGivesDefaultsAndIsLogged) {
+  fuzz::ScratchFile file(SettingsStore::kFileName);
+  auto store = SettingsStore::open(file.path());
+  const auto forms = writeSave(*store);
+  store->setString("ai[0]", "");
+  std::vector<std::string> log;
+  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
+  const auto loaded = loadSave(db);
+  EXPECT_EQ(loaded.at("ai[0]").form, defaultsFormOf("ai[0]"));
+  EXPECT_EQ(db.count("ai"), 1);
+  for (const auto& [key, form] : forms) {
+    if (key != "ai[0]") {
+      EXPECT_EQ(loaded.at(key).form, form) << key;
+    }
+  }
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("ai[0]"), std::string::npos) << log[0];
+}
+
+// A counter below its entries would hide the floors above it: they are still loaded, and the
+// counter is raised to cover them.
+// Disabled until the save raises a counter that lies below its entries.
+TEST(CorruptSave, DISABLED_CounterLowerThanItsEntriesLosesNoRecord) {
+  fuzz::ScratchFile file(SettingsStore::kFileName);
+  auto store = SettingsStore::open(file.path());
+  const auto forms = writeSave(*store);
+  store->setInt("wt", 1);
+  std::vector<std::string> log;
+  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
+  const auto loaded = loadSave(db);
+  for (const auto& [key, form] : forms) {
+    ASSERT_TRUE(loaded.count(key)) << key << " was not loaded";
+    EXPECT_EQ(loaded.at(key).form, form) << key;
+  }
+  EXPECT_EQ(db.count("wt"), 3);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("wt"), std::string::npos) << log[0];
+}
+
+}  // namespace
+}  // namespace bakery
