@@ -29,6 +29,7 @@ constexpr int kFailed = 1;
 constexpr int kWrong = 2;
 constexpr const char* kFormat = "bakery-save";
 constexpr int kVersion = 1;
+constexpr std::size_t kMaxDepth = 32;  // records nest three levels; printing deep JSON recurses
 
 constexpr const char* kUsage =
     "usage: bakery save list                 every key with its kind and size\n"
@@ -303,6 +304,10 @@ Checked checkImport(const Json& doc) {
         continue;
       }
     } else if (value.is_object() || value.is_string()) {
+      if (plat::jsonDepth(value) > kMaxDepth) {
+        c.problems.push_back(key + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        continue;
+      }
       if (type) {
         Json record = value;
         if (value.is_string()) {

@@ -11,6 +11,8 @@ namespace {
 // Far more than any record; a bound so a hostile entry cannot inflate without limit.
 constexpr std::size_t kMaxRecordBytes = 4u << 20;
 constexpr int kMaxBackups = 16;
+// Records nest three levels at most; far deeper JSON is no record and would only cost stack later.
+constexpr std::size_t kMaxRecordDepth = 32;
 
 }  // namespace
 
@@ -106,7 +108,12 @@ std::string Database::encode(const Record& record) {
 plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
   auto json = decompress(text);
   if (!json.ok()) return plat::Outcome<plat::Json>::failure(json.error());
-  return plat::parseJson(json.value());
+  auto parsed = plat::parseJson(json.value());
+  if (parsed.ok() && plat::jsonDepth(parsed.value()) > kMaxRecordDepth) {
+    return plat::Outcome<plat::Json>::failure("json: nested deeper than " +
+                                              std::to_string(kMaxRecordDepth) + " levels");
+  }
+  return parsed;
 }
 
 bool Database::decode(std::string_view text, Record& record, std::string* why) {

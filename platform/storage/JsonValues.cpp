@@ -1,5 +1,6 @@
 #include "platform/storage/JsonValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -74,6 +75,19 @@ std::int32_t int32FromJson(const Json& j) {
 bool boolFromJson(const Json& j) {
   if (!j.is_boolean()) throw JsonValueError("expected true or false, found " + kindOf(j));
   return j.get<bool>();
+}
+
+std::size_t jsonDepth(const Json& j) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const Json*, std::size_t>> todo{{&j, 0}};
+  while (!todo.empty()) {
+    const auto [node, depth] = todo.back();
+    todo.pop_back();
+    if (!node->is_structured()) continue;
+    deepest = std::max(deepest, depth + 1);
+    for (const auto& child : *node) todo.emplace_back(&child, depth + 1);
+  }
+  return deepest;
 }
 
 std::string dumpJson(const Json& j, int indent) {

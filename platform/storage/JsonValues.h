@@ -33,6 +33,10 @@ std::int32_t int32FromJson(const Json& j);
 std::int64_t int64FromJson(const Json& j);
 bool boolFromJson(const Json& j);
 
+// How deeply arrays and objects nest (a scalar is 0), found without recursion. Writing a value
+// recurses, so anything that came from outside is checked before it is printed.
+std::size_t jsonDepth(const Json& j);
+
 // Compact text, invalid UTF-8 in strings replaced rather than thrown.
 std::string dumpJson(const Json& j, int indent = -1);
 Outcome<Json> parseJson(std::string_view text);

@@ -187,6 +187,8 @@ TEST_F(SaveTool, ABadImportWritesNothingAndNamesTheEntry) {
       {wrap(R"({"wt":true})"), "wt: expected a record"},
       {wrap(R"({"wt":1.5})"), "wt: expected a record"},
       {wrap(R"({"gs":"one","gs[0]":{}})"), "gs: the counter"},
+      {wrap(R"({"notes":{"a":)" + std::string(100, '[') + std::string(100, ']') + "}}"),
+       "notes: nested deeper"},
   };
   for (const auto& [text, mentions] : cases) {
     const ToolRun r = run({"import", writeExport(text).string()});

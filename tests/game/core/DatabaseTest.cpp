@@ -177,6 +177,8 @@ TEST_F(DatabaseFixture, ADamagedEntryIsKeptAsideOnceAndTheOwnerGetsDefaults) {
       {"not an object", Database::compress("[1,2,3]")},
       {"wrong member kind", validButWrongShape},
       {"bad second member", badMember},
+      {"nested far too deep", Database::compress("{\"coins\":" + std::string(100000, '[') +
+                                                 std::string(100000, ']') + "}")},
   };
   for (const auto& [name, text] : cases) {
     store_->removeAll();

@@ -102,3 +102,15 @@ TEST(JsonValues, ParseErrorsAreResults) {
     EXPECT_FALSE(r.error().empty());
   }
 }
+
+TEST(JsonValues, DepthIsMeasuredWithoutRecursion) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"1", 0},
+      {"[]", 1},
+      {R"({"a":[1,{"b":{}}],"c":2})", 4},
+      {std::string(200000, '[') + std::string(200000, ']'), 200000},
+  };
+  for (const auto& [text, depth] : cases) {
+    EXPECT_EQ(plat::jsonDepth(plat::parseJson(text).value()), depth) << text.substr(0, 40);
+  }
+}
