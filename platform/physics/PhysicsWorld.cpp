@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -19,8 +20,6 @@ constexpr int kKindCollider = 1;
 constexpr int kKindBody = 2;
 // Contact points this close still count as touching (Bullet keeps points a little apart).
 constexpr float kTouchDistance = 0.01f;
-// Overlap tests allow for rounding only.
-constexpr float kOverlapDistance = 1e-3f;
 
 btVector3 toBt(const glm::vec3& v) {
   return btVector3(v.x, v.y, v.z);
@@ -67,15 +66,6 @@ struct CollectProxies : btBroadphaseAabbCallback {
   }
 };
 
-struct AnyContact : btCollisionWorld::ContactResultCallback {
-  bool hit = false;
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                           const btCollisionObjectWrapper*, int, int) override {
-    if (cp.getDistance() <= kOverlapDistance) hit = true;
-    return 0;
-  }
-};
-
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -92,7 +82,8 @@ struct PhysicsWorld::Bullet {
 
 // ---- life -------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bt_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene), bt_(std::make_unique<Bullet>()), epoch_(scene) {
   layerMatrix_.fill(0xffffffffu);
   bt_->filter.matrix = &layerMatrix_;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
@@ -221,6 +212,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 void PhysicsWorld::attach(Collider& c, Rigidbody* body) {
   c.body_.reset(body);
   c.syncedVersion_ = ~uint64_t{0};
+  structureDirty_ = true;
   if (!c.convex()) c.shapeDirty_ = true;  // a body carries the hull, the ground the exact mesh
   if (body && !c.trigger_) {
     body->solids_.push_back(&c);
@@ -269,6 +261,8 @@ void PhysicsWorld::insertObject(Collider& c) {
   const int group = c.trigger_ ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
   const int mask = c.trigger_ ? 0 : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
   bt_->world.addCollisionObject(c.object_.get(), group, mask);
+  // Asleep, so Bullet skips it against bodies that sleep too; we wake them when it moves.
+  c.object_->forceActivationState(ISLAND_SLEEPING);
   c.inWorld_ = true;
 }
 
@@ -390,6 +384,10 @@ void PhysicsWorld::rebuildCompound(Rigidbody& b) {
     c.syncedVersion_ = ct.poseVersion();
   }
   compound.recalculateLocalAabb();
+  b.remoteParts_ = std::any_of(b.solids_.begin(), b.solids_.end(), [&](const Collider* c) {
+    return &c->gameObject() != &b.gameObject();
+  });
+  b.partsDirty_ = false;
   if (wasIn) {
     insertBody(b);
     if (sleeping && !b.kinematic_) b.body_->setActivationState(ISLAND_SLEEPING);
@@ -397,8 +395,9 @@ void PhysicsWorld::rebuildCompound(Rigidbody& b) {
 }
 
 void PhysicsWorld::colliderShapeChanged(Collider& c) {
+  structureDirty_ = true;
   // Rebuilt at the next sync; nothing holds on to the old shape before then.
-  c.syncedVersion_ = ~uint64_t{0};
+  if (Rigidbody* b = c.body_.get()) b->partsDirty_ = true;
 }
 
 void PhysicsWorld::colliderTriggerChanged(Collider& c) {
@@ -474,24 +473,42 @@ void PhysicsWorld::syncTransforms() {
   for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i], false);
   for (size_t i = 1; i < colliders_.size(); ++i)
     if (Collider* c = colliders_[i]; c && c->inWorld_) syncCollider(*c, false);
+  structureDirty_ = false;
+  syncedEpoch_ = epoch_.mark();
+}
+
+void PhysicsWorld::syncQueries() {
+  // Probes run in bursts between steps; most of them find the world as the last one left it.
+  if (!structureDirty_ && epoch_.unchangedSince(syncedEpoch_)) {
+    syncedEpoch_ += 1;
+    return;
+  }
+  syncTransforms();
 }
 
 void PhysicsWorld::syncBody(Rigidbody& b, bool force) {
+  const Transform& t = b.transform();
+  const uint64_t v = t.poseVersion();
   const int layer = b.gameObject().layer();
+  // The common case, checked for every body before every query: nothing happened.
+  if (!force && v == b.syncedVersion_ && layer == b.layer_ && !b.partsDirty_ && !b.remoteParts_)
+    return;
   if (layer != b.layer_) {
     b.layer_ = layer;
     b.body_->setUserIndex(layer);
     reinsert(b);
   }
+  const bool moved = force || v != b.syncedVersion_;
+  if (moved)
+    for (Collider* c : b.solids_)
+      if (c->transform().lossyScale() != c->shapeScale_) c->shapeDirty_ = true;
   bool rebuild = false;
   for (Collider* c : b.solids_)
-    if (c->shapeStale()) rebuild = true;
-  if (rebuild) rebuildCompound(b);
+    if (!c->shape_ || c->shapeDirty_) rebuild = true;
+  b.partsDirty_ = false;
 
-  const Transform& t = b.transform();
-  const uint64_t v = t.poseVersion();
-  bool moved = false;
-  if (force || v != b.syncedVersion_) {
+  bool changed = false;
+  if (moved) {
     // Moved from outside: a teleport that keeps the velocity.
     btTransform pose(toBt(t.rotation()), toBt(t.position()));
     b.body_->setWorldTransform(pose);
@@ -500,26 +517,31 @@ void PhysicsWorld::syncBody(Rigidbody& b, bool force) {
     b.syncedVersion_ = v;
     b.writtenPosition_ = t.position();
     b.writtenRotation_ = t.rotation();
-    moved = true;
+    changed = true;
   }
-  // Parts on other objects may have moved against the body.
-  const glm::quat invRot = glm::inverse(t.rotation());
-  for (Collider* c : b.solids_) {
-    if (&c->gameObject() == &b.gameObject()) continue;
-    const Transform& ct = c->transform();
-    if (c->syncedVersion_ == ct.poseVersion()) continue;
-    c->syncedVersion_ = ct.poseVersion();
-    const glm::vec3 localPos = invRot * (ct.transformPoint(c->centerOffset()) - t.position());
-    const glm::quat localRot = invRot * ct.rotation();
-    const btTransform local(toBt(localRot), toBt(localPos));
-    const btTransform& was = b.compound_->getChildTransform(c->childIndex_);
-    if ((was.getOrigin() - local.getOrigin()).length2() < 1e-10f &&
-        std::abs(std::abs(was.getRotation().dot(local.getRotation())) - 1.0f) < 1e-7f)
-      continue;
-    b.compound_->updateChildTransform(c->childIndex_, local, true);
-    moved = true;
+  if (rebuild) {
+    rebuildCompound(b);
+    changed = true;
+  } else if (b.remoteParts_) {
+    // Parts on other objects may have moved against the body.
+    const glm::quat invRot = glm::inverse(t.rotation());
+    for (Collider* c : b.solids_) {
+      if (&c->gameObject() == &b.gameObject()) continue;
+      const Transform& ct = c->transform();
+      if (c->syncedVersion_ == ct.poseVersion()) continue;
+      c->syncedVersion_ = ct.poseVersion();
+      const glm::vec3 localPos = invRot * (ct.transformPoint(c->centerOffset()) - t.position());
+      const glm::quat localRot = invRot * ct.rotation();
+      const btTransform local(toBt(localRot), toBt(localPos));
+      const btTransform& was = b.compound_->getChildTransform(c->childIndex_);
+      if ((was.getOrigin() - local.getOrigin()).length2() < 1e-10f &&
+          std::abs(std::abs(was.getRotation().dot(local.getRotation())) - 1.0f) < 1e-7f)
+        continue;
+      b.compound_->updateChildTransform(c->childIndex_, local, true);
+      changed = true;
+    }
   }
-  if (moved || rebuild) {
+  if (changed) {
     if (b.inWorld_) bt_->world.updateSingleAabb(b.body_.get());
     syncChildProxies(b);
   }
@@ -532,27 +554,51 @@ void PhysicsWorld::syncChildProxies(Rigidbody& b) {
 }
 
 void PhysicsWorld::syncCollider(Collider& c, bool force) {
+  const Transform& t = c.transform();
+  const uint64_t v = t.poseVersion();
   const int layer = c.gameObject().layer();
+  if (!force && v == c.syncedVersion_ && !c.shapeDirty_ && layer == c.layer_) return;
   if (layer != c.layer_ && c.inWorld_) {
     removeObject(c);
     insertObject(c);
   }
-  if (c.shapeStale()) {
+  const bool moved = force || v != c.syncedVersion_;
+  if (moved && t.lossyScale() != c.shapeScale_) c.shapeDirty_ = true;
+  if (!c.shape_ || c.shapeDirty_) {
     const bool wasIn = c.inWorld_;
     removeObject(c);
     c.rebuildShape();
     c.object_->setCollisionShape(c.shape());
     c.retired_.reset();
     if (wasIn) insertObject(c);
-    force = true;
+  } else if (!moved) {
+    return;
   }
-  const Transform& t = c.transform();
-  const uint64_t v = t.poseVersion();
-  if (!force && v == c.syncedVersion_) return;
+  const bool first = c.syncedVersion_ == ~uint64_t{0};
   c.syncedVersion_ = v;
+  btVector3 lo0, hi0;
+  if (c.inWorld_) c.object_->getCollisionShape()->getAabb(c.object_->getWorldTransform(), lo0, hi0);
   c.object_->setWorldTransform(
       btTransform(toBt(t.rotation()), toBt(t.transformPoint(c.centerOffset()))));
-  if (c.inWorld_) bt_->world.updateSingleAabb(c.object_.get());
+  if (!c.inWorld_) return;
+  bt_->world.updateSingleAabb(c.object_.get());
+  // Ground that moves from under resting bodies, or into them, wakes them.
+  if (!c.trigger_ && !first) {
+    btVector3 lo1, hi1;
+    c.object_->getCollisionShape()->getAabb(c.object_->getWorldTransform(), lo1, hi1);
+    lo0.setMin(lo1);
+    hi0.setMax(hi1);
+    wakeBodiesIn(lo0, hi0);
+  }
+}
+
+void PhysicsWorld::wakeBodiesIn(const btVector3& lo, const btVector3& hi) {
+  CollectProxies collect;
+  std::vector<const btCollisionObject*> found;
+  collect.out = &found;
+  bt_->broadphase.aabbTest(lo, hi, collect);
+  for (const btCollisionObject* o : found)
+    if (Rigidbody* b = asBody(o); b && !b->kinematic_) b->body_->activate(true);
 }
 
 // ---- the step ---------------------------------------------------------------------------------
@@ -637,9 +683,7 @@ void PhysicsWorld::writeBack() {
 }
 
 bool PhysicsWorld::testOverlap(btCollisionObject& a, btCollisionObject& b) const {
-  AnyContact result;
-  bt_->world.contactPairTest(&a, &b, result);
-  return result.hit;
+  return shapesOverlap(a, b);
 }
 
 void PhysicsWorld::findTriggerOverlaps(std::vector<TriggerTracker::Key>& out) {
@@ -781,7 +825,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
   if (!(len > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len)) return std::nullopt;
   const float reach = std::min(maxDistance, kMaxRayLength);
   const glm::vec3 dir = direction / len;
-  syncTransforms();
+  syncQueries();
   const btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
   RayCallback cb;
   cb.resolve = [this](const btCollisionObject* o, int child) { return colliderOf(o, child); };
@@ -803,7 +847,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
 size_t PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::span<Collider*> out,
                                    uint32_t layerMask, QueryTriggers triggers) {
   if (out.empty() || !(radius >= 0.0f)) return 0;
-  syncTransforms();
+  syncQueries();
   bt_->probeShape.setUnscaledRadius(std::max(radius, 1e-4f));
   bt_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
   const btVector3 r(radius, radius, radius);

@@ -10,11 +10,13 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/physics/PoseEpoch.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriggerTracker.h"
 #include "platform/scene/LoopSystem.h"
 
 class btCollisionObject;
+class btVector3;
 
 namespace plat {
 
@@ -112,6 +114,7 @@ class PhysicsWorld : public LoopSystem {
   void removeBodyObject(Rigidbody& b);
   void rebuildCompound(Rigidbody& b);
   void reinsert(Rigidbody& b);
+  void syncQueries();
   void syncCollider(Collider& c, bool force);
   void syncBody(Rigidbody& b, bool force);
   void syncChildProxies(Rigidbody& b);
@@ -123,6 +126,7 @@ class PhysicsWorld : public LoopSystem {
   bool participates(const Collider& c) const;
   Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
   void dropTriggers(Collider& c);
+  void wakeBodiesIn(const btVector3& lo, const btVector3& hi);
 
   Scene& scene_;
   std::unique_ptr<Bullet> bt_;
@@ -136,6 +140,10 @@ class PhysicsWorld : public LoopSystem {
   std::vector<TriggerTracker::Key> overlapScratch_;
   std::vector<uint64_t> touching_;  // solid pairs in contact after the last step, sorted
   float lastDt_ = 0.02f;
+  // Lets a query skip the sync when nothing moved since the last one.
+  PoseEpoch epoch_;
+  uint64_t syncedEpoch_ = 0;
+  bool structureDirty_ = true;  // a shape changed, or something joined: the next query syncs
 };
 
 }  // namespace plat

@@ -148,6 +148,8 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool inWorld_ = false;
   bool sleepAsked_ = false;
+  bool partsDirty_ = false;   // a part's form changed: rebuild at the next sync
+  bool remoteParts_ = false;  // some part sits on another object and may move on its own
 };
 
 }  // namespace plat
