@@ -156,6 +156,22 @@ TEST_F(PhysicsTest, SleepingBodiesStayPutUntilWoken) {
   EXPECT_LT(o.transform().position().y, 5.0f);
 }
 
+TEST_F(PhysicsTest, GroundMovedAwayWakesWhatSleptOnIt) {
+  GameObject& ground = object("ground", {0, -0.5f, 0});
+  ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));
+  GameObject& pile = object("pile", {0, 0.25f, 0});
+  pile.addComponent<BoxCollider>(glm::vec3(0.5f));
+  auto& body = pile.addComponent<Rigidbody>();
+  steps(10);
+  body.sleep();
+  steps(2);
+  ASSERT_TRUE(body.isSleeping());
+  ground.transform().translate({0, -2, 0});
+  steps(20);
+  EXPECT_FALSE(body.isSleeping());
+  EXPECT_LT(pile.transform().position().y, -0.5f);
+}
+
 TEST_F(PhysicsTest, ChildCollidersBelongToTheBodyAbove) {
   GameObject& unit = object("unit", {0, 5, 0});
   auto& body = unit.addComponent<Rigidbody>();

@@ -94,6 +94,15 @@ TEST_F(Queries, SphereOverlapMaskBufferAndTriggers) {
   EXPECT_TRUE(world.checkSphere({5, 0.1f, 5}, 0.2f, 64u));
 }
 
+TEST_F(Queries, ANewSizeIsSeenByTheNextQuery) {
+  auto& crate = *scene.find("crate")->getComponent<BoxCollider>();
+  EXPECT_EQ(rayDown({2, 10, 0}, kInf, layerBit(kObstacle)), "none");
+  crate.setSize({5, 1, 5});
+  EXPECT_EQ(rayDown({2, 10, 0}, kInf, layerBit(kObstacle)), "crate");
+  crate.setCenter({0, 0, 10});
+  EXPECT_EQ(rayDown({2, 10, 0}, kInf, layerBit(kObstacle)), "none");
+}
+
 TEST_F(Queries, DisabledAndDyingCollidersAreNotSeen) {
   GameObject& crate = *scene.find("crate");
   crate.getComponent<Collider>()->setEnabled(false);
