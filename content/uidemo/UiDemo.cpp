@@ -67,8 +67,8 @@ struct Builder {
   }
   plat::Button& button(plat::Transform& parent, const std::string& caption, uint32_t rgb,
                        glm::vec2 size, glm::vec2 pos) {
-    shadow(parent, {.5f, .5f}, size, pos);
-    RectTransform& rt = node(caption, parent, {.5f, .5f}, size, pos);
+    shadow(parent, {.5f, 1}, size, pos);
+    RectTransform& rt = node(caption, parent, {.5f, 1}, size, pos);
     panel(rt, rgb);
     text(rt.transform(), caption, 52, HAlign::kCenter, 0xFFFFFF, 4);
     auto& b = rt.gameObject().addComponent<plat::Button>();
@@ -94,16 +94,16 @@ plat::Canvas& buildUiDemo(plat::Scene& scene, plat::Transform* camera) {
   plat::Transform& f = frame.transform();
 
   // Top bar: the coin counter and a title in both languages.
-  RectTransform& counter = b.node("coins", f, {.5f, 1}, {420, 110}, {-250, -120});
+  RectTransform& counter = b.node("coins", f, {.5f, 1}, {420, 110}, {-250, -60});
   b.panel(counter, 0xFFFFFF);
   plat::Label& coins = b.text(counter.transform(), "<sprite=0> 0", 64, HAlign::kCenter, 0x3A2E28);
-  RectTransform& title = b.node("title", f, {.5f, 1}, {1000, 120}, {0, -270});
+  RectTransform& title = b.node("title", f, {.5f, 1}, {1000, 120}, {0, -200});
   b.text(title.transform(), "Bakery <color=#FF9F2E>UI</color> 关卡 1", 72, HAlign::kCenter,
          0xFFFFFF, 5);
 
   // Rich text in English and Chinese with icons.
-  b.shadow(f, {.5f, 1}, {960, 300}, {0, -500});
-  RectTransform& card = b.node("card", f, {.5f, 1}, {960, 300}, {0, -500});
+  b.shadow(f, {.5f, 1}, {960, 300}, {0, -350});
+  RectTransform& card = b.node("card", f, {.5f, 1}, {960, 300}, {0, -350});
   b.panel(card, 0xFFFFFF);
   RectTransform& cardText = b.node("cardText", card.transform(), {.5f, .5f}, {900, 260}, {0, 0});
   plat::Label& rich = b.text(cardText.transform(),
@@ -113,7 +113,7 @@ plat::Canvas& buildUiDemo(plat::Scene& scene, plat::Transform* camera) {
   rich.setWrap(true);
 
   // The bar and its caption.
-  RectTransform& track = b.node("track", f, {.5f, 1}, {800, 70}, {0, -720});
+  RectTransform& track = b.node("track", f, {.5f, 1}, {800, 70}, {0, -700});
   b.panel(track, 0xD9B98C);
   RectTransform& fillRt = b.node("fill", track.transform(), {.5f, .5f}, {800, 70}, {0, 0});
   fillRt.stretchToParent();
@@ -122,12 +122,12 @@ plat::Canvas& buildUiDemo(plat::Scene& scene, plat::Transform* camera) {
   plat::Label& barText = b.text(track.transform(), "30%", 44, HAlign::kCenter, 0xFFFFFF, 4);
 
   // Buttons and the toggle.
-  plat::Button& collect = b.button(f, "Collect", 0x4CC36B, {420, 140}, {-230, -90 - 780});
+  plat::Button& collect = b.button(f, "Collect", 0x4CC36B, {420, 140}, {-230, -820});
   collect.onClick.add([&controller] { controller.collect(); });
-  plat::Button& reset = b.button(f, "Reset", 0xFF9F2E, {420, 140}, {230, -90 - 780});
+  plat::Button& reset = b.button(f, "Reset", 0xFF9F2E, {420, 140}, {230, -820});
   reset.onClick.add([&controller] { controller.reset(); });
 
-  RectTransform& toggleRt = b.node("toggle", f, {.5f, 1}, {300, 110}, {0, -1060});
+  RectTransform& toggleRt = b.node("toggle", f, {.5f, 1}, {300, 110}, {0, -1000});
   b.panel(toggleRt, 0xB9B9B9);
   RectTransform& mark = b.node("on", toggleRt.transform(), {.5f, .5f}, {300, 110}, {0, 0});
   mark.stretchToParent();
@@ -137,7 +137,7 @@ plat::Canvas& buildUiDemo(plat::Scene& scene, plat::Transform* camera) {
   toggle.setMark(&mark.gameObject());
 
   // The list of 50 items.
-  RectTransform& listFrame = b.node("listFrame", f, {.5f, 0}, {960, 1080}, {0, 620});
+  RectTransform& listFrame = b.node("listFrame", f, {.5f, 1}, {960, 1080}, {0, -1200});
   b.panel(listFrame, 0xF6E7C8);
   plat::ScrollView& list = plat::ScrollView::create(scene, listFrame.transform(), "list");
   list.gameObject().getComponent<RectTransform>()->place({.5f, .5f}, {920, 1040});
@@ -157,7 +157,7 @@ plat::Canvas& buildUiDemo(plat::Scene& scene, plat::Transform* camera) {
                "   <color=#4CC36B><sprite=0> " + std::to_string((i + 1) * 10) + "</color>",
            44, HAlign::kLeft, 0x3A2E28);
   }
-  RectTransform& listCaption = b.node("listCaption", f, {.5f, 0}, {960, 80}, {0, 1210});
+  RectTransform& listCaption = b.node("listCaption", f, {.5f, 1}, {960, 60}, {0, -1130});
   plat::Label& listText =
       b.text(listCaption.transform(), "List 100%", 40, HAlign::kRight, 0x3A2E28);
 

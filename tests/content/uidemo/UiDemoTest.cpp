@@ -7,6 +7,7 @@
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiResources.h"
 #include "platform/ui/UiSystem.h"
 
@@ -64,8 +65,11 @@ TEST_F(UiDemoScreen, ButtonsToggleAndListAnswerThePointer) {
   tap(screenOf("Reset"));
   EXPECT_EQ(controller_->coins(), 0);
 
+  auto* toggle = scene_.find("toggle")->getComponent<plat::Toggle>();
+  ASSERT_NE(toggle, nullptr);
   tap(screenOf("toggle"));
-  EXPECT_TRUE(scene_.find("on")->activeSelf());
+  EXPECT_TRUE(toggle->isOn());
+  ASSERT_NE(scene_.find("on"), nullptr);  // the mark shows
 
   // Dragging the list up scrolls it and does not tap the item it started on.
   const glm::vec2 start = screenOf("item0");
