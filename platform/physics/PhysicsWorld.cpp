@@ -83,7 +83,7 @@ struct PhysicsWorld::Bullet {
 // ---- life -------------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), bt_(std::make_unique<Bullet>()), epoch_(scene) {
+    : scene_(scene), bt_(std::make_unique<Bullet>()) {
   layerMatrix_.fill(0xffffffffu);
   bt_->filter.matrix = &layerMatrix_;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
@@ -474,15 +474,12 @@ void PhysicsWorld::syncTransforms() {
   for (size_t i = 1; i < colliders_.size(); ++i)
     if (Collider* c = colliders_[i]; c && c->inWorld_) syncCollider(*c, false);
   structureDirty_ = false;
-  syncedEpoch_ = epoch_.mark();
+  syncedPoseVersion_ = Transform::latestPoseVersion();
 }
 
 void PhysicsWorld::syncQueries() {
   // Probes run in bursts between steps; most of them find the world as the last one left it.
-  if (!structureDirty_ && epoch_.unchangedSince(syncedEpoch_)) {
-    syncedEpoch_ += 1;
-    return;
-  }
+  if (!structureDirty_ && Transform::latestPoseVersion() == syncedPoseVersion_) return;
   syncTransforms();
 }
 

@@ -10,7 +10,6 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/physics/PoseEpoch.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriggerTracker.h"
 #include "platform/scene/LoopSystem.h"
@@ -141,8 +140,7 @@ class PhysicsWorld : public LoopSystem {
   std::vector<uint64_t> touching_;  // solid pairs in contact after the last step, sorted
   float lastDt_ = 0.02f;
   // Lets a query skip the sync when nothing moved since the last one.
-  PoseEpoch epoch_;
-  uint64_t syncedEpoch_ = 0;
+  uint64_t syncedPoseVersion_ = 0;
   bool structureDirty_ = true;  // a shape changed, or something joined: the next query syncs
 };
 

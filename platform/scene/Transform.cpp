@@ -16,20 +16,25 @@ using math::quatFromEuler;
 
 namespace {
 
-uint64_t nextVersion() {
-  // One counter for every transform: versions never repeat, so a stale cache never matches.
-  static uint64_t counter = 0;
-  return ++counter;
-}
+// One counter for every transform: versions never repeat, so a stale cache never matches.
+uint64_t versionCounter = 0;
+
+uint64_t nextVersion() { return ++versionCounter; }
 
 }  // namespace
+
+uint64_t Transform::latestPoseVersion() { return versionCounter; }
 
 Transform::~Transform() {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
-  for (Transform* c : children_) c->parent_ = nullptr;
+  // Orphans now stand where their local pose says, in world space.
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    c->markDirty();
+  }
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {

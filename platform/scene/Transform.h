@@ -82,6 +82,8 @@ class Transform {
   // Changes whenever the world pose may have changed: compare with a stored copy to know when
   // to resynchronise a physics body or a render cache.
   uint64_t poseVersion() const { return version_; }
+  // The newest version any transform has taken: unchanged means nothing anywhere has moved.
+  static uint64_t latestPoseVersion();
 
  private:
   void markDirty();
