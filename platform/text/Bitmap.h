@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +17,12 @@ struct Bitmap {
 
   Bitmap() = default;
   Bitmap(int w, int h, int ch)
-      : width(w), height(h), channels(ch), pixels(static_cast<size_t>(w * h * ch), 0) {}
-  uint8_t* at(int x, int y) { return &pixels[static_cast<size_t>((y * width + x) * channels)]; }
+      : width(w), height(h), channels(ch), pixels(static_cast<std::size_t>(w * h * ch), 0) {}
+  uint8_t* at(int x, int y) {
+    return &pixels[static_cast<std::size_t>((y * width + x) * channels)];
+  }
   const uint8_t* at(int x, int y) const {
-    return &pixels[static_cast<size_t>((y * width + x) * channels)];
+    return &pixels[static_cast<std::size_t>((y * width + x) * channels)];
   }
 };
 
