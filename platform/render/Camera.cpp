@@ -48,7 +48,7 @@ float Camera::viewHeightAtUnitDistance() const {
 
 glm::mat4 Camera::viewMatrix() const {
   // Our world is left-handed (+z forward); GL's eye space looks down -z. Mirroring z turns one
-  // into the other (and clockwise front faces into GL's counter-clockwise ones).
+  // into the other; it mirrors depth only, so the winding on screen stays clockwise.
   const Transform& t = transform();
   glm::mat4 pose = glm::mat4_cast(t.rotation());
   pose[3] = glm::vec4(t.position(), 1.0f);

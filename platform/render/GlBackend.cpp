@@ -133,7 +133,9 @@ void GlBackend::beginFrame(int width, int height) {
   gl_.Viewport(0, 0, width, height);
   gl_.Disable(GL_SCISSOR_TEST);
   scissorOn_ = false;
-  gl_.FrontFace(GL_CCW);
+  // Clockwise on screen: our meshes wind clockwise seen from outside, and mirroring depth
+  // leaves the screen-space winding as it was.
+  gl_.FrontFace(GL_CW);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.ActiveTexture(GL_TEXTURE0);
   // Unknown after a context switch: set again on first use.

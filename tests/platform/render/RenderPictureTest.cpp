@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/Renderer.h"
@@ -67,6 +68,27 @@ TEST_F(PictureTest, ObjectColourWhereItStandsBackgroundElsewhere) {
   expectNear(img.pixel(kSize - 3, kSize - 3), kBackground);
   EXPECT_EQ(renderer_->stats().drawCalls, 1);
   EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST_F(PictureTest, FrontFacesAreSeenAndBackFacesCulled) {
+  MeshBuilder b;
+  Shapes::plane(b, 4.0f, 4.0f);
+  GameObject& o = scene_.createObject("Plane");
+  o.addComponent<MeshRenderer>(b.build(), Material::unlit({0, 1, 0, 1}));
+  // From above: seen.
+  camera_->transform().setPosition({0, 5, 0});
+  camera_->transform().setEulerAngles({90, 0, 0});
+  expectNear(draw().pixel(kSize / 2, kSize / 2), {0, 1, 0, 1});
+  // From below: culled.
+  camera_->transform().setPosition({0, -5, 0});
+  camera_->transform().setEulerAngles({-90, 0, 0});
+  expectNear(draw().pixel(kSize / 2, kSize / 2), kBackground);
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "content/characters/Character.h"
+
+#include "content/characters/CharacterAnimations.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+namespace {
+
+using plat::Color;
+using plat::MeshBuilder;
+using plat::Shapes;
+using B = CharacterBone;
+
+// Rest positions of the bones, relative to their parents.
+struct Rest {
+  const char* name;
+  B parent;
+  glm::vec3 position;
+};
+constexpr float kHipHeight = 0.30f;
+const Rest kRest[] = {
+    {"Hips", B::Count, {0, kHipHeight, 0}}, {"Body", B::Hips, {0, 0.02f, 0}},
+    {"Head", B::Body, {0, 0.34f, 0}},       {"ArmL", B::Body, {-0.165f, 0.25f, 0}},
+    {"ArmR", B::Body, {0.165f, 0.25f, 0}},  {"HandL", B::ArmL, {0, -0.2f, 0}},
+    {"HandR", B::ArmR, {0, -0.2f, 0}},      {"LegL", B::Hips, {-0.075f, 0.02f, 0}},
+    {"LegR", B::Hips, {0.075f, 0.02f, 0}},
+};
+
+Color darker(const Color& c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
+void part(MeshBuilder& b, B bone, const Color& color, const glm::vec3& at,
+          const glm::vec3& scale = glm::vec3(1), const glm::vec3& euler = glm::vec3(0)) {
+  b.setBone(static_cast<uint8_t>(bone));
+  b.setColor(color);
+  b.setTransform(at, euler, scale);
+}
+
+std::shared_ptr<plat::Mesh> toqueMesh(const Color& c) {
+  MeshBuilder b;
+  b.setColor(darker(c, 0.97f));
+  b.setTransform({0, 0.05f, 0});
+  Shapes::roundedCylinder(b, 0.16f, 0.12f, 0.03f, 14, 2);
+  b.setColor(c);
+  // A puffy top of overlapping balls.
+  const glm::vec3 puffs[] = {{0, 0.22f, 0},
+                             {0.1f, 0.19f, 0.04f},
+                             {-0.1f, 0.19f, 0.04f},
+                             {0.05f, 0.2f, -0.09f},
+                             {-0.06f, 0.2f, -0.08f}};
+  for (const auto& p : puffs) {
+    b.setTransform(p);
+    Shapes::sphere(b, 0.12f, 12, 8);
+  }
+  return b.build("toque");
+}
+
+std::shared_ptr<plat::Mesh> capMesh(const Color& c) {
+  MeshBuilder b;
+  b.setColor(c);
+  b.setTransform({0, 0.02f, 0}, {0, 0, 0}, {1.0f, 0.55f, 1.0f});
+  Shapes::sphere(b, 0.205f, 14, 8);
+  b.setColor(darker(c, 0.85f));
+  b.setTransform({0, 0.0f, 0.17f}, {0, 0, 0}, {1.0f, 1.0f, 0.7f});
+  Shapes::roundedCylinder(b, 0.13f, 0.025f, 0.01f, 12, 1);
+  return b.build("cap");
+}
+
+}  // namespace
+
+std::shared_ptr<plat::Mesh> Character::bodyMesh(const CharacterLook& look) {
+  MeshBuilder b;
+  const float w = look.bodyWidth;
+  // Torso: a soft rounded block in the shirt colour, wider at a fat customer's belly.
+  part(b, B::Body, look.shirt, {0, 0.15f, 0});
+  Shapes::roundedBox(b, {0.3f * w, 0.32f, 0.22f * w}, 0.1f, 3);
+  if (look.apron) {
+    part(b, B::Body, *look.apron, {0, 0.12f, 0.11f * w + 0.005f});
+    Shapes::roundedBox(b, {0.25f * w, 0.26f, 0.03f}, 0.012f, 1);
+    part(b, B::Body, darker(*look.apron, 0.85f), {0, 0.22f, 0.115f * w + 0.02f});
+    Shapes::roundedBox(b, {0.09f, 0.05f, 0.02f}, 0.008f, 1);
+  }
+  // Neck and head.
+  part(b, B::Body, look.skin, {0, 0.31f, 0});
+  Shapes::cylinder(b, 0.06f, 0.05f, 10);
+  part(b, B::Head, look.skin, {0, 0.16f, 0}, {1.0f, 0.95f, 0.95f});
+  Shapes::sphere(b, 0.2f, 16, 10);
+  // Hair on the back and top, leaving the face.
+  if (look.hat != CharacterLook::Hat::Toque) {
+    part(b, B::Head, look.hair, {0, 0.2f, -0.035f}, {1.05f, 0.9f, 1.0f});
+    Shapes::sphere(b, 0.2f, 14, 8);
+  }
+  // Face: round dark eyes with a glint, rosy cheeks, a small nose.
+  for (float side : {-1.0f, 1.0f}) {
+    part(b, B::Head, Color::fromRgbHex(0x2B211C), {side * 0.07f, 0.17f, 0.178f},
+         {1.0f, 1.3f, 0.6f});
+    Shapes::sphere(b, 0.028f, 8, 6);
+    part(b, B::Head, Color::white(), {side * 0.07f + 0.008f, 0.183f, 0.193f});
+    Shapes::sphere(b, 0.008f, 6, 4);
+    part(b, B::Head, Color::fromRgbHex(0xF59A9A), {side * 0.115f, 0.11f, 0.15f},
+         {1.0f, 0.6f, 0.4f});
+    Shapes::sphere(b, 0.03f, 8, 6);
+  }
+  part(b, B::Head, darker(look.skin, 0.93f), {0, 0.13f, 0.19f});
+  Shapes::sphere(b, 0.025f, 8, 6);
+  // Arms hang from the shoulders; hands in skin colour.
+  for (B arm : {B::ArmL, B::ArmR}) {
+    part(b, arm, look.shirt, {0, -0.08f, 0});
+    Shapes::capsule(b, 0.05f, 0.2f, 10, 6);
+  }
+  for (B hand : {B::HandL, B::HandR}) {
+    part(b, hand, look.skin, {0, -0.01f, 0});
+    Shapes::sphere(b, 0.055f, 10, 6);
+  }
+  // Legs with round shoes pointing forward.
+  for (B leg : {B::LegL, B::LegR}) {
+    part(b, leg, look.trousers, {0, -0.1f, 0});
+    Shapes::capsule(b, 0.06f, 0.24f, 10, 6);
+    part(b, leg, look.shoes, {0, -0.27f, 0.03f});
+    Shapes::roundedBox(b, {0.11f, 0.07f, 0.17f}, 0.035f, 2);
+  }
+  return b.build("character body");
+}
+
+plat::GameObject& Character::build(plat::Scene& scene, const CharacterLook& look,
+                                   const std::string& name) {
+  plat::GameObject& root = scene.createObject(name);
+  std::vector<plat::Weak<plat::GameObject>> bones;
+  plat::GameObject* made[static_cast<size_t>(B::Count)] = {};
+  for (const Rest& r : kRest) {
+    plat::Transform* parent = r.parent == B::Count
+                                  ? &root.transform()
+                                  : &made[static_cast<size_t>(r.parent)]->transform();
+    plat::GameObject& bone = scene.createObject(r.name, parent);
+    bone.transform().setLocalPosition(r.position);
+    made[&r - kRest] = &bone;
+    bones.emplace_back(&bone);
+  }
+  plat::GameObject& hat =
+      scene.createObject("HatSlot", &made[static_cast<size_t>(B::Head)]->transform());
+  hat.transform().setLocalPosition({0, 0.3f, -0.01f});
+  plat::GameObject& tool =
+      scene.createObject("ToolSlot", &made[static_cast<size_t>(B::HandR)]->transform());
+  tool.transform().setLocalPosition({0, -0.04f, 0.03f});
+
+  static const std::shared_ptr<plat::Material> skinMaterial =
+      plat::Material::lit(Color::white(), "character");
+  auto& body = root.addComponent<plat::SkinnedMeshRenderer>();
+  body.setSharedMesh(bodyMesh(look));
+  body.setSharedMaterial(skinMaterial);
+  body.setBones(std::move(bones));
+  body.setRootBone(&root);
+  body.setLocalBounds(plat::Bounds({0, 0.5f, 0}, {1.0f, 1.3f, 1.0f}));
+
+  if (look.hat != CharacterLook::Hat::None) {
+    plat::GameObject& hatModel = scene.createObject("Hat", &hat.transform());
+    hatModel.transform().setLocalPosition(
+        look.hat == CharacterLook::Hat::Toque ? glm::vec3(0, -0.16f, 0) : glm::vec3(0, -0.14f, 0));
+    hatModel.addComponent<plat::MeshRenderer>(
+        look.hat == CharacterLook::Hat::Toque ? toqueMesh(look.hatColor) : capMesh(look.hatColor),
+        skinMaterial);
+  }
+  root.addComponent<plat::BlobShadow>(0.32f);
+  root.addComponent<plat::Animator>(characterController());
+  return root;
+}
+
+plat::Template Character::makeTemplate(const CharacterLook& look, const std::string& name) {
+  return plat::Template(
+      name, [look, name](plat::Scene& s) -> plat::GameObject& { return build(s, look, name); });
+}
+
+}  // namespace content
