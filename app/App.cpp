@@ -6,9 +6,9 @@
 #include <ostream>
 #include <thread>
 
+#include "app/FrameLimiter.h"
 #include "content/levels/Levels.h"
-#include "platform/scene/GameLoop.h"
-#include "platform/scene/Scene.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 namespace {
@@ -32,27 +32,46 @@ struct StopSignals {
   void (*previousTerm)(int);
 };
 
-int runHeadless(const CommandLine& o, std::ostream& out, std::ostream& err) {
-  plat::Scene scene;
-  plat::GameLoop loop(scene);
-  content::registerLevels(scene);
-  if (!scene.hasLevel(o.level)) {
+plat::EngineOptions engineOptions(const CommandLine& o) {
+  plat::EngineOptions e;
+  if (!o.screenshot.empty())
+    e.display = plat::EngineOptions::Display::Offscreen;
+  else if (o.headless)
+    e.display = plat::EngineOptions::Display::None;
+  e.width = o.width;
+  e.height = o.height;
+  e.fullscreen = o.fullscreen;
+  e.sound = !o.headless && o.screenshot.empty();
+  e.seed = o.seed.value_or(0);
+  return e;
+}
+
+// The fixed steps the run asks for; without a limit, "forever".
+uint64_t stepLimit(const CommandLine& o, float fixedStep, uint64_t fallback) {
+  if (o.steps) return static_cast<uint64_t>(*o.steps);
+  if (o.minutes) return static_cast<uint64_t>(*o.minutes * 60.0 / fixedStep + 0.5);
+  return fallback;
+}
+
+bool startLevel(plat::Engine& engine, const CommandLine& o, std::ostream& err) {
+  content::registerLevels(engine.scene());
+  if (!engine.scene().hasLevel(o.level)) {
     err << "bakery: no level named '" << o.level << "'\n";
-    return 2;
+    return false;
   }
-  scene.loadLevel(o.level);
-  scene.applyPendingLevel();
+  engine.scene().loadLevel(o.level);
+  engine.scene().applyPendingLevel();
+  return true;
+}
 
-  // Without a limit the run goes on until it is interrupted.
-  uint64_t steps = UINT64_MAX;
-  if (o.steps) steps = static_cast<uint64_t>(*o.steps);
-  if (o.minutes) steps = static_cast<uint64_t>(*o.minutes * 60.0 / scene.time().fixedDeltaTime);
-
+int runHeadless(plat::Engine& engine, const CommandLine& o, std::ostream& out) {
+  plat::Scene& scene = engine.scene();
+  const uint64_t steps = stepLimit(o, scene.time().fixedDeltaTime, UINT64_MAX);
   StopSignals signals;
   const auto start = std::chrono::steady_clock::now();
   const double step = scene.time().fixedDeltaTime;
   for (uint64_t done = 0; done < steps && !stopRequested; ++done) {
-    loop.runSteps(1);
+    engine.loop().runSteps(1);
     if (o.speed > 0) {
       // Hold the pace at `speed` times real time.
       const auto due = start + std::chrono::duration<double>(
@@ -60,18 +79,58 @@ int runHeadless(const CommandLine& o, std::ostream& out, std::ostream& err) {
       std::this_thread::sleep_until(due);
     }
   }
-  scene.broadcastAppQuit();
   out << "bakery: ran " << scene.time().stepCount << " steps (" << scene.time().fixedTime
       << " game seconds) in level " << scene.levelName() << "\n";
+  engine.shutdown();
+  return 0;
+}
+
+int runScreenshot(plat::Engine& engine, const CommandLine& o, std::ostream& out,
+                  std::ostream& err) {
+  plat::Scene& scene = engine.scene();
+  // Enough steps by default for the loading screen to hand over and things to settle.
+  engine.loop().runSteps(stepLimit(o, scene.time().fixedDeltaTime, 120));
+  const std::string problem = engine.renderer().readPixels().writePng(o.screenshot);
+  engine.shutdown();
+  if (!problem.empty()) {
+    err << "bakery: cannot write the picture: " << problem << "\n";
+    return 1;
+  }
+  out << "bakery: wrote " << o.screenshot << " (" << o.width << "x" << o.height << ", level "
+      << scene.levelName() << ")\n";
+  return 0;
+}
+
+int runWindow(plat::Engine& engine, const CommandLine& o) {
+  plat::Scene& scene = engine.scene();
+  const uint64_t steps = stepLimit(o, scene.time().fixedDeltaTime, UINT64_MAX);
+  FrameLimiter limiter(engine.loop().targetFrameRate());
+  StopSignals signals;
+  double frameSeconds = 1.0 / 60.0;
+  while (!stopRequested && scene.time().stepCount < steps && engine.pumpEvents()) {
+    engine.frame(frameSeconds);
+    limiter.setTarget(engine.loop().targetFrameRate());
+    frameSeconds = limiter.endFrame();
+  }
+  engine.shutdown();
   return 0;
 }
 
 }  // namespace
 
 int run(const CommandLine& o, std::ostream& out, std::ostream& err) {
-  if (o.headless) return runHeadless(o, out, err);
-  err << "bakery: the window is not built yet; run with --headless (see --help)\n";
-  return 2;
+  std::string error;
+  std::unique_ptr<plat::Engine> engine = plat::Engine::create(engineOptions(o), error);
+  if (!engine) {
+    err << "bakery: " << error << "\n";
+    if (o.screenshot.empty() && !o.headless)
+      err << "bakery: without a display, try --headless or --screenshot FILE.png\n";
+    return 2;
+  }
+  if (!startLevel(*engine, o, err)) return 2;
+  if (!o.screenshot.empty()) return runScreenshot(*engine, o, out, err);
+  if (o.headless) return runHeadless(*engine, o, out);
+  return runWindow(*engine, o);
 }
 
 }  // namespace app

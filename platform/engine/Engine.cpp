@@ -1,0 +1,131 @@
+#include "platform/engine/Engine.h"
+
+#include <chrono>
+
+#include <SDL2/SDL.h>
+
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/WindowSurface.h"
+
+namespace plat {
+
+Engine::Engine(const EngineOptions& options)
+    : options_(options),
+      random_(options.seed != 0
+                  ? options.seed
+                  : static_cast<uint64_t>(
+                        std::chrono::steady_clock::now().time_since_epoch().count())),
+      uiResources_(options.fontPath),
+      // Haptics are best effort: a machine without a rumble device is the normal case.
+      haptics_([](std::string_view) {}),
+      webLinks_([this](std::string_view line) { log_.write(line); }) {}
+
+std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
+  std::unique_ptr<Engine> e(new Engine(options));
+
+  SurfaceError surfaceError;
+  if (options.display == EngineOptions::Display::Window) {
+    WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.fullscreen = options.fullscreen;
+    e->surface_ = WindowSurface::create(w, surfaceError);
+  } else if (options.display == EngineOptions::Display::Offscreen) {
+    OffscreenOptions o;
+    o.width = options.width;
+    o.height = options.height;
+    o.samples = 4;
+    e->surface_ = OffscreenSurface::create(o, surfaceError);
+  }
+  if (surfaceError) {
+    error = surfaceError.message;
+    return nullptr;
+  }
+  if (e->surface_)
+    e->screen_.setSize(e->surface_->width(), e->surface_->height());
+  else
+    e->screen_.setSize(options.width, options.height);
+
+  AudioSystemConfig audio;
+  audio.device.silent = !options.sound;
+  // A silent run asked for silence: nothing worth saying about the device then.
+  e->audio_ = std::make_unique<AudioSystem>(
+      audio, [raw = e.get(), quiet = !options.sound](std::string_view line) {
+        if (!quiet) raw->log_.write(line);
+      });
+
+  Scene& scene = e->scene_;
+  e->renderer_ = std::make_unique<Renderer>(scene, e->surface_.get());
+  if (!e->surface_) e->renderer_->setNullScreenSize(options.width, options.height);
+  e->physics_ = std::make_unique<PhysicsWorld>(scene);
+  e->animation_ = std::make_unique<AnimationSystem>(scene);
+  e->ui_ = std::make_unique<UiSystem>(scene, e->screen_, e->uiResources_, &e->input_);
+
+  scene.provide<Tweens>(e->tweens_);
+  scene.provide<AudioSystem>(*e->audio_);
+  scene.provide<Input>(e->input_);
+  scene.provide<ScreenMetrics>(e->screen_);
+  scene.provide<Random>(e->random_);
+  scene.provide<Haptics>(e->haptics_);
+  scene.provide<WebLinks>(e->webLinks_);
+  scene.provide<LogSink>(e->log_);
+
+  // Physics with the fixed step; then, per frame, the interface takes the pointer, poses and
+  // tweens move things, sound follows, and the renderer draws last.
+  GameLoop& loop = e->loop_;
+  loop.addSystem(*e->physics_);
+  loop.addSystem(*e->ui_);
+  loop.addSystem(*e->animation_);
+  loop.addSystem(e->tweens_);
+  loop.addSystem(*e->audio_);
+  loop.addSystem(*e->renderer_);
+  return e;
+}
+
+Engine::~Engine() { shutdown(); }
+
+bool Engine::pumpEvents() {
+  bool running = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_WINDOWEVENT) {
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (auto* w = dynamic_cast<WindowSurface*>(surface_.get())) {
+            w->refreshSize();
+            screen_.setSize(w->width(), w->height());
+            input_.setWindowSize(event.window.data1, event.window.data2);
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+          const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          audio_->setPaused(!focused);
+          scene_.broadcastAppFocus(focused);
+          break;
+        }
+        default: break;
+      }
+    }
+    input_.handle(event);
+  }
+  return running;
+}
+
+void Engine::frame(double seconds) { loop_.frame(seconds); }
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  scene_.broadcastAppQuit();
+  // Objects go while the systems they registered with still exist.
+  std::vector<GameObject*> roots;
+  for (auto& o : scene_.objects())
+    if (!o->transform().parent()) roots.push_back(o.get());
+  for (GameObject* r : roots) scene_.destroy(*r);
+  scene_.flushDestroyed();
+  loop_.removeSystem(*renderer_);
+}
+
+}  // namespace plat

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/base/LogSink.h"
+#include "platform/base/Random.h"
+#include "platform/device/Haptics.h"
+#include "platform/device/WebLinks.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScreenMetrics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSurface.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiResources.h"
+#include "platform/ui/UiSystem.h"
+
+namespace plat {
+
+struct EngineOptions {
+  enum class Display {
+    Window,     // an SDL window with GL
+    Offscreen,  // GL without a window (pictures, tests)
+    None,       // no GL at all: the null renderer
+  };
+  Display display = Display::Window;
+  int width = 540;
+  int height = 1200;
+  bool fullscreen = false;
+  bool sound = true;  // false: a silent mixer, no device
+  uint64_t seed = 0;  // 0: seeded from the clock
+  std::string fontPath;
+};
+
+// Every platform system of a run, made in dependency order and registered with the scene (as
+// services) and the loop (physics steps with the fixed step; animation, tweens, the interface
+// and sound per frame; the renderer last). The game sees only the scene and these services.
+class Engine {
+ public:
+  // Null with `error` set (one line for a person) when the display asked for can't be had.
+  static std::unique_ptr<Engine> create(const EngineOptions& options, std::string& error);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Scene& scene() { return scene_; }
+  GameLoop& loop() { return loop_; }
+  Renderer& renderer() { return *renderer_; }
+  RenderSurface* surface() { return surface_.get(); }
+  Input& input() { return input_; }
+  ScreenMetrics& screen() { return screen_; }
+  Tweens& tweens() { return tweens_; }
+  AudioSystem& audio() { return *audio_; }
+  Random& random() { return random_; }
+  Haptics& haptics() { return haptics_; }
+  WebLinks& webLinks() { return webLinks_; }
+  LogSink& log() { return log_; }
+
+  // Window runs: hands SDL's queued events to the input; false once the player closed the
+  // window. Focus changes pause the sound and reach the scene's components.
+  bool pumpEvents();
+  // One frame of `seconds` of wall time.
+  void frame(double seconds);
+  // The end of the run: quit hooks, then every object torn down while the systems still live.
+  void shutdown();
+
+ private:
+  explicit Engine(const EngineOptions& options);
+
+  EngineOptions options_;
+  LogSink log_;
+  Random random_;
+  // Declared before the scene: systems outlive the objects that use them.
+  std::unique_ptr<RenderSurface> surface_;
+  ScreenMetrics screen_;
+  Input input_{screen_};
+  Tweens tweens_{50000};
+  std::unique_ptr<AudioSystem> audio_;
+  UiResources uiResources_;
+  Haptics haptics_;
+  WebLinks webLinks_;
+  Scene scene_;
+  GameLoop loop_{scene_};
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<UiSystem> ui_;
+  bool shutDown_ = false;
+};
+
+}  // namespace plat
