@@ -6,6 +6,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/DemoLevels.h"
 #include "app/FrameLimiter.h"
 #include "content/levels/Levels.h"
 #include "platform/engine/Engine.h"
@@ -43,6 +44,7 @@ plat::EngineOptions engineOptions(const CommandLine& o) {
   e.fullscreen = o.fullscreen;
   e.sound = !o.headless && o.screenshot.empty();
   e.seed = o.seed.value_or(0);
+  e.fontPath = o.fontPath;
   return e;
 }
 
@@ -55,6 +57,7 @@ uint64_t stepLimit(const CommandLine& o, float fixedStep, uint64_t fallback) {
 
 bool startLevel(plat::Engine& engine, const CommandLine& o, std::ostream& err) {
   content::registerLevels(engine.scene());
+  registerDemoLevels(engine.scene());
   if (!engine.scene().hasLevel(o.level)) {
     err << "bakery: no level named '" << o.level << "'\n";
     return false;

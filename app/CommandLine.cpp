@@ -41,7 +41,8 @@ Options:
   --size WxH           picture or window size in pixels (default 540x1200)
   --fullscreen         open the window fullscreen
   --data-dir DIR       keep the save in DIR instead of the user's data folder
-  --level NAME         start in level NAME (default Loading)
+  --level NAME         start in level NAME (default Loading; also Demo, UiDemo)
+  --font FILE          draw text with this font file instead of the game's
 )";
 }
 
@@ -104,6 +105,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;
+    } else if (arg == "--font") {
+      if (!value(v) || v.empty()) return fail("--font needs a font file");
+      o.fontPath = v;
     } else if (arg == "--level") {
       if (!value(v) || v.empty()) return fail("--level needs a level name");
       o.level = v;

@@ -21,6 +21,7 @@ struct CommandLine {
   int width = 540;
   int height = 1200;
   std::string dataDir;               // overrides the user's data folder
+  std::string fontPath;              // overrides the game's font
   std::string level = "Loading";     // the level to start with
   std::vector<std::string> saveArgs; // `bakery save ...`
   bool saveCommand = false;

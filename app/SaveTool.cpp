@@ -273,7 +273,8 @@ struct Checked {
 // Reads an export and checks every entry before anything is written.
 Checked checkImport(const Json& doc) {
   Checked c;
-  if (!doc.is_object() || doc.value("format", "") != kFormat) {
+  const auto format = doc.is_object() ? doc.find("format") : doc.end();
+  if (format == doc.end() || !format->is_string() || *format != kFormat) {
     c.problems.push_back(
         "not an export of \"bakery save export\" (no \"format\": \"bakery-save\")");
     return c;

@@ -23,7 +23,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},          {"--steps"},          {"--steps", "-1"},   {"--steps", "12x"},
       {"--size", "100"},    {"--size", "0x10"},   {"--minutes", "nan"}, {"--seed", "-3"},
-      {"--speed", "2"},     {"--screenshot"},     {"--data-dir", ""},
+      {"--speed", "2"},     {"--screenshot"},     {"--data-dir", ""},   {"--font"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
