@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/pool/Pool.h"
+#include "game/core/pool/PoolItem.h"
+#include "game/world/WorldOf.h"
+
+namespace bakery {
+
+class BakeryTile;
+
+// The game's world: floors of the bakery, a pool of goods per product, the start-of-run clean-up
+// of the floor records and grandma's letter.
+class BakeryWorld : public WorldOf<BakeryTileStatus> {
+ public:
+  static constexpr float kLayerHeight = 0.3f;
+
+  BakeryWorld(WorldAssets assets, WorldLinks links) : WorldOf(std::move(assets), links) {}
+
+  // In debug mode a bought floor takes the lowest product not baked below it, without asking.
+  bool debug = false;
+
+  std::string tileName(int number) const override;
+  void packFull() override;
+  BakeryTileStatus& tileStatus(int index) { return record(index); }
+  int lastUnlockedTileStatus() const { return recordCount() - 2; }
+  // The pool of a product's goods; null for an index out of the catalogue.
+  Pool<PoolItem>* cookiePool(int product);
+  // The products of floors 0 .. number - 1.
+  std::vector<int> productsBelow(int number) const;
+  bool notifyCookieMonster() const { return notifyCookieMonster_; }
+  void resetPresents();
+  void resetOffices();
+
+  void onStart() override;
+  void onAppQuit() override;
+
+ protected:
+  void initialize() override;
+  void prepareTile(WorldTile& tile) override;
+
+ private:
+  void makePools();
+  void cleanUpRecords();
+
+  std::vector<std::unique_ptr<Pool<PoolItem>>> pools_;
+  bool notifyCookieMonster_ = true;
+};
+
+}  // namespace bakery

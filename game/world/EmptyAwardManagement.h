@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/world/IAwardManagement.h"
+
+namespace bakery {
+
+// Stands in until awards exist: counts nothing.
+class EmptyAwardManagement final : public IAwardManagement {
+ public:
+  void initialize() override {}
+  void tileUnlocked() override {}
+};
+
+}  // namespace bakery

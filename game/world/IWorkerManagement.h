@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/world/AwakeTile.h"
+
+namespace bakery {
+
+class BakeryTileStatus;
+class WorldTile;
+
+// What the world asks of the worker management: the owned workers, their simulation off screen
+// and the units standing on each loaded floor.
+class IWorkerManagement {
+ public:
+  virtual ~IWorkerManagement() = default;
+  // Loads the owned workers.
+  virtual void load() = 0;
+  // Starts the off-screen simulation of every owned worker with the published capacities.
+  virtual void startSimulation(int initialCapacity, int capacityIncrement) = 0;
+  virtual void setGemProbability(float probability) = 0;
+  // The slot of a floor object, with the units that stand on it.
+  virtual AwakeTile awakeTile(WorldTile& tile) = 0;
+  // The slot's floor became floor `number`: its units follow.
+  virtual void moveUnits(AwakeTile& slot, int number) = 0;
+  // Tells the units of a slot that the world moved by dx.
+  virtual void worldMoved(AwakeTile& slot, float dx) = 0;
+  // Whether floor 0 has its first worker; until then floor 1 cannot be bought.
+  virtual bool hasFirstWorker() const = 0;
+  // Called once when the first worker is bought.
+  virtual void onFirstWorker(std::function<void()> callback) = 0;
+  // Advances the off-screen workers by one step.
+  virtual void simulate(float deltaTime) = 0;
+};
+
+}  // namespace bakery

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "game/core/events/IMove.h"
+#include "game/world/AwakeTile.h"
+#include "game/world/WorldAssets.h"
+#include "game/world/WorldLinks.h"
+#include "platform/scene/Component.h"
+
+namespace plat {
+class GameObject;
+}
+
+namespace bakery {
+
+class IAwardManagement;
+class IBigOrders;
+class IWorkerManagement;
+class IWorldAnalytics;
+class IWorldPopups;
+class WorldTile;
+class WorldTileStatus;
+
+// The row of floors. Only three floor objects exist, in a ring of slots: floor n lives in slot
+// n mod 3. When the player reaches the rightmost (leftmost) loaded floor, the far slot becomes
+// the next (previous) floor and everything shifts back by one tile distance, so the loaded
+// floors stay near the origin.
+class World : public plat::Component, public IMove {
+ public:
+  static constexpr int kTilesInMemory = 3;
+  static constexpr int kMinTiles = 2;
+  static constexpr const char* kTileDatabase = "wt";
+  static constexpr const char* kSpriteTmp = "<sprite={0}>";
+  static constexpr int kTileSpan = 2;
+
+  World(WorldAssets assets, WorldLinks links);
+  ~World() override;
+
+  // Signal responses.
+  void tileAwoke();
+  void addTile(float number);
+  void uiReady();
+  void uiNotReady() {}
+  virtual void packFull() {}
+
+  // Queries.
+  WorldTile* tile(int number) const;
+  virtual std::string tileName(int number) const;
+  void saveTileStatus(int number, const WorldTileStatus& record);
+  const OfficeProfileSO* officeProfile(int number) const;
+  const plat::Template* presentTemplate(int number) const;
+  glm::vec3 leftmostPoint() const;
+  glm::vec3 rightmostPoint() const;
+  void pause();
+  void resume();
+  float price(int number) const;
+
+  int leftTile() const { return leftTile_; }
+  int playerTileNo() const { return playerTileNo_; }
+  float tileDistance() const { return tileDistance_; }
+  WorldTile* currentTile() const { return currentTile_.get(); }
+  const AwakeTile& slot(int i) const { return woken_[static_cast<size_t>(i)]; }
+  bool uiOn() const { return uiOn_; }
+  plat::GameObject* currentPlayer() const { return player_.get(); }
+  const WorldAssets& assets() const { return assets_; }
+  const WorldLinks& links() const { return links_; }
+
+  // The records.
+  virtual int recordCount() const = 0;
+  virtual WorldTileStatus& tileRecord(int number) = 0;
+
+  // Debug: make `number` the player's floor, as walking onto it would.
+  void debugEnterTile(int number);
+  virtual void debugUnlockTile();
+  virtual void debugUnlockAllItems() {}
+
+  void onCreate() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+  void move(float deltaTime) override;
+
+ protected:
+  // Loads (creating when missing) record `number` and appends it.
+  virtual void appendRecord(int number) = 0;
+  // The bakery's own set-up, after the records and the game status are loaded.
+  virtual void initialize();
+  // Wires a new floor object to what the world knows.
+  virtual void prepareTile(WorldTile& tile);
+  virtual void simulate(float deltaTime);
+
+  // Count("wt"), or what is loaded when nothing is saved.
+  int savedRecordCount() const;
+  WorldTile* createTile(int number, float x);
+  void recycleSlot(int slot, int number, float x);
+  void moveSlot(int slot, float x);
+  void shiftPlayer(float dx);
+
+  WorldAssets assets_;
+  WorldLinks links_;
+  std::array<AwakeTile, kTilesInMemory> woken_;
+  plat::Weak<WorldTile> currentTile_;
+  plat::Weak<plat::GameObject> player_;
+  float tileDistance_ = 0.0f;
+  int leftTile_ = 0;
+  int playerTileNo_ = 0;
+  int profCount_ = 0;
+  bool uiOn_ = false;
+  bool firstAwokeSent_ = false;
+  bool moving_ = false;
+
+ private:
+  std::unique_ptr<IWorkerManagement> ownWorkers_;
+  std::unique_ptr<IAwardManagement> ownAwards_;
+  std::unique_ptr<IBigOrders> ownBigOrders_;
+  std::unique_ptr<IWorldAnalytics> ownAnalytics_;
+  std::unique_ptr<IWorldPopups> ownPopups_;
+  std::unique_ptr<plat::Random> ownRandom_;
+};
+
+}  // namespace bakery

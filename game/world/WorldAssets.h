@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/core/DataStorageType.h"
+#include "platform/scene/Template.h"
+
+namespace bakery {
+
+class Database;
+class GameStatusSO;
+class OfficeProfileSO;
+class PriceFormulaSO;
+class ProductListSO;
+class ProgessSO;
+class ProgressStepListSO;
+class TileSO;
+class WorldConfigSO;
+class WorldTileProfileSO;
+struct WorldSignals;
+struct WorldVariables;
+
+// What a world is made with: the save, the configuration assets, the templates and the shared
+// signals and variables. Everything pointed at must outlive the world.
+struct WorldAssets {
+  Database* database = nullptr;
+  DataStorageType storage = DataStorageType::LoadAndSave;
+  GameStatusSO* gameStatus = nullptr;
+  const WorldConfigSO* config = nullptr;
+  const PriceFormulaSO* priceFormula = nullptr;
+  std::vector<const WorldTileProfileSO*> colorProfile;
+  std::vector<const OfficeProfileSO*> officeProfile;
+  const ProductListSO* productList = nullptr;
+  const ProgressStepListSO* stepList = nullptr;
+  ProgessSO* progressSteps = nullptr;
+  const TileSO* tileShape = nullptr;  // the floor template's slab: it fixes the tile distance
+  plat::Template tileTemplate;
+  plat::Template playerTemplate;  // none until the player exists
+  plat::Template workToolTemplate;
+  plat::Template hatTemplate;
+  glm::vec3 playerSpawnPoint{0.0f};
+  WorldSignals* signals = nullptr;
+  WorldVariables* variables = nullptr;
+};
+
+}  // namespace bakery

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+
+#include "game/core/Database.h"
+#include "game/world/World.h"
+
+namespace bakery {
+
+// A world over one kind of floor record. Records are appended, never removed, and stay at one
+// address for the whole run: floor objects keep pointers to theirs.
+template <class T>
+class WorldOf : public World {
+ public:
+  using World::World;
+
+  int recordCount() const override { return static_cast<int>(tiles_.size()); }
+  WorldTileStatus& tileRecord(int number) override {
+    return tiles_.at(static_cast<size_t>(number));
+  }
+  T& record(int number) { return tiles_.at(static_cast<size_t>(number)); }
+  const std::deque<T>& tiles() const { return tiles_; }
+
+ protected:
+  void appendRecord(int number) override {
+    T rec;
+    if (Database* db = assets_.database)
+      if (assets_.storage != DataStorageType::Disabled) db->loadInto(kTileDatabase, number, rec);
+    tiles_.push_back(std::move(rec));
+  }
+
+  std::deque<T> tiles_;
+};
+
+}  // namespace bakery

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/core/events/GameEvent.h"
+#include "game/core/events/ReadySignalSO.h"
+
+namespace bakery {
+
+// The signals the world raises and listens to, shared by every part of the game that meets it.
+struct WorldSignals {
+  GameEventSO tileAwoke;               // the player's floor changed
+  GameEventFloatSO worldMoved;         // everything shifted by this distance along x
+  GameEventFloatSO worldTileUnlocked;  // a floor was bought: its number
+  GameEventBoolSO useMusicToggled;
+  GameEventBoolSO popupActive;
+  ReadySignalSO uiReady;  // the HUD is ready
+  GameEventSO packFull;
+  ReadySignalSO bakedGoodUnlocked;  // some floor has an unclaimed reward
+};
+
+}  // namespace bakery
