@@ -1,0 +1,49 @@
+#pragma once
+
+#include <any>
+#include <deque>
+#include <functional>
+
+#include "game/core/events/GameEvent.h"
+#include "game/core/events/Variable.h"
+#include "game/ui/PopupInfo.h"
+#include "platform/scene/Component.h"
+
+namespace bakery {
+
+class PopupWindow;
+
+// Shows one window at a time. A request made while a window shows waits in a small queue:
+// must-see requests queue in order; a non-must-see one waits only when nothing else does, and
+// the next must-see request takes its place (with mustSeeAll, everything queues).
+// Closed() is wired to the windows' popupClosed signal.
+class PopupManager : public plat::Component {
+ public:
+  struct Links {
+    GameEventBoolSO* popupActive = nullptr;
+    VariableRefSO<PopupManager>* popupManager = nullptr;
+    bool mustSeeAll = false;
+  };
+
+  explicit PopupManager(Links links) : links_(links) {}
+
+  void open(const plat::Template& templ, bool mustSee, std::function<void(PopupWindow&)> ini = {},
+            std::any param = {});
+  void closed();
+
+  bool hasActiveWindow() const { return popup_; }
+  const std::deque<PopupInfo>& queue() const { return popupQueue_; }
+  bool mustSeeAll() const { return links_.mustSeeAll; }
+  void setMustSeeAll(bool on) { links_.mustSeeAll = on; }
+
+  void onCreate() override;
+
+ private:
+  void create(PopupInfo info);
+
+  Links links_;
+  std::deque<PopupInfo> popupQueue_;
+  bool popup_ = false;
+};
+
+}  // namespace bakery

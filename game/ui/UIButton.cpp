@@ -1,0 +1,114 @@
+#include "game/ui/UIButton.h"
+
+#include <string>
+
+#include "game/core/debug/Log.h"
+#include "game/services/SoundEffectSO.h"
+#include "game/ui/PopupWindow.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
+
+namespace bakery {
+
+UIButton::UIButton(Settings s)
+    : response_(std::move(s.response)),
+      isDelayed_(s.isDelayed),
+      click_(s.click),
+      background_(s.background),
+      shadow_(s.shadow),
+      enabledColor_(s.enabledColor),
+      disabledColor_(s.disabledColor),
+      interactable_(s.interactable) {}
+
+void UIButton::onCreate() {
+  setResponse(std::move(response_));
+  copyOriginalScale_ = true;
+  setBackgroundColor();
+}
+
+void UIButton::setResponse(GameAction<> response) {
+  response_ = std::move(response);
+  if (!response_.isSet()) {
+    responseCall_ = {};
+    return;
+  }
+  std::string error;
+  responseCall_ = response_.resolve(error);
+  if (!responseCall_)
+    Log::reportIn(scene(), "button '" + gameObject().name() + "' cannot call " +
+                               response_.describe() + ": " + error);
+}
+
+void UIButton::setBackgroundColor() {
+  if (plat::Graphic* g = background_.get())
+    g->setColor(interactable_ ? enabledColor_ : disabledColor_);
+  if (plat::GameObject* s = shadow_.get()) s->setActive(interactable_);
+}
+
+void UIButton::enable(bool enabled) {
+  // During the press the button stays deaf; the wish takes effect when the press ends.
+  afterPress_ = enabled;
+  if (pressing_) return;
+  interactable_ = enabled;
+  setBackgroundColor();
+}
+
+void UIButton::onPointerClick(const plat::PointerEvent&) {
+  tap();
+}
+
+bool UIButton::inClosingWindow() const {
+  const PopupWindow* w = gameObject().getComponentInParent<PopupWindow>();
+  return w && w->closing();
+}
+
+void UIButton::tap() {
+  if (!interactable_ || inClosingWindow()) return;
+  if (!isDelayed_) {
+    if (responseCall_) responseCall_();
+    return;
+  }
+  interactable_ = false;
+  pressing_ = true;
+  afterPress_ = true;
+  if (copyOriginalScale_) {
+    originalScale_ = transform().localScale();
+    copyOriginalScale_ = false;
+  }
+  if (click_) click_->play();
+  plat::Tweens* tw = scene().service<plat::Tweens>();
+  if (!tw) {
+    endRestore();
+    return;
+  }
+  plat::Weak<UIButton> self(this);
+  tw->scale(gameObject(), originalScale_ * kScaleUp, kPressSeconds)
+      .ease(plat::Ease::InOutBack)
+      .onComplete([self] {
+        if (UIButton* b = self.get()) b->restore();
+      });
+}
+
+void UIButton::restore() {
+  plat::Tweens* tw = scene().service<plat::Tweens>();
+  if (!tw) {
+    endRestore();
+    return;
+  }
+  plat::Weak<UIButton> self(this);
+  tw->scale(gameObject(), originalScale_, kPressSeconds)
+      .ease(plat::Ease::InOutQuad)
+      .onComplete([self] {
+        if (UIButton* b = self.get()) b->endRestore();
+      });
+}
+
+void UIButton::endRestore() {
+  pressing_ = false;
+  enable(afterPress_);
+  if (responseCall_) responseCall_();
+}
+
+}  // namespace bakery

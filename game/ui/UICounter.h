@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/events/Variable.h"
+#include "game/ui/UIBasicElement.h"
+#include "platform/scene/Weak.h"
+#include "platform/tween/TweenId.h"
+
+namespace plat {
+class Label;
+}
+
+namespace bakery {
+
+// A currency counter: its number counts over a second to each new amount, in the compact
+// format; changes smaller than 4 show at once.
+class UICounter : public UIBasicElement {
+ public:
+  static constexpr float kCountSeconds = 1.0f;
+  static constexpr float kInstantBelow = 4.0f;
+
+  UICounter(Layout layout, plat::Label* icon, plat::Label* counter,
+            const VariableStringSO* counterIcon);
+
+  // Listener of the coins- or gems-changed signal.
+  void updateCounter(float nc);
+  void updateIcon();
+
+  static std::string compactAmount(float amount);
+
+  float value() const { return value_; }
+  bool updating() const { return updating_; }
+  const std::string& shown() const;
+
+  void onCreate() override;
+
+ private:
+  void show(float amount);
+
+  plat::Weak<plat::Label> icon_;
+  plat::Weak<plat::Label> counter_;
+  const VariableStringSO* counterIcon_;
+  float value_ = 0.0f;
+  float from_ = 0.0f;
+  bool updating_ = false;
+  plat::TweenId count_;
+};
+
+}  // namespace bakery
