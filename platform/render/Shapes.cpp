@@ -254,9 +254,9 @@ void Shapes::bevelledSlab(MeshBuilder& b, const glm::vec3& size, float bevel, fl
       const uint32_t p2 = b.addVertex({sx * (h.x - bevel), shoulder, sz * h.z}, n);
       // Clockwise seen from outside depends on the corner's handedness.
       if (sx * sz > 0)
-        b.addTriangle(p0, p1, p2);
-      else
         b.addTriangle(p0, p2, p1);
+      else
+        b.addTriangle(p0, p1, p2);
     }
   b.setSubMesh(2);
   {

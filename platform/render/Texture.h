@@ -8,7 +8,8 @@
 
 namespace plat {
 
-// Pixels for the GPU, rows from the top: RGBA8 or one channel (coverage: a glyph atlas, whose
+// Pixels for the GPU, rows from the top (texture coordinate v = row / height, so the top row
+// is v = 0): RGBA8 or one channel (coverage: a glyph atlas, whose
 // single channel reads as alpha of white). Writes move version() on; sub-image updates are
 // remembered as one dirty rectangle so a glyph atlas uploads only what changed.
 class Texture {

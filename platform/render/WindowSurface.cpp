@@ -28,6 +28,12 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const WindowOptions& o, Sur
     error = {SurfaceError::Kind::Other, "the window size must be positive"};
     return nullptr;
   }
+  // Without a desktop session SDL may still find a console or dummy driver and "open" a
+  // window nobody sees; only an explicit SDL_VIDEODRIVER asks for that.
+  if (noDisplay()) {
+    error = {SurfaceError::Kind::NoDisplay, "no display to open a window on (no X or Wayland)"};
+    return nullptr;
+  }
   std::unique_ptr<WindowSurface> w(new WindowSurface());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (noDisplay())
