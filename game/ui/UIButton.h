@@ -32,7 +32,7 @@ class UIButton : public plat::Component, public plat::PointerClickHandler {
     plat::Graphic* background = nullptr;
     plat::GameObject* shadow = nullptr;
     plat::Color enabledColor = plat::Color::white();
-    plat::Color disabledColor{0.725f, 0.725f, 0.725f, 1.0f};  // #B9B9B9
+    plat::Color disabledColor{185 / 255.0f, 185 / 255.0f, 185 / 255.0f, 1.0f};  // #B9B9B9
     bool interactable = true;
   };
 
