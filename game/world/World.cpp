@@ -13,6 +13,7 @@
 #include "game/world/EmptyWorldPopups.h"
 #include "game/world/OfficeProfileSO.h"
 #include "game/world/PriceFormulaSO.h"
+#include "game/world/PriceTag.h"
 #include "game/world/ProgessSO.h"
 #include "game/world/TileSO.h"
 #include "game/world/WorldConfigSO.h"
@@ -178,6 +179,12 @@ void World::prepareTile(WorldTile& t) {
   t.gameStatus = assets_.gameStatus;
   t.analytics = links_.analytics;
   if (assets_.signals) t.worldTileUnlocked = &assets_.signals->worldTileUnlocked;
+  // Every tag of the floor, its areas' included, pays from the run's game status.
+  for (PriceTag* tag : t.gameObject().getComponentsInChildren<PriceTag>(true)) {
+    if (!tag->status) tag->status = assets_.gameStatus;
+    if (!tag->coinCounterIcon && assets_.variables)
+      tag->coinCounterIcon = &assets_.variables->coinCountIcon;
+  }
 }
 
 WorldTile* World::createTile(int number, float x) {
