@@ -1,7 +1,10 @@
 #include "game/core/Database.h"
 
 #include <limits>
+#include <map>
+#include <set>
 
+#include "game/core/RecordRegistry.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
 
@@ -17,7 +20,30 @@ constexpr std::size_t kMaxRecordDepth = 32;
 }  // namespace
 
 Database::Database(plat::SettingsStore& store, plat::StorageLog log)
-    : store_(store), log_(std::move(log)) {}
+    : store_(store), log_(std::move(log)) {
+  coverEntriesWithCounters();
+}
+
+void Database::coverEntriesWithCounters() {
+  // Counters only ever grow, one per new index, so one below its entries was damaged; left so it
+  // would hide records (floors above it) that are still there.
+  std::map<std::string, std::set<int>, std::less<>> indexes;
+  for (const auto& key : store_.keys()) {
+    if (store_.kind(key) != plat::SettingsStore::Kind::Text) continue;
+    if (const auto entry = RecordRegistry::parseEntryKey(key))
+      indexes[entry->name].insert(entry->index);
+  }
+  for (const auto& [name, seen] : indexes) {
+    const auto entries = static_cast<std::int64_t>(seen.size());
+    const std::int64_t counter = store_.getInt(name);
+    if (counter >= entries || store_.kind(name) == plat::SettingsStore::Kind::Text) continue;
+    store_.setInt(name, entries);
+    if (log_) {
+      log_("save: counter " + name + " was " + std::to_string(counter) + " below its " +
+           std::to_string(entries) + " entries; raised to cover them");
+    }
+  }
+}
 
 std::string Database::entryKey(std::string_view name, int index) {
   std::string key(name);
@@ -44,6 +70,7 @@ Database::LoadOutcome Database::loadInto(std::string_view name, int index, Recor
   const std::string key = entryKey(name, index);
   const std::string text = store_.getString(key);
   if (text.empty()) {
+    if (store_.has(key) && log_) log_("save: " + key + " was empty; starting it afresh");
     save(name, index, record);
     return LoadOutcome::Created;
   }
@@ -122,8 +149,26 @@ bool Database::decode(std::string_view text, Record& record, std::string* why) {
     if (why) *why = json.error();
     return false;
   }
+  const plat::Json& in = json.value();
+  if (in.is_object() && !in.empty()) {
+    // Members a record lacks are ignored (a floor is read as its base too), but an entry that
+    // shares none of them is some other record: decoding it would keep nothing of it.
+    const plat::Json shape = record.toJson();
+    bool shared = false;
+    for (const auto& [name, value] : in.items()) {
+      if (shape.contains(name)) {
+        shared = true;
+        break;
+      }
+    }
+    if (!shared) {
+      if (why)
+        *why = "json: no member of a " + std::string(record.typeName()) + " (another record?)";
+      return false;
+    }
+  }
   try {
-    record.read(json.value());
+    record.read(in);
     return true;
   } catch (const plat::JsonValueError& e) {
     if (why) *why = std::string("json: ") + e.what();

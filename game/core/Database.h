@@ -21,6 +21,7 @@ class Database {
     Damaged,  // there was one that could not be decoded: defaults, and a copy of the text kept
   };
 
+  // Checks on the way in that every counter covers the entries saved under its name.
   explicit Database(plat::SettingsStore& store, plat::StorageLog log = {});
 
   static std::string entryKey(std::string_view name, int index);
@@ -66,6 +67,7 @@ class Database {
   plat::SettingsStore& store() { return store_; }
 
  private:
+  void coverEntriesWithCounters();
   void keepDamaged(const std::string& key, const std::string& text, const std::string& why);
 
   plat::SettingsStore& store_;

@@ -1,10 +1,42 @@
 #include "game/core/DatabaseList.h"
 
+#include <algorithm>
 #include <set>
 
 namespace bakery {
+namespace {
 
-bool DatabaseList::read(plat::BinaryFile& file, std::string* error) {
+bool overlaps(const DatabaseList::Span& a, const DatabaseList::Span& b) {
+  return a.begin < b.end && b.begin < a.end;
+}
+
+// Lists are rewritten in place, so before a key is added every list (and the header) must stand
+// clear of the others and of every key text; a foreign file may lay them over each other.
+std::string checkLayout(std::vector<DatabaseList::Span> lists,
+                        const std::vector<DatabaseList::Span>& texts) {
+  lists.push_back({0, DatabaseHeader::kSize});
+  std::sort(lists.begin(), lists.end(),
+            [](const auto& a, const auto& b) { return a.begin < b.begin; });
+  for (std::size_t i = 1; i < lists.size(); ++i) {
+    if (lists[i].begin < lists[i - 1].end) {
+      return "key lists at " + std::to_string(lists[i - 1].begin) + " and " +
+             std::to_string(lists[i].begin) + " overlap";
+    }
+  }
+  for (const auto& text : texts) {
+    for (const auto& list : lists) {
+      if (overlaps(text, list)) {
+        return "a key text at " + std::to_string(text.begin) + " lies inside the block at " +
+               std::to_string(list.begin);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool DatabaseList::read(plat::BinaryFile& file, std::string* error, std::vector<Span>* texts) {
   const std::int64_t length = file.length();
   if (offset < DatabaseHeader::kSize || offset > length - kSize) {
     *error = "key list at " + std::to_string(offset) + " lies outside the file (" +
@@ -46,6 +78,7 @@ bool DatabaseList::read(plat::BinaryFile& file, std::string* error) {
       return false;
     }
     k.key = std::move(*text);
+    if (texts) texts->push_back({k.keyOffset, file.position()});
   }
   return true;
 }
@@ -74,6 +107,8 @@ DatabaseList::Found DatabaseList::findKey(plat::BinaryFile& file, const Database
                                           std::string_view key, DatabaseList& list) {
   list = DatabaseList{};
   std::set<std::int64_t> seen;  // a foreign file may link a list back into its own chain
+  std::vector<Span> lists;
+  std::vector<Span> texts;
   for (std::int64_t at = header.firstList; at != 0;) {
     if (!seen.insert(at).second) {
       return {nullptr, "key lists loop back to " + std::to_string(at)};
@@ -81,7 +116,8 @@ DatabaseList::Found DatabaseList::findKey(plat::BinaryFile& file, const Database
     DatabaseList here;
     here.offset = at;
     std::string error;
-    if (!here.read(file, &error)) return {nullptr, error};
+    if (!here.read(file, &error, &texts)) return {nullptr, error};
+    lists.push_back({at, at + kSize});
     list = std::move(here);
     for (int i = 0; i < list.count; ++i) {
       if (list.keys[static_cast<std::size_t>(i)].key == key) {
@@ -90,7 +126,7 @@ DatabaseList::Found DatabaseList::findKey(plat::BinaryFile& file, const Database
     }
     at = list.next;
   }
-  return {};
+  return {nullptr, checkLayout(std::move(lists), texts)};
 }
 
 DatabaseKey* DatabaseList::addKey(plat::BinaryFile& file, DatabaseHeader& header,

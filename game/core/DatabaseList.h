@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/DatabaseHeader.h"
 #include "game/core/DatabaseKey.h"
@@ -37,8 +38,15 @@ struct DatabaseList {
   static DatabaseKey* addKey(plat::BinaryFile& file, DatabaseHeader& header, std::string_view key,
                              DatabaseList& list, std::string* error);
 
-  // Reads the list at the file's position; its in-use key texts are checked to lie in the file.
-  bool read(plat::BinaryFile& file, std::string* error);
+  // A stretch of the file: [begin, end).
+  struct Span {
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+  };
+
+  // Reads the list at `offset`; its in-use key texts are checked to lie in the file. When `texts`
+  // is given, the span of each in-use key text is added to it.
+  bool read(plat::BinaryFile& file, std::string* error, std::vector<Span>* texts = nullptr);
   // Writes the list at `offset`, then the texts of new keys at the end of the file.
   bool write(plat::BinaryFile& file);
 };

@@ -179,6 +179,8 @@ TEST_F(SaveTool, ABadImportWritesNothingAndNamesTheEntry) {
   const std::pair<std::string, const char*> cases[] = {
       {"not json at all", "is not JSON"},
       {R"({"entries":{}})", "not an export"},
+      {R"({"format":5})", "not an export"},
+      {R"([])", "not an export"},
       {R"({"format":"bakery-save","version":2,"entries":{}})", "version"},
       {R"({"format":"bakery-save","version":1,"entries":[]})", "\"entries\""},
       {wrap(R"({"gs":1,"gs[0]":{"coins":"many"}})"), "gs[0]: GameStatus.coins"},

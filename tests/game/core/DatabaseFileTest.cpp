@@ -164,6 +164,12 @@ TEST_F(KeyDirectory, ATruncatedOrForeignFileIsLoggedAndLeftAlone) {
   putI64(badText, keyRecord(16, 1) + 4, 1 << 20);
   std::string badCount = valid;
   badCount[16] = 99;
+  std::string textInList = valid;  // rewriting the list in place would overwrite this text
+  textInList.replace(keyRecord(16, 5), 2, std::string("\x01q", 2));
+  putI64(textInList, keyRecord(16, 1) + 4, static_cast<std::int64_t>(keyRecord(16, 5)));
+  std::string listsOverlap = valid + std::string(kList, '\0');
+  putI64(listsOverlap, 28, 100);  // a second list starting inside the first
+  putI64(listsOverlap, 8, 100);
   std::string hugeText = valid;
   hugeText[484] = '\xff';  // a length prefix that runs on
   hugeText += std::string("\xff\xff\x7f", 3);
@@ -178,6 +184,8 @@ TEST_F(KeyDirectory, ATruncatedOrForeignFileIsLoggedAndLeftAlone) {
       {"key text outside the file", badText},
       {"too many keys", badCount},
       {"endless text length", hugeText},
+      {"key text inside a list", textInList},
+      {"lists over each other", listsOverlap},
   };
   for (const auto& [name, bytes] : cases) {
     writeAll(path_, bytes);

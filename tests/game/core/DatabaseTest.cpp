@@ -62,6 +62,8 @@ TEST_F(DatabaseFixture, LoadingAMissingRecordSavesItsDefaults) {
   EXPECT_EQ(db_.loadInto("wt", 0, floor), Database::LoadOutcome::Created);
   EXPECT_EQ(db_.count("wt"), 1);
   EXPECT_FALSE(store_->getString("wt[0]").empty());
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("wt[0] was empty"), std::string::npos) << log_[0];
 }
 
 TEST_F(DatabaseFixture, RecordsWriteTheirMembersInOrderBaseFirst) {
@@ -177,6 +179,7 @@ TEST_F(DatabaseFixture, ADamagedEntryIsKeptAsideOnceAndTheOwnerGetsDefaults) {
       {"not an object", Database::compress("[1,2,3]")},
       {"wrong member kind", validButWrongShape},
       {"bad second member", badMember},
+      {"a record of another type", Database::encode(bakery::BakeryTileStatus{})},
       {"nested far too deep", Database::compress("{\"coins\":" + std::string(100000, '[') +
                                                  std::string(100000, ']') + "}")},
   };
@@ -255,4 +258,27 @@ TEST_F(DatabaseFixture, TheStoragePolicyDecidesWhatTouchesTheSave) {
     EXPECT_EQ(store_->has("wt[2]"), c.loadsStored);
     EXPECT_EQ(store_->keys().size(), before + (c.loadsStored ? 1 : 0));
   }
+}
+
+TEST(DatabaseCounters, ACounterBelowItsEntriesIsRaisedToCoverThem) {
+  auto store = plat::SettingsStore::inMemory();
+  {
+    Database db(*store);
+    for (int i = 0; i < 3; ++i) db.save("wt", i, bakery::BakeryTileStatus{});
+    db.save("gs", 0, bakery::GameStatus{});
+  }
+  store->setInt("wt", 1);        // damaged: would hide floors 1 and 2
+  store->setInt("gs", 4);        // above its entries: allowed, left alone
+  store->setString("x[0]", "");  // a name nobody counted yet
+  std::vector<std::string> log;
+  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_EQ(db.count("wt"), 3);
+  EXPECT_EQ(db.count("gs"), 4);
+  EXPECT_EQ(db.count("x"), 1);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("counter wt was 1 below its 3 entries"), std::string::npos) << log[0];
+
+  log.clear();
+  Database again(*store, [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_TRUE(log.empty());
 }
