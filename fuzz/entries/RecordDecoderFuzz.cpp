@@ -38,7 +38,20 @@ void decodeJsonAsEveryType(const plat::Json& json, Findings& found) {
   for (const auto& type : registry.types()) {
     for (bool strict : {false, true}) {
       auto checked = registry.check(type.name, json, strict);
-      if (checked.ok()) expectRoundTrip(type, *checked.value(), found);
+      if (!checked.ok()) continue;
+      expectRoundTrip(type, *checked.value(), found);
+      if (strict) {
+        // What an import accepts as it stands, the game must load as it stands.
+        auto loaded = type.make();
+        std::string why;
+        const bool ok = Database::decode(Database::compress(plat::dumpJson(json)), *loaded, &why);
+        found.expect(ok, "a record the import accepts loads in the game",
+                     type.typeName + ": " + why);
+        if (ok) {
+          found.expect(formOf(*loaded) == formOf(*checked.value()),
+                       "import and game read a record alike", type.typeName);
+        }
+      }
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "game/core/GameStatus.h"
 #include "game/core/RecordRegistry.h"
 #include "game/core/WorkerManager.h"
+#include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace bakery::fuzz {
@@ -30,6 +31,22 @@ Entries entriesOf(const fs::path& dataDir) {
       out[key] = store->getInt(key);
     } else {
       out[key] = store->getString(key);
+    }
+  }
+  return out;
+}
+
+// A stored text may be any valid encoding of its JSON; an export writes the JSON, so compare that.
+std::map<std::string, std::string> decodedForms(const Entries& entries) {
+  std::map<std::string, std::string> out;
+  for (const auto& [key, value] : entries) {
+    if (const auto* n = std::get_if<std::int64_t>(&value)) {
+      out[key] = "integer " + std::to_string(*n);
+    } else if (auto json = Database::decodeJson(std::get<std::string>(value));
+               json.ok() && json.value().is_object()) {
+      out[key] = "record " + plat::dumpJson(json.value());
+    } else {
+      out[key] = "text " + std::get<std::string>(value);
     }
   }
   return out;
@@ -55,7 +72,8 @@ void expectLoadable(const Entries& entries, Findings& found) {
     }
     auto record = type->make();
     std::string why;
-    found.expect(Database::decode(*text, *record, &why), "an imported record loads", key + ": " + why);
+    found.expect(Database::decode(*text, *record, &why), "an imported record loads",
+                 key + ": " + why);
   }
 }
 
@@ -116,7 +134,8 @@ std::string SaveImportFuzz::run(std::string_view input) {
                "an imported save exports", err);
   found.expect(saveTool({"import", exported.string(), "--data-dir", again.string()}, &err) == 0,
                "an export imports", err);
-  found.expect(entriesOf(again) == imported, "export and import give back the same entries");
+  found.expect(decodedForms(entriesOf(again)) == decodedForms(imported),
+               "export and import give back the same entries");
   return found.text();
 }
 

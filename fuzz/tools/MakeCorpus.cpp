@@ -169,6 +169,21 @@ void configSeeds(const fs::path& folder) {
   "camera": {"height": 12.5, "pitch": 55, "follow": {"lag": 0.15}}
 })");
   put(folder, "tiny.json", R"({"a":1,"b":-2.5e3,"c":"#00000000","d":[[1,2],[3]],"e":null})");
+  // And the game's own content files, as they are.
+  const fs::path content = fs::path(BAKERY_SOURCE_DIR) / "content";
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(content, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file() && it->path().extension() == ".json") {
+      const std::string name = fs::relative(it->path(), content).string();
+      std::string flat = name;
+      for (char& ch : flat) ch = ch == '/' ? '-' : ch;
+      std::ifstream in(it->path(), std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      put(folder, "content-" + flat, text.str());
+    }
+  }
 }
 
 // Exports of real saves, as `bakery save export` writes them.
