@@ -298,6 +298,10 @@ Checked checkImport(const Json& doc) {
     const auto entry = RecordRegistry::parseEntryKey(key);
     const auto* type = entry ? RecordRegistry::standard().find(entry->name) : nullptr;
     if (value.is_number_integer()) {
+      if (type) {
+        c.problems.push_back(key + ": a " + type->typeName + " is a record, not a number");
+        continue;
+      }
       try {
         plat::int64FromJson(value);
       } catch (const plat::JsonValueError& e) {

@@ -150,25 +150,14 @@ bool Database::decode(std::string_view text, Record& record, std::string* why) {
     return false;
   }
   const plat::Json& in = json.value();
-  if (in.is_object() && !in.empty()) {
+  try {
     // Members a record lacks are ignored (a floor is read as its base too), but an entry that
     // shares none of them is some other record: decoding it would keep nothing of it.
-    const plat::Json shape = record.toJson();
-    bool shared = false;
-    for (const auto& [name, value] : in.items()) {
-      if (shape.contains(name)) {
-        shared = true;
-        break;
-      }
-    }
-    if (!shared) {
+    if (record.read(in) == 0 && in.is_object() && !in.empty()) {
       if (why)
         *why = "json: no member of a " + std::string(record.typeName()) + " (another record?)";
       return false;
     }
-  }
-  try {
-    record.read(in);
     return true;
   } catch (const plat::JsonValueError& e) {
     if (why) *why = std::string("json: ") + e.what();

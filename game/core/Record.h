@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -17,8 +18,9 @@ class Record {
   // Members in saved order, base record first.
   virtual void write(plat::Json& out) const = 0;
   // Members present in `in` replace the current values; absent ones keep them; unknown ones are
-  // ignored. A member of the wrong kind throws plat::JsonValueError naming it.
-  virtual void read(const plat::Json& in) = 0;
+  // ignored. A member of the wrong kind throws plat::JsonValueError naming it. Returns how many of
+  // the record's own members `in` had.
+  virtual std::size_t read(const plat::Json& in) = 0;
   virtual std::unique_ptr<Record> clone() const = 0;
 
   plat::Json toJson() const {

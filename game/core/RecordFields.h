@@ -67,6 +67,7 @@ class RecordReader {
   void operator()(const char* name, T& value) {
     const auto it = in_.find(name);
     if (it == in_.end()) return;
+    ++found_;
     try {
       fromJson(*it, value);
     } catch (const plat::JsonValueError& e) {
@@ -113,6 +114,12 @@ class RecordReader {
   }
 
   const plat::Json& in_;
+
+ public:
+  std::size_t found() const { return found_; }
+
+ private:
+  std::size_t found_ = 0;
 };
 
 // Ties a record type's field list to the Record interface.
@@ -124,9 +131,10 @@ class RecordOf : public Base {
     RecordWriter w(out);
     Derived::fields(static_cast<const Derived&>(*this), w);
   }
-  void read(const plat::Json& in) override {
+  std::size_t read(const plat::Json& in) override {
     RecordReader r(in);
     Derived::fields(static_cast<Derived&>(*this), r);
+    return r.found();
   }
   std::unique_ptr<Record> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -187,6 +187,7 @@ TEST_F(SaveTool, ABadImportWritesNothingAndNamesTheEntry) {
       {wrap(R"({"gs":1,"gs[0]":{"coinz":1}})"), "gs[0]: GameStatus has no member \"coinz\""},
       {wrap(R"({"wt":1,"wt[0]":"bm90IGd6aXA="})"), "wt[0]: not a valid BakeryTileStatus"},
       {wrap(R"({"wt":true})"), "wt: expected a record"},
+      {wrap(R"({"gs":1,"gs[0]":5})"), "gs[0]: a GameStatus is a record, not a number"},
       {wrap(R"({"wt":1.5})"), "wt: expected a record"},
       {wrap(R"({"gs":"one","gs[0]":{}})"), "gs: the counter"},
       {wrap(R"({"notes":{"a":)" + std::string(100, '[') + std::string(100, ']') + "}}"),
