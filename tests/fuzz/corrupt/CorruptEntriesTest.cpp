@@ -143,11 +143,7 @@ const Case kCases[] = {
      [](const std::string&) { return Database::compress(R"({"level":"two"})"); }},
     {"not a record at all", "osn[0]",
      [](const std::string&) { return Database::compress("[1,2]"); }},
-};
-
-// Waiting for the save to tell a record of another type from its own (it reads one as defaults
-// today, and the next save overwrites the text).
-const Case kPendingCases[] = {
+    // Read as its own type it would give the defaults, and the next save would overwrite it.
     {"a record of the wrong type", "wt[2]",
      [](const std::string&) { return Database::encode(GameStatus{}); }},
 };
@@ -201,12 +197,9 @@ TEST_P(CorruptEntries, DamagedRecordIsSetAsideAndEverySoundOneLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, CorruptEntries, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::to_string(info.index); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, CorruptEntries, testing::ValuesIn(kPendingCases),
-                         [](const auto& info) { return std::to_string(info.index); });
 
 // An entry emptied on disk holds nothing to keep: the owner starts that record afresh.
-// Disabled until the save logs an emptied entry.
-TEST(CorruptSave, DISABLED_EmptyEntryGivesDefaultsAndIsLogged) {
+TEST(CorruptSave, EmptyEntryGivesDefaultsAndIsLogged) {
   fuzz::ScratchFile file(SettingsStore::kFileName);
   auto store = SettingsStore::open(file.path());
   const auto forms = writeSave(*store);
@@ -227,8 +220,7 @@ TEST(CorruptSave, DISABLED_EmptyEntryGivesDefaultsAndIsLogged) {
 
 // A counter below its entries would hide the floors above it: they are still loaded, and the
 // counter is raised to cover them.
-// Disabled until the save raises a counter that lies below its entries.
-TEST(CorruptSave, DISABLED_CounterLowerThanItsEntriesLosesNoRecord) {
+TEST(CorruptSave, CounterLowerThanItsEntriesLosesNoRecord) {
   fuzz::ScratchFile file(SettingsStore::kFileName);
   auto store = SettingsStore::open(file.path());
   const auto forms = writeSave(*store);
