@@ -86,6 +86,8 @@ void buildDemoLevel(plat::Scene& s, const DemoOptions& options) {
     auto mat = Material::lit(hex(0x5BC0DE), "sea");
     mat->setMainTexture(DemoProps::seaCrests());
     mat->setMainTextureScale({28.0f, 28.0f});
+    // After the floors, which hide most of it.
+    mat->setRenderQueue(2100);
     sea.addComponent<MeshRenderer>(b.build("sea"), mat);
     sea.addComponent<DemoTextureScroll>(glm::vec2(0.004f, 0.01f));
   }

@@ -154,21 +154,7 @@ void GlBackend::beginCamera(const CameraPass& pass) {
   gl_.DepthMask(GL_TRUE);
   depthWrite_ = 1;
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (clear == Camera::Clear::Sky && skyProgram_) {
-    gl_.Disable(GL_DEPTH_TEST);
-    gl_.Disable(GL_BLEND);
-    gl_.Disable(GL_CULL_FACE);
-    depthTest_ = 0;
-    blend_ = -1;
-    cull_ = -1;
-    gl_.UseProgram(skyProgram_);
-    currentProgram_ = skyProgram_;
-    gl_.Uniform3fv(skyTop_, 1, &pass.skyTop.r);
-    gl_.Uniform3fv(skyBottom_, 1, &pass.skyBottom.r);
-    gl_.BindVertexArray(emptyVao_);
-    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-    gl_.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  } else if (clear == Camera::Clear::Sky || clear == Camera::Clear::SolidColor) {
+  if (clear == Camera::Clear::Sky || clear == Camera::Clear::SolidColor) {
     const Color& c = clear == Camera::Clear::Sky ? pass.skyTop : pass.background;
     gl_.ClearColor(c.r, c.g, c.b, c.a);
     gl_.ClearDepthf(1.0f);
@@ -177,6 +163,29 @@ void GlBackend::beginCamera(const CameraPass& pass) {
     gl_.ClearDepthf(1.0f);
     gl_.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
+}
+
+void GlBackend::drawSky() {
+  if (!skyProgram_ || static_cast<Camera::Clear>(pass_.clear) != Camera::Clear::Sky) return;
+  // After the opaque world, at the far plane: only the uncovered pixels pay for it.
+  if (depthTest_ != 1) gl_.Enable(GL_DEPTH_TEST);
+  depthTest_ = 1;
+  if (depthWrite_ != 0) gl_.DepthMask(GL_FALSE);
+  depthWrite_ = 0;
+  gl_.Disable(GL_BLEND);
+  blend_ = -1;
+  gl_.Disable(GL_CULL_FACE);
+  cull_ = -1;
+  if (scissorOn_) {
+    gl_.Disable(GL_SCISSOR_TEST);
+    scissorOn_ = false;
+  }
+  gl_.UseProgram(skyProgram_);
+  currentProgram_ = skyProgram_;
+  gl_.Uniform3fv(skyTop_, 1, &pass_.skyTop.r);
+  gl_.Uniform3fv(skyBottom_, 1, &pass_.skyBottom.r);
+  gl_.BindVertexArray(emptyVao_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlBackend::setupPass(Program& p) {

@@ -26,6 +26,7 @@ class GlBackend : public RenderBackend {
   void beginFrame(int width, int height) override;
   void beginCamera(const CameraPass& pass) override;
   void draw(const DrawBatch& batch) override;
+  void drawSky() override;
   void endFrame() override;
 
   // A shader compile or link log, empty when every program built.

@@ -35,6 +35,8 @@ class RenderBackend {
   virtual void beginFrame(int /*width*/, int /*height*/) {}
   virtual void beginCamera(const CameraPass& /*pass*/) {}
   virtual void draw(const DrawBatch& /*batch*/) {}
+  // The sky gradient of a Sky camera, drawn between the opaque and the transparent things.
+  virtual void drawSky() {}
   virtual void endFrame() {}
 };
 

@@ -150,6 +150,7 @@ void Renderer::drawCamera(Camera& camera, int width, int height) {
   transparent_.assign(split, items_.end());
   items_.erase(split, items_.end());
   flushBatches(items_, false, true);
+  backend_->drawSky();
   flushBatches(transparent_, true, camera.sortByDistance());
 }
 
