@@ -45,6 +45,9 @@ plat::EngineOptions engineOptions(const CommandLine& o) {
   e.sound = !o.headless && o.screenshot.empty();
   e.seed = o.seed.value_or(0);
   e.fontPath = o.fontPath;
+  e.dataDir = o.dataDir;
+  // Headless runs pass game minutes in wall milliseconds: commit a few times a second instead.
+  e.commitIntervalSeconds = o.headless ? 0.1 : 0.0;
   return e;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/SaveTool.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     std::cout << app::usageText();
     return 0;
   }
+  if (parsed.options.saveCommand) return app::runSaveTool(parsed.options.saveArgs, std::cout, std::cerr);
   return app::run(parsed.options, std::cout, std::cerr);
 }

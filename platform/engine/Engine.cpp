@@ -6,6 +6,7 @@
 
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/WindowSurface.h"
+#include "platform/storage/DataFolder.h"
 
 namespace plat {
 
@@ -54,6 +55,24 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
         if (!quiet) raw->log_.write(line);
       });
 
+  // The save: in the data folder when there is one; otherwise the game still plays, from memory,
+  // and says once why nothing will be kept.
+  auto storeLog = [raw = e.get()](std::string_view line) { raw->log_.write(line); };
+  if (options.dataDir == "-") {
+    e->store_ = SettingsStore::inMemory(storeLog);
+  } else {
+    Outcome<DataFolder> folder = options.dataDir.empty()
+                                     ? DataFolder::preferred()
+                                     : DataFolder::at(options.dataDir);
+    if (folder) {
+      e->store_ = SettingsStore::open(folder.value().file(SettingsStore::kFileName), storeLog);
+    } else {
+      e->log_.write("save: no data folder (" + folder.error() + "); nothing will be kept");
+      e->store_ = SettingsStore::inMemory(storeLog);
+    }
+  }
+  e->committer_ = std::make_unique<StoreCommitter>(*e->store_, options.commitIntervalSeconds);
+
   Scene& scene = e->scene_;
   e->renderer_ = std::make_unique<Renderer>(scene, e->surface_.get());
   if (!e->surface_) e->renderer_->setNullScreenSize(options.width, options.height);
@@ -69,6 +88,8 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<Haptics>(e->haptics_);
   scene.provide<WebLinks>(e->webLinks_);
   scene.provide<LogSink>(e->log_);
+  scene.provide<SettingsStore>(*e->store_);
+  scene.provide<Clock>(e->clock_);
 
   // Physics with the fixed step; then, per frame, the interface takes the pointer, poses and
   // tweens move things, sound follows, and the renderer draws last.
@@ -79,6 +100,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   loop.addSystem(e->tweens_);
   loop.addSystem(*e->audio_);
   loop.addSystem(*e->renderer_);
+  loop.addSystem(*e->committer_);
   return e;
 }
 
@@ -103,6 +125,7 @@ bool Engine::pumpEvents() {
           const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           audio_->setPaused(!focused);
           scene_.broadcastAppFocus(focused);
+          if (!focused) committer_->commitNow();
           break;
         }
         default: break;
@@ -119,12 +142,14 @@ void Engine::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   scene_.broadcastAppQuit();
+  committer_->commitNow();
   // Objects go while the systems they registered with still exist.
   std::vector<GameObject*> roots;
   for (auto& o : scene_.objects())
     if (!o->transform().parent()) roots.push_back(o.get());
   for (GameObject* r : roots) scene_.destroy(*r);
   scene_.flushDestroyed();
+  committer_->commitNow();
   loop_.removeSystem(*renderer_);
 }
 

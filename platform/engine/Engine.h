@@ -9,6 +9,7 @@
 #include "platform/base/Random.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/WebLinks.h"
+#include "platform/engine/StoreCommitter.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScreenMetrics.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,6 +17,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/SystemClock.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiResources.h"
 #include "platform/ui/UiSystem.h"
@@ -35,6 +38,10 @@ struct EngineOptions {
   bool sound = true;  // false: a silent mixer, no device
   uint64_t seed = 0;  // 0: seeded from the clock
   std::string fontPath;
+  // Where the save lives; empty: the user's data folder. "-" keeps it in memory only.
+  std::string dataDir;
+  // Wall-time gap between commits of the save; 0 commits at the end of every frame that saved.
+  double commitIntervalSeconds = 0.0;
 };
 
 // Every platform system of a run, made in dependency order and registered with the scene (as
@@ -60,6 +67,8 @@ class Engine {
   Haptics& haptics() { return haptics_; }
   WebLinks& webLinks() { return webLinks_; }
   LogSink& log() { return log_; }
+  SettingsStore& store() { return *store_; }
+  const Clock& clock() const { return clock_; }
 
   // Window runs: hands SDL's queued events to the input; false once the player closed the
   // window. Focus changes pause the sound and reach the scene's components.
@@ -84,6 +93,9 @@ class Engine {
   UiResources uiResources_;
   Haptics haptics_;
   WebLinks webLinks_;
+  SystemClock clock_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<StoreCommitter> committer_;
   Scene scene_;
   GameLoop loop_{scene_};
   std::unique_ptr<Renderer> renderer_;
