@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/base/Color.h"
+
 namespace plat {
+class GameObject;
+class Renderable;
 class Transform;
 }
 
@@ -16,6 +22,18 @@ struct Utility {
 
   // The layer of the object and of all its descendants, depth first; nothing for null.
   static void setLayer(plat::Transform* transform, int layer);
+
+  // In every material of every renderer of the list, a main colour equal to `original` becomes
+  // `color`; other materials are left alone. Null renderers are skipped.
+  static void replaceColors(const std::vector<plat::Renderable*>& renderers,
+                            const plat::Color& original, const plat::Color& color);
+  // Every material of the renderer gets the main colour.
+  static void setColor(plat::Renderable* renderer, const plat::Color& color);
+  // Turns the emission on in every material, so flash() shows.
+  static void prepareToFlash(plat::Renderable* renderer);
+  // After `delay`, a white flash fading from 1 to 0 over `time`, tied to `owner`: it stops when
+  // the owner is destroyed. Needs the scene's tweens; without them nothing happens.
+  static void flash(plat::GameObject& owner, plat::Renderable* renderer, float time, float delay);
 };
 
 }  // namespace bakery

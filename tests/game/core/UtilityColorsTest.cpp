@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "game/core/debug/Utility.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameLoop.h"
+#include "platform/tween/Tweens.h"
+
+namespace bakery {
+namespace {
+
+const plat::Color kNeutral{0.9f, 0.8f, 0.7f, 1.0f};
+const plat::Color kMint{0.81f, 0.92f, 0.85f, 1.0f};
+const plat::Color kBrick{0.78f, 0.33f, 0.24f, 1.0f};
+
+class UtilityColors : public ::testing::Test {
+ protected:
+  UtilityColors() {
+    scene.provide<plat::Tweens>(tweens);
+    loop.addSystem(tweens);
+    renderer = &object.addComponent<plat::MeshRenderer>(
+        nullptr, plat::Material::lit(kNeutral));
+    renderer->setSharedMaterials({plat::Material::lit(kNeutral), plat::Material::lit(kBrick)});
+  }
+  plat::Scene scene;
+  plat::GameLoop loop{scene};
+  plat::Tweens tweens{16};
+  plat::GameObject& object = scene.createObject("floor");
+  plat::MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(UtilityColors, ReplaceTouchesOnlyTheMatchingColourAndSkipsNull) {
+  Utility::replaceColors({renderer, nullptr}, kNeutral, kMint);
+  EXPECT_EQ(renderer->materials()[0]->getColor("_Color"), kMint);
+  EXPECT_EQ(renderer->materials()[1]->getColor("_Color"), kBrick);
+  Utility::setColor(renderer, kBrick);
+  EXPECT_EQ(renderer->materials()[0]->getColor("_Color"), kBrick);
+}
+
+TEST_F(UtilityColors, FlashFadesFromWhiteAfterItsDelayAndStopsWithItsOwner) {
+  Utility::prepareToFlash(renderer);
+  EXPECT_TRUE(renderer->materials()[1]->isKeywordEnabled("_EMISSION"));
+  Utility::flash(object, renderer, 0.2f, 0.1f);
+  loop.runSteps(5);  // 0.1 s: the delay
+  loop.runSteps(5);  // halfway through the fade
+  const float t = renderer->materials()[0]->getFloat("_ShnIntense");
+  EXPECT_GT(t, 0.3f);
+  EXPECT_LT(t, 0.7f);
+  EXPECT_NEAR(renderer->materials()[0]->getColor("_Emission").r, t, 1e-5f);
+  loop.runSteps(10);
+  EXPECT_FLOAT_EQ(renderer->materials()[0]->getFloat("_ShnIntense"), 0.0f);
+
+  Utility::flash(object, renderer, 1.0f, 0.0f);
+  scene.destroy(object);
+  loop.runSteps(3);  // the tween goes with its owner, touching nothing
+  EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace bakery
