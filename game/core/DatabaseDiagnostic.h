@@ -1,17 +1,19 @@
 #pragma once
 
 #include "game/core/DatabaseFile.h"
+#include "platform/scene/Component.h"
 
 namespace bakery {
 
 // Exercises the key directory file: puts keys "a", "b" and "c" in it when created and closes it at
-// quit. A file it cannot use is logged and left alone.
-class DatabaseDiagnostic {
+// quit. A file it cannot use is logged and left alone. A scene component; its hooks can also be
+// called directly.
+class DatabaseDiagnostic : public plat::Component {
  public:
   DatabaseDiagnostic(std::filesystem::path file, plat::StorageLog log = {});
 
-  void onCreate();
-  void onAppQuit();
+  void onCreate() override;
+  void onAppQuit() override;
 
   DatabaseFile& file() { return file_; }
 
