@@ -1,0 +1,89 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "game/core/events/GameEvent.h"
+#include "game/core/events/Variable.h"
+#include "platform/base/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Weak.h"
+
+namespace plat {
+class Graphic;
+class Input;
+class RectTransform;
+class TouchArea;
+}  // namespace plat
+
+namespace bakery {
+
+class JoyStickSO;
+
+// The floating joystick: the pad appears where a finger goes down, the knob follows the drag
+// on the pad's rim, and the drag's direction, turned by the camera's heading, goes out through
+// the joystick asset. Any drag is full speed; a tap without a drag sends nothing. On desktop
+// the steering keys drive the same broadcast while no finger is down.
+//
+// Positions are screen pixels relative to the screen centre. Sits on a full-screen TouchArea,
+// whose pointer events it follows; the methods below take them directly as well.
+class JoyStick : public plat::Component {
+ public:
+  static constexpr float kFadeTime = 0.2f;
+
+  plat::Weak<plat::RectTransform> joystick;  // the pad
+  plat::Weak<plat::RectTransform> stick;     // the knob, a child of the pad
+  JoyStickSO* joyStick = nullptr;
+  const VariableFloatSO* cameraAngleY = nullptr;
+  GameEventSO* firstTouch = nullptr;
+  plat::Weak<plat::Graphic> iPad;
+  plat::Weak<plat::Graphic> iStick;
+  bool keyboard = true;  // follow the steering keys of the scene's Input
+
+  void pointerDown(glm::vec2 pixels);
+  void pointerUp(glm::vec2 pixels);
+  void beginDrag(glm::vec2 pixels);
+  void drag(glm::vec2 pixels);
+  void endDrag(glm::vec2 pixels);
+  // Bound to the popup-active signal: a popup ends the drag and blocks touches until it goes.
+  void popupStatusChanged(bool active);
+  void enable(bool enabled);
+
+  int fingers() const { return fingers_; }
+  bool dragging() const { return dragging_; }
+  bool disabled() const { return disabled_; }
+  bool steeringByKeys() const { return keys_; }
+  glm::vec2 anchor() const { return anchor_; }
+  float radius() const { return radius_; }
+  // The ground direction for a screen direction, under the current camera heading.
+  glm::vec2 groundDirection(glm::vec2 screen) const;
+
+  void onCreate() override;
+  void onDestroy() override;
+  void onUpdate(float dt) override;
+  void onAppFocus(bool focused) override;
+
+ private:
+  void fadeIn();
+  void fadeOut();
+  void setColors(const plat::Color& pad, const plat::Color& knob);
+  void showPad(bool show);
+  void releaseKeys();
+
+  plat::Weak<plat::TouchArea> area_;
+  int listenerIds_[5] = {0, 0, 0, 0, 0};
+  plat::Input* input_ = nullptr;
+  plat::Color padColor_;
+  plat::Color stickColor_;
+  plat::Color padTransparent_;
+  plat::Color stickTransparent_;
+  glm::vec2 center_{0.0f};
+  glm::vec2 anchor_{0.0f};
+  float radius_ = 0.0f;
+  int fingers_ = 0;
+  bool dragging_ = false;
+  bool disabled_ = false;
+  bool signalFirstTouch_ = true;
+  bool keys_ = false;
+};
+
+}  // namespace bakery
