@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "app/SaveTool.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "game/core/DatabaseDiagnostic.h"
 #include "game/core/DatabaseFile.h"
 #include "game/core/DatabaseList.h"

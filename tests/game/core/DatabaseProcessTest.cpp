@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/GameStatus.h"

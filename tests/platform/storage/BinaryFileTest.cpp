@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "platform/storage/BinaryFile.h"
 #include "platform/storage/DataFolder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "platform/storage/SettingsStore.h"
 
 using plat::SettingsStore;
