@@ -69,8 +69,24 @@ void PriceTag::debugUnlock() {
   const float rest = info_->cost - info_->payed;
   info_->payed = info_->cost;
   if (info_->pay) info_->pay(rest);
-  disable();
-  if (info_->unlocked) info_->unlocked();
+  finish();
+}
+
+void PriceTag::finish() {
+  // Paid in full: the tag shrinks away and the thing unlocks.
+  enableColliders(false);
+  setEnabled(false);
+  plat::GameObject* s = scalable.get();
+  auto* tweens = scene().service<plat::Tweens>();
+  if (s && tweens) {
+    plat::Weak<plat::GameObject> self(gameObject());
+    tweens->scale(*s, 0.0f, kHideSeconds).ease(plat::Ease::InOutBack).onComplete([self] {
+      if (plat::GameObject* o = self.get()) o->setActive(false);
+    });
+  } else {
+    gameObject().setActive(false);
+  }
+  if (info_ && info_->unlocked) info_->unlocked();
 }
 
 bool PriceTag::isPayer(plat::Collider& other) {
@@ -137,21 +153,7 @@ void PriceTag::stopSpending() {
   if (!info_) return;
   info_->payed = run_.payed();
   if (info_->pay) info_->pay(run_.spent());
-  if (info_->cost - info_->payed <= 0.0f) {
-    enableColliders(false);
-    setEnabled(false);
-    plat::GameObject* s = scalable.get();
-    auto* tweens = scene().service<plat::Tweens>();
-    if (s && tweens) {
-      plat::Weak<plat::GameObject> self(gameObject());
-      tweens->scale(*s, 0.0f, kHideSeconds).ease(plat::Ease::InOutBack).onComplete([self] {
-        if (plat::GameObject* o = self.get()) o->setActive(false);
-      });
-    } else {
-      gameObject().setActive(false);
-    }
-    if (info_->unlocked) info_->unlocked();
-  }
+  if (info_->cost - info_->payed <= 0.0f) finish();
   if (status) status->save();
 }
 

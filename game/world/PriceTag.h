@@ -76,6 +76,7 @@ class PriceTag : public plat::Component, public IMove {
   float take(float amount);
   void trigger();
   void stopSpending();
+  void finish();
   void refresh();
   void enableColliders(bool on);
   void registerMover(bool on);

@@ -1,0 +1,36 @@
+#include "content/data/ContentDir.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace content {
+namespace {
+
+std::filesystem::path& overrideDir() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
+std::filesystem::path installedDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "bakery" / "data";
+  return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
+}
+
+}  // namespace
+
+void setContentDir(std::filesystem::path dir) {
+  overrideDir() = std::move(dir);
+}
+
+std::filesystem::path contentDir() {
+  if (!overrideDir().empty()) return overrideDir();
+  if (const char* env = std::getenv("BAKERY_CONTENT_DIR"); env && *env) return env;
+  if (std::filesystem::path dir = installedDir(); !dir.empty()) return dir;
+  // The build tree: this file sits in the data folder.
+  return std::filesystem::path(__FILE__).parent_path();
+}
+
+}  // namespace content

@@ -1,0 +1,166 @@
+#include "content/data/GameData.h"
+
+#include <set>
+
+#include "platform/config/ConfigFile.h"
+#include "platform/config/ConfigReport.h"
+
+namespace content {
+namespace {
+
+using plat::ConfigNode;
+
+constexpr float kBig = 1e30f;
+
+plat::Color colorOf(const ConfigNode& n, const char* key) {
+  return plat::Color(n.color(key));
+}
+
+void readProducts(const ConfigNode& root, GameData& d) {
+  std::set<std::string> ids;
+  const std::vector<ConfigNode> items = root.array("products");
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ConfigNode& n = items[i];
+    auto p = std::make_shared<bakery::OvenProductSO>();
+    p->id = n.text("id");
+    if (!p->id.empty() && !ids.insert(p->id).second) n.fail("id", "'" + p->id + "' comes twice");
+    p->productName = n.text("name");
+    p->productNamePlural = n.text("plural", p->productName);
+    p->tileNameFormat = n.text("tileNameFormat");
+    if (p->tileNameFormat.find("{0}") == std::string::npos)
+      n.fail("tileNameFormat", "must hold {0}, the floor number");
+    p->color = colorOf(n, "color");
+    p->accentColor = colorOf(n, "accent");
+    p->diameter = n.number("diameter", 0.05f, 2.0f);
+    p->displayDiameter = n.number("displayDiameter", 0.05f, 2.0f);
+    p->height = n.number("height", 0.01f, 2.0f);
+    d.products.list.push_back(std::move(p));
+  }
+  if (!items.empty() && static_cast<int>(items.size()) < bakery::ProductListSO::kMinProducts)
+    root.fail("products", "needs at least " + std::to_string(bakery::ProductListSO::kMinProducts) +
+                              " products to offer two on every floor, has " +
+                              std::to_string(items.size()));
+}
+
+void readProfiles(const ConfigNode& root, GameData& d) {
+  const std::vector<ConfigNode> items = root.array("profiles");
+  if (items.empty() && root.has("profiles")) root.fail("profiles", "needs at least one profile");
+  for (const ConfigNode& n : items) {
+    auto p = std::make_unique<bakery::WorldTileProfileSO>();
+    p->name = n.text("name");
+    p->surfaceColor = colorOf(n, "surface");
+    p->sideColor = colorOf(n, "side");
+    p->collectibleColor = colorOf(n, "collectible");
+    p->progressBar = colorOf(n, "progressBar");
+    p->ornamentalItems = colorOf(n, "ornamental");
+    p->evenItems = colorOf(n, "even");
+    p->oddItems = colorOf(n, "odd");
+    d.profiles.push_back(std::move(p));
+  }
+}
+
+void readFormula(const ConfigNode& formulas, const char* key, bakery::PriceFormulaSO& f) {
+  const ConfigNode n = formulas.child(key);
+  f.setParams(n.number("basePrice", 0.0f, kBig), n.number("increment", 0.0f, kBig),
+              n.number("inflationFactorB", 0.0f, 1000.0f),
+              n.number("inflationFactorI", 0.0f, 1000.0f));
+}
+
+void readSteps(const ConfigNode& root, GameData& d) {
+  const std::vector<ConfigNode> items = root.array("steps");
+  if (items.size() != 4 && root.has("steps"))
+    root.fail("steps", "needs the four steps (golden pans, cashier, office, portal), has " +
+                           std::to_string(items.size()));
+  int previous = -1;
+  for (const ConfigNode& n : items) {
+    bakery::ProgressStep s;
+    s.level = n.integer("level", 1, 1000000);
+    if (s.level <= previous) n.fail("level", "must be above the step before it");
+    previous = s.level;
+    s.sprite = n.text("sprite");
+    s.infoText = n.text("infoText");
+    s.windowSubtitle = n.text("windowSubtitle");
+    s.windowDescrip = n.text("windowDescrip");
+    s.notify = n.boolean("notify", true);
+    d.steps.list.push_back(std::move(s));
+  }
+  d.progress.steps = &d.steps;
+}
+
+void readTexts(const ConfigNode& n, GameData& d) {
+  bakery::WorldConfigSO& w = d.world;
+  w.tileName = n.text("tileName");
+  w.elementName = n.text("elementName");
+  w.infoTextFormat = n.text("infoTextFormat");
+  w.petBoostMessage = n.text("petBoostMessage");
+  w.secondWayText = n.text("secondWayText");
+  w.heigthDesctip = n.text("heightSign");
+  w.priceFormat = n.text("priceFormat");
+  w.unlockedTitle = n.text("unlockedTitle");
+  w.worldName = n.text("worldName");
+  d.workersFirstText = n.text("workersFirst");
+}
+
+void readWorld(const ConfigNode& n, GameData& d) {
+  bakery::WorldConfigSO& w = d.world;
+  w.collectorGridSize = n.vec3("collectorGridSize");
+  w.coinSprite = n.integer("coinSprite", 0, 1000);
+  w.seaLevel = n.number("seaLevel", -100.0f, 100.0f);
+  w.maxFallStep = n.number("maxFallStep", 0.0f, 100.0f);
+  w.minWorkerCapacity = n.integer("minWorkerCapacity", 1, 1000);
+  w.incrementWorkerCapacity = n.integer("incrementWorkerCapacity", 0, 1000);
+  w.minPlayerCapacity = n.integer("minPlayerCapacity", 1, 1000);
+  w.incrementPlayerCapacity = n.integer("incrementPlayerCapacity", 0, 1000);
+  w.gemPosibility = n.number("gemPosibility", 0.0f, 1.0f);
+  w.cookieMonsterUnlockLevel = n.integer("cookieMonsterUnlockLevel", 0, 1000000);
+  w.defaultPoolSize = n.integer("defaultPoolSize", 0, 1000);
+  w.grandmasLetterCount = n.integer("grandmasLetterCount", 0, 1000);
+  w.heightUp = n.boolean("heightUp");
+  w.heightInterval = n.number("heightInterval", 0.01f, 1000.0f);
+  d.tagDelay = n.number("tagDelay", 0.0f, 10.0f);
+  const ConfigNode f = n.child("floor");
+  bakery::TileSO& t = d.floorShape;
+  t.cornerRadius = f.number("cornerRadius", 0.0f, 10.0f);
+  t.cornerSteps = f.integer("cornerSteps", 1, 64);
+  t.frontBorder = f.number("frontBorder", 0.5f, 100.0f);
+  t.rightBorder = f.number("rightBorder", 0.5f, 100.0f);
+  t.backBorder = f.number("backBorder", 0.5f, 100.0f);
+  t.leftBorder = f.number("leftBorder", 0.5f, 100.0f);
+  t.thickness = f.number("thickness", 0.01f, 10.0f);
+  t.extraTickness = f.number("extraTickness", 0.0f, 10.0f);
+  const float smallest = std::min({t.frontBorder, t.backBorder, t.leftBorder, t.rightBorder});
+  if (t.cornerRadius > smallest) f.fail("cornerRadius", "is larger than the smallest border");
+}
+
+}  // namespace
+
+std::vector<const bakery::WorldTileProfileSO*> GameData::profileList() const {
+  std::vector<const bakery::WorldTileProfileSO*> out;
+  for (const auto& p : profiles) out.push_back(p.get());
+  return out;
+}
+
+std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
+                                         plat::ConfigReport& report) {
+  auto d = std::make_unique<GameData>();
+  auto read = [&](const char* file, auto&& fn) {
+    std::optional<plat::ConfigFile> f = plat::ConfigFile::load((dir / file).string(), report);
+    if (f) fn(f->root(), *d);
+  };
+  read(kProducts, readProducts);
+  read(kProfiles, readProfiles);
+  read(kPrices, [](const ConfigNode& root, GameData& g) {
+    const ConfigNode formulas = root.child("formulas");
+    readFormula(formulas, "floors", g.floorPrices);
+    readFormula(formulas, "workersHut", g.workersHutPrices);
+    readFormula(formulas, "petShop", g.petShopPrices);
+    readFormula(formulas, "cookieMonster", g.cookieMonsterPrices);
+  });
+  read(kProgress, readSteps);
+  read(kTexts, readTexts);
+  read(kWorld, readWorld);
+  if (!report.ok()) return nullptr;
+  return d;
+}
+
+}  // namespace content

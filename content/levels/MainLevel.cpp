@@ -1,0 +1,52 @@
+#include "content/levels/MainLevel.h"
+
+#include "content/data/GameData.h"
+#include "content/levels/GameRun.h"
+#include "content/levels/MainLoader.h"
+#include "content/world/FloorTemplate.h"
+#include "content/world/WorldKit.h"
+#include "content/world/WorldTemplate.h"
+#include "game/core/events/Move.h"
+#include "platform/base/Random.h"
+#include "platform/base/Rotations.h"
+#include "platform/render/CameraRig.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+void buildMainLevel(plat::Scene& s, bool overview) {
+  GameRun* run = GameRun::of(s);
+  if (!run) return;  // the reason is in the log: the level stays empty
+  s.createObject("Move").addComponent<bakery::Move>();
+
+  WorldKit& kit = run->kit();
+  const GameData& data = run->data();
+  bakery::WorldAssets a;
+  a.database = &run->database();
+  a.gameStatus = &run->gameStatus();
+  a.config = &data.world;
+  a.priceFormula = &data.floorPrices;
+  a.colorProfile = data.profileList();
+  a.productList = &data.products;
+  a.stepList = &data.steps;
+  a.progressSteps = const_cast<bakery::ProgessSO*>(&data.progress);
+  a.tileShape = &data.floorShape;
+  a.tileTemplate = FloorTemplate::make(kit);
+  a.signals = &kit.signals;
+  a.variables = &kit.variables;
+  bakery::WorldLinks links;
+  links.random = s.service<plat::Random>();
+
+  // Until the player exists, the camera looks at floor 0 as it would look at the baker there.
+  plat::CameraRig rig = plat::CameraRig::create(s);
+  const float d = data.floorShape.tileDistance();
+  // The overview looks down the row from beside floor 0, so three floors fit a phone's height.
+  rig.root->transform().setPosition(overview ? glm::vec3(-d * 2.0f, 17.0f, 0.5f)
+                                             : glm::vec3(0.0f, 9.0f, -7.0f));
+  rig.root->transform().setRotation(plat::math::quatFromEuler(
+      overview ? glm::vec3(40.0f, 90.0f, 0.0f) : glm::vec3(50.0f, 0.0f, 0.0f)));
+
+  s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links));
+}
+
+}  // namespace content

@@ -1,0 +1,358 @@
+#include "content/world/FloorTemplate.h"
+
+#include "content/data/GameData.h"
+#include "content/demo/DemoProps.h"
+#include "content/world/TagView.h"
+#include "content/world/WorldKit.h"
+#include "game/core/RecordNames.h"
+#include "game/core/debug/Constants.h"
+#include "game/ui/CompactAmount.h"
+#include "game/world/AwakeTrigger.h"
+#include "game/world/BakeryTile.h"
+#include "game/world/Bridge.h"
+#include "game/world/FloorOffice.h"
+#include "game/world/PlotSubtile.h"
+#include "game/world/PriceTag.h"
+#include "game/world/Tile.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiBuild.h"
+
+namespace content {
+namespace {
+
+using plat::Color;
+using plat::GameObject;
+using plat::Material;
+using plat::MeshRenderer;
+using plat::Scene;
+
+// The colours a new floor is painted with before its profile: replaced on its first set-up.
+const Color kNeutralSurface{0.9f, 0.9f, 0.9f, 1};
+const Color kNeutralSide{0.7f, 0.7f, 0.7f, 1};
+const Color kBiscuit = Color::fromRgbHex(0xC99A6B);  // the lower band: a biscuit base
+
+const std::shared_ptr<Material>& propMaterial() {
+  static const std::shared_ptr<Material> m = Material::lit(Color::white(), "floor prop");
+  return m;
+}
+
+GameObject& prop(Scene& s, const char* name, GameObject& parent, std::shared_ptr<plat::Mesh> mesh,
+                 const glm::vec3& at, float yaw = 0.0f, float shadow = 0.0f) {
+  GameObject& o = s.createObject(name, &parent.transform());
+  o.transform().setLocalPosition(at);
+  o.transform().setLocalEulerAngles({0, yaw, 0});
+  o.addComponent<MeshRenderer>(std::move(mesh), propMaterial());
+  if (shadow > 0.0f) o.addComponent<plat::BlobShadow>(shadow);
+  return o;
+}
+
+std::shared_ptr<plat::Mesh> coloured(const Color& c, auto&& shape) {
+  plat::MeshBuilder b;
+  b.setColor(c);
+  shape(b);
+  return b.build();
+}
+
+// A tag: the plate, its fill ring, the price label on a world canvas lying on the plate, and the
+// trigger the payer stands in.
+bakery::PriceTag& makeTag(Scene& s, GameObject& parent, const WorldKit& kit, const glm::vec3& at,
+                          const glm::vec3& triggerSize, float radius = 0.62f) {
+  GameObject& root = s.createObject("PriceTag", &parent.transform());
+  root.transform().setLocalPosition(at);
+  auto& tag = root.addComponent<bakery::PriceTag>();
+  auto& view = root.addComponent<TagView>();
+  tag.delay = kit.data.tagDelay;
+  tag.amountText = [](float a) { return bakery::compactAmount(std::ceil(a)); };
+  tag.view.reset(&view);
+  view.radius = radius;
+
+  GameObject& scalable = s.createObject("Scalable", &root.transform());
+  tag.scalable.reset(&scalable);
+  GameObject& priceView = s.createObject("PriceView", &scalable.transform());
+  view.priceView.reset(&priceView);
+  prop(s, "Plate", priceView,
+       coloured(Color::fromRgbHex(0x3A2E28),
+                [&](plat::MeshBuilder& b) {
+                  b.setTransform({0, 0.015f, 0});
+                  plat::Shapes::roundedCylinder(b, view.radius + 0.06f, 0.03f, 0.012f, 28, 2);
+                  b.setColor(Color::fromRgbHex(0xFFFFFF));
+                  b.setTransform({0, 0.034f, 0});
+                  plat::Shapes::roundedCylinder(b, view.radius, 0.012f, 0.005f, 28, 1);
+                }),
+       {0, 0, 0});
+  GameObject& fill = s.createObject("Fill", &priceView.transform());
+  fill.transform().setLocalPosition({0, 0.042f, 0});
+  auto& fillRenderer = fill.addComponent<MeshRenderer>(
+      TagView::fillMesh(0, 0.5f, 0.6f), Material::lit(Color::fromRgbHex(0x4CC36B), "tag fill"));
+  view.fillRenderer.reset(&fillRenderer);
+
+  plat::Canvas& canvas =
+      plat::makeCanvas(s, "PriceCanvas", plat::CanvasMode::kWorld, &priceView.transform());
+  canvas.transform().setLocalPosition({0, 0.05f, 0});
+  canvas.transform().setLocalEulerAngles({90, 0, 0});
+  canvas.transform().setLocalScale(0.0045f * radius / 0.62f);
+  canvas.setTextPixelScale(1.0f);
+  canvas.gameObject().getComponent<plat::RectTransform>()->setSize({240, 110});
+  plat::RectTransform& labelRect = plat::makeUiObject(s, "Price", &canvas.transform());
+  labelRect.setAnchors({0, 0}, {1, 1});
+  labelRect.setSizeDelta({0, 0});
+  auto& label = labelRect.gameObject().addComponent<plat::Label>();
+  label.setFontSize(64);
+  label.setAlignment(plat::HAlign::kCenter, plat::VAlign::kMiddle);
+  label.setColor(Color::fromRgbHex(0x3A2E28));
+  view.priceLabel.reset(&label);
+
+  GameObject& lockView = s.createObject("LockView", &scalable.transform());
+  lockView.setActive(false);
+  view.lockView.reset(&lockView);
+  prop(s, "LockPlate", lockView,
+       coloured(Color::fromRgbHex(0xB9B9B9),
+                [&](plat::MeshBuilder& b) {
+                  b.setTransform({0, 0.02f, 0});
+                  plat::Shapes::roundedCylinder(b, view.radius, 0.04f, 0.012f, 28, 2);
+                }),
+       {0, 0, 0});
+
+  auto& trigger = root.addComponent<plat::BoxCollider>(triggerSize, glm::vec3(0, 0.5f, 0));
+  trigger.setTrigger(true);
+  tag.colliders.emplace_back(trigger);
+  return tag;
+}
+
+void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, const WorldKit& kit,
+              const char* recordName, const char* name, const glm::vec3& at,
+              const bakery::PriceFormulaSO& prices, auto&& decorate) {
+  GameObject& root = s.createObject(name, &content.transform());
+  root.transform().setLocalPosition(at);
+  auto& plot = root.addComponent<bakery::PlotSubtile>(recordName);
+  plot.priceFormula = &prices;
+  plot.eventDesciption = name;
+  // The raised plot, tinted like its floor.
+  GameObject& slab = s.createObject("Plot", &root.transform());
+  slab.transform().setLocalPosition({0, 0.08f, 0});
+  auto& tile = slab.addComponent<bakery::Tile>();
+  tile.param = &kit.plotShape;
+  auto& r = slab.addComponent<MeshRenderer>(nullptr, nullptr);
+  r.setSharedMaterials(
+      {Material::lit(kNeutralSide, "plot top"), Material::lit(kNeutralSide, "plot side")});
+  tile.mFilter.reset(&r);
+  plot.tile.reset(&tile);
+  plot.renderers.emplace_back(r);
+  GameObject& areaContent = s.createObject("Content", &root.transform());
+  decorate(areaContent);
+  plot.content.reset(&areaContent);
+  plot.priceTag.reset(&makeTag(s, root, kit, {0, 0.09f, 0}, {1.2f, 1.0f, 1.2f}, 0.46f));
+  floor.subtiles.emplace_back(plot);
+}
+
+std::shared_ptr<plat::Mesh> hutMesh(const Color& roof) {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0xF3E3C3));
+  b.setTransform({0, 0.35f, 0});
+  plat::Shapes::roundedBox(b, {0.8f, 0.6f, 0.7f}, 0.06f, 2);
+  b.setColor(roof);
+  b.setTransform({0, 0.82f, 0});
+  plat::Shapes::cone(b, 0.62f, 0.42f, 4);
+  b.setColor(Color::fromRgbHex(0x8A4F2A));
+  b.setTransform({0, 0.22f, -0.36f});
+  plat::Shapes::roundedBox(b, {0.22f, 0.36f, 0.04f}, 0.02f, 1);
+  return b.build("hut");
+}
+
+std::shared_ptr<plat::Mesh> petShopMesh() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0xFFFFFF));
+  b.setTransform({0, 0.3f, 0});
+  plat::Shapes::roundedBox(b, {0.9f, 0.5f, 0.6f}, 0.06f, 2);
+  for (int i = 0; i < 5; ++i) {
+    b.setColor(Color::fromRgbHex(i % 2 ? 0xFFFFFF : 0x39D5FF));
+    b.setTransform({-0.36f + i * 0.18f, 0.62f, -0.34f}, {-25, 0, 0});
+    plat::Shapes::box(b, {0.18f, 0.04f, 0.3f});
+  }
+  b.setColor(Color::fromRgbHex(0xFF5FD2));
+  b.setTransform({0, 0.3f, -0.31f});
+  plat::Shapes::sphere(b, 0.09f, 10, 6);
+  return b.build("pet shop");
+}
+
+std::shared_ptr<plat::Mesh> cageMesh() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0x3D3B40));
+  b.setTransform({0, 0.03f, 0});
+  plat::Shapes::roundedCylinder(b, 0.5f, 0.06f, 0.02f, 16, 1);
+  b.setTransform({0, 0.9f, 0});
+  plat::Shapes::roundedCylinder(b, 0.5f, 0.06f, 0.02f, 16, 1);
+  for (int i = 0; i < 10; ++i) {
+    const float a = i * 0.628f;
+    b.setTransform({std::sin(a) * 0.46f, 0.46f, std::cos(a) * 0.46f});
+    plat::Shapes::cylinder(b, 0.025f, 0.84f, 6);
+  }
+  b.setColor(Color::fromRgbHex(0x4D96FF));
+  b.setTransform({0, 0.35f, 0});
+  plat::Shapes::sphere(b, 0.28f, 12, 8);
+  b.setColor(Color::white());
+  for (int side : {-1, 1}) {
+    b.setTransform({side * 0.1f, 0.45f, -0.24f});
+    plat::Shapes::sphere(b, 0.06f, 8, 5);
+  }
+  return b.build("monster cage");
+}
+
+std::shared_ptr<plat::Mesh> registerMesh() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0xC8553D));
+  b.setTransform({0, 0.4f, 0});
+  plat::Shapes::roundedBox(b, {0.7f, 0.8f, 0.5f}, 0.06f, 2);
+  b.setColor(Color::fromRgbHex(0x3D3B40));
+  b.setTransform({0.05f, 0.92f, 0}, {-20, 0, 0});
+  plat::Shapes::roundedBox(b, {0.4f, 0.22f, 0.3f}, 0.04f, 1);
+  b.setColor(Color::fromRgbHex(0x5FBF6A));
+  b.setTransform({0.05f, 0.99f, -0.09f}, {-20, 0, 0});
+  plat::Shapes::box(b, {0.3f, 0.1f, 0.02f});
+  return b.build("register");
+}
+
+std::shared_ptr<plat::Mesh> panMesh() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0x9AA0A6));
+  b.setTransform({0, 0.04f, 0});
+  plat::Shapes::roundedBox(b, {1.4f, 0.08f, 1.1f}, 0.03f, 1);
+  b.setColor(Color::fromRgbHex(0x7D838A));
+  b.setTransform({0, 0.081f, 0});
+  plat::Shapes::box(b, {1.25f, 0.004f, 0.95f});
+  return b.build("pan");
+}
+
+std::shared_ptr<plat::Mesh> cashMat() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0x4FA85A));
+  b.setTransform({0, 0.01f, 0});
+  plat::Shapes::roundedBox(b, {1.3f, 0.02f, 1.0f}, 0.01f, 1);
+  b.setColor(Color::fromRgbHex(0x5FBF6A));
+  b.setTransform({0, 0.021f, 0});
+  plat::Shapes::roundedBox(b, {1.15f, 0.004f, 0.85f}, 0.002f, 1);
+  return b.build("cash mat");
+}
+
+void makeBridge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const WorldKit& kit) {
+  GameObject& obj = s.createObject("Bridge", &root.transform());
+  auto& bridge = obj.addComponent<bakery::Bridge>();
+  bridge.seaHeight = &kit.variables.seaHeight;
+  const float gap = bakery::TileSO::kBridgeLength;
+  const int blocks = 5;
+  const float w = gap / blocks;
+  auto plank = coloured(Color::fromRgbHex(0xD9A066), [&](plat::MeshBuilder& b) {
+    b.setTransform({0, -0.07f, 0});
+    plat::Shapes::roundedBox(b, {w * 0.92f, 0.14f, 1.7f}, 0.03f, 1);
+  });
+  for (int i = 0; i < blocks; ++i) {
+    GameObject& block = prop(s, "Block", obj, plank, {-gap * 0.5f + w * (i + 0.5f), 0, 0});
+    bridge.blocks.emplace_back(block);
+  }
+  // Walkable as one plank across the gap, a little longer to meet both slabs.
+  plat::MeshBuilder b;
+  plat::Shapes::box(b, {gap + 0.4f, 0.14f, 1.7f});
+  auto deck = b.build("bridge deck");
+  auto& collider = obj.addComponent<plat::MeshCollider>(deck->vertices(), deck->triangles(0));
+  bridge.collider.reset(&collider);
+  obj.setLayer(bakery::Constants::layerGround);
+  floor.bridge.reset(&bridge);
+}
+
+void makeEdge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const WorldKit& kit,
+              bool left) {
+  GameObject& edge = s.createObject(left ? "AwakeLeft" : "AwakeRight", &root.transform());
+  // Forward points into the floor.
+  edge.transform().setLocalEulerAngles({0, left ? 90.0f : -90.0f, 0});
+  auto& c = edge.addComponent<plat::BoxCollider>(
+      glm::vec3(kit.data.floorShape.dimentionZ(), 2.0f, 0.4f), glm::vec3(0, 1.0f, 0));
+  c.setTrigger(true);
+  auto& trigger = edge.addComponent<bakery::AwakeTrigger>();
+  trigger.tile.reset(&floor);
+  trigger.playerTransform = &kit.variables.playerTrans;
+  trigger.playerTile =
+      const_cast<bakery::VariableRefSO<bakery::WorldTile>*>(&kit.variables.playerTile);
+  trigger.tileAwoke = const_cast<bakery::GameEventSO*>(&kit.signals.tileAwoke);
+  (left ? floor.awakeTriggerLeft : floor.awakeTriggerRight).reset(&edge);
+}
+
+}  // namespace
+
+plat::Template FloorTemplate::make(const WorldKit& kit) {
+  return plat::Template("WorldTile", [&kit](Scene& s) -> GameObject& {
+    const GameData& data = kit.data;
+    GameObject& root = s.createObject("WorldTile");
+    auto& floor = root.addComponent<bakery::BakeryTile>();
+    floor.surfaceNeutralColor = kNeutralSurface;
+    floor.sideNeutralColor = kNeutralSide;
+
+    // The slab.
+    GameObject& slab = s.createObject("Slab", &root.transform());
+    slab.setLayer(bakery::Constants::layerGround);
+    auto& tile = slab.addComponent<bakery::Tile>();
+    tile.param = &data.floorShape;
+    auto& slabRenderer = slab.addComponent<MeshRenderer>(nullptr, nullptr);
+    slabRenderer.setSharedMaterials({Material::lit(kNeutralSurface, "floor top"),
+                                     Material::lit(kNeutralSide, "floor side"),
+                                     Material::lit(kBiscuit, "floor base")});
+    auto& slabCollider = slab.addComponent<plat::MeshCollider>();
+    tile.mFilter.reset(&slabRenderer);
+    tile.mCollider.reset(&slabCollider);
+    floor.tile.reset(&tile);
+    floor.renderers.emplace_back(slabRenderer);
+
+    // What the floor shows once it is bought.
+    GameObject& content = s.createObject("Content", &root.transform());
+    floor.content.reset(&content);
+    const float back = data.floorShape.frontBorder;
+    GameObject& oven =
+        prop(s, "Oven", content, DemoProps::oven(), {-1.0f, 0, back - 1.3f}, 0, 1.2f);
+    floor.oven.reset(&oven);
+    for (int i = 0; i < 2; ++i)
+      prop(s, "Pan", content, panMesh(), {-1.0f, i * 0.085f, back - 3.0f}, 0, i ? 0 : 0.9f);
+    GameObject& display =
+        prop(s, "Display", content, DemoProps::counter(), {1.3f, 0, 0.9f}, -90.0f, 1.2f);
+    floor.display.reset(&display);
+    prop(s, "Register", content, registerMesh(), {1.4f, 0, -0.8f}, 0, 0.5f);
+    prop(s, "CashArea", content, cashMat(), {-1.2f, 0, -0.6f});
+    prop(s, "CashPile", content, DemoProps::cashPile(), {-1.35f, 0.02f, -0.6f}, 12.0f, 0.4f);
+    prop(s, "Plant", content, DemoProps::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
+    GameObject& office = s.createObject("Office", &content.transform());
+    office.transform().setLocalPosition({1.6f, 0, back - 1.2f});
+    floor.office.reset(&office.addComponent<bakery::FloorOffice>());
+
+    const float front = -data.floorShape.backBorder + 0.9f;
+    makePlot(s, floor, content, kit, bakery::record_names::kWorkersHut, "WorkersHut",
+             {-1.55f, 0, front}, data.workersHutPrices, [&](GameObject& c) {
+               prop(s, "Hut", c, hutMesh(Color::fromRgbHex(0x4CC36B)), {0, 0.16f, 0});
+             });
+    makePlot(s, floor, content, kit, bakery::record_names::kPetShop, "PetShop", {0.0f, 0, front},
+             data.petShopPrices, [&](GameObject& c) {
+               prop(s, "Shop", c, petShopMesh(), {0, 0.16f, 0});
+             });
+    makePlot(s, floor, content, kit, bakery::record_names::kCookieMonster, "CookieMonster",
+             {1.55f, 0, front}, data.cookieMonsterPrices, [&](GameObject& c) {
+               prop(s, "Cage", c, cageMesh(), {0, 0.16f, 0});
+             });
+
+    // The floor's own tag at its left edge, reached from the floor before it.
+    bakery::PriceTag& tag = makeTag(s, root, kit, {0, 0.02f, 0}, {2.6f, 1.0f, 1.8f});
+    floor.priceTag.reset(&tag);
+    floor.priceTagCollider = tag.colliders.front();
+
+    makeBridge(s, floor, root, kit);
+    makeEdge(s, floor, root, kit, true);
+    makeEdge(s, floor, root, kit, false);
+    return root;
+  });
+}
+
+}  // namespace content
