@@ -47,7 +47,7 @@ Frame frame(HudKit& kit, const std::string& name, glm::vec2 size, const std::str
   RectTransform& face = kit.fill("Face", panel.transform());
   kit.roundRect(face, HudColors::kPanel, 64, false);
   // The title plate rides on the top edge.
-  kit.shadow(panel.transform(), {0.5f, 1.0f}, {size.x * 0.7f, 130}, {0, 0}, 65);
+  kit.shadow(panel.transform(), {0.5f, 1.0f}, {size.x * 0.7f, 130}, {0, 0}, 65, true);
   RectTransform& plate =
       kit.node("Title", panel.transform(), {0.5f, 1.0f}, {size.x * 0.7f, 130}, {0, 0});
   plate.setPivot({0.5f, 0.5f});
@@ -105,15 +105,15 @@ plat::Template orderCard(HudKit& kit) {
     auto& card = rt.gameObject().addComponent<OrderCard>();
     RectTransform& face = kit.fill("Face", rt.transform());
     kit.roundRect(face, HudColors::kCream, 40);
-    RectTransform& disc = kit.node("Disc", rt.transform(), {0, 0.5f}, {150, 150}, {95, 0});
+    RectTransform& disc = kit.node("Disc", rt.transform(), {0, 0.5f}, {150, 150}, {26, 0});
     kit.pill(disc, 0xFFFFFF, false);
     card.picture.reset(&kit.icon(disc.transform(), Icon::kCookie, kCenter, 110));
-    RectTransform& titleBox = kit.node("TitleBox", rt.transform(), {0, 0.5f}, {360, 70}, {370, 30});
+    RectTransform& titleBox = kit.node("TitleBox", rt.transform(), {0, 0.5f}, {330, 70}, {200, 28});
     card.title.reset(&kit.text(titleBox.transform(), "", 48, HAlign::kLeft, HudColors::kInk));
     RectTransform& detailBox =
-        kit.node("DetailBox", rt.transform(), {0, 0.5f}, {360, 60}, {370, -35});
+        kit.node("DetailBox", rt.transform(), {0, 0.5f}, {330, 60}, {200, -36});
     card.detail.reset(&kit.text(detailBox.transform(), "", 38, HAlign::kLeft, 0x8A7A6E));
-    RectTransform& reward = kit.node("Reward", rt.transform(), {1, 0.5f}, {230, 96}, {-135, 0});
+    RectTransform& reward = kit.node("Reward", rt.transform(), {1, 0.5f}, {240, 96}, {-30, 0});
     kit.pill(reward, HudColors::kPrimary);
     card.reward.reset(&kit.text(reward.transform(), "", 44, HAlign::kCenter, 0xFFFFFF, 4));
     return rt.gameObject();
@@ -167,10 +167,10 @@ plat::Template petCard(HudKit& kit) {
     auto& card = rt.gameObject().addComponent<PetCard>();
     RectTransform& face = kit.fill("Face", rt.transform());
     card.face.reset(&kit.roundRect(face, HudColors::kLavender, 36));
-    card.picture.reset(&kit.icon(rt.transform(), Icon::kHeart, {0.5f, 1.0f}, 130, {0, -90}));
-    RectTransform& nameBox = kit.node("Name", rt.transform(), {0.5f, 0}, {230, 60}, {0, 90});
+    card.picture.reset(&kit.icon(rt.transform(), Icon::kHeart, {0.5f, 1.0f}, 130, {0, -22}));
+    RectTransform& nameBox = kit.node("Name", rt.transform(), {0.5f, 0}, {230, 60}, {0, 70});
     card.name.reset(&kit.text(nameBox.transform(), "", 44, HAlign::kCenter, HudColors::kInk));
-    RectTransform& levelBox = kit.node("Level", rt.transform(), {0.5f, 0}, {230, 50}, {0, 38});
+    RectTransform& levelBox = kit.node("Level", rt.transform(), {0.5f, 0}, {230, 50}, {0, 22});
     card.level.reset(&kit.text(levelBox.transform(), "", 36, HAlign::kCenter, 0x8A7A6E));
     return rt.gameObject();
   });
@@ -204,13 +204,16 @@ plat::Template DemoWindows::pets(HudKit& kit, DemoWindowLinks links) {
     auto& prev = kit.button(
         "Prev", f.panel->transform(), {0.5f, 0}, {190, 110}, {-250, 120}, HudColors::kSecondary, "",
         GameAction<>::bind(root, &PetsWindow::prevousPage, "PetsWindow", "prevousPage"), 55);
+    // The arrow icon points up.
     kit.icon(*prev.transform().find("Face"), Icon::kArrow, kCenter, 72)
         .transform()
-        .setLocalEulerAngles({0, 0, 180});
+        .setLocalEulerAngles({0, 0, 90});
     auto& next = kit.button(
         "Next", f.panel->transform(), {0.5f, 0}, {190, 110}, {250, 120}, HudColors::kSecondary, "",
         GameAction<>::bind(root, &PetsWindow::nextPage, "PetsWindow", "nextPage"), 55);
-    kit.icon(*next.transform().find("Face"), Icon::kArrow, kCenter, 72);
+    kit.icon(*next.transform().find("Face"), Icon::kArrow, kCenter, 72)
+        .transform()
+        .setLocalEulerAngles({0, 0, -90});
     auto& w = root.addComponent<PetsWindow>(
         PopupWindow::Links{f.panel, links.screenCenter, links.popupClosed},
         PetsWindow::Pages{petCard(kit), {240, 290}, &content, &pageInfo, &prev, &next});

@@ -254,15 +254,18 @@ bool HudDemo::build(plat::Scene& scene) {
     RectTransform& page = kit.fill("Page", dbg.transform());
     RectTransform& dimRt = kit.fill("Dim", page.transform());
     dimRt.gameObject().addComponent<plat::UiImage>().setColor(Color(0.16f, 0.11f, 0.09f, 0.5f));
-    RectTransform& window = kit.node("Window", page.transform(), {0.5f, 0.5f}, {940, 1640});
-    kit.shadow(window.transform(), {0.5f, 0.5f}, {940, 1640}, {0, 0}, 60);
+    RectTransform& window = kit.node("Window", page.transform(), {0.5f, 0.5f}, {940, 1480});
+    kit.shadow(window.transform(), {0.5f, 0.5f}, {940, 1480}, {0, 0}, 60);
     RectTransform& face = kit.fill("Face", window.transform());
     kit.roundRect(face, HudColors::kPanel, 60, false);
-    RectTransform& title = kit.node("Title", window.transform(), {0.5f, 1}, {600, 130}, {0, 0});
-    title.setPivot({0.5f, 0.5f});
+    // Title and close sit on the page, not in the window: the tool scales all three itself.
+    RectTransform& title = kit.node("Title", page.transform(), {0.5f, 0.5f}, {600, 130}, {0, 740});
     kit.pill(title, HudColors::kInk);
     kit.text(title.transform(), "Debug", 72, HAlign::kCenter, 0xFFFFFF, 6);
-    auto& close = kit.closeButton(window.transform(), call(&bakery::DebugTool::close, "close"));
+    auto& close = kit.button("Close", page.transform(), {0.5f, 0.5f}, {110, 110}, {410, 680},
+                             HudColors::kWarning, "", call(&bakery::DebugTool::close, "close"), 55);
+    kit.icon(*close.transform().find("Face"), Icon::kCross, {0.5f, 0.5f}, 64)
+        .setColor(Color::white());
 
     RectTransform& altBox =
         kit.node("AltProgress", window.transform(), {0.5f, 0}, {800, 70}, {0, 40});
@@ -290,7 +293,7 @@ bool HudDemo::build(plat::Scene& scene) {
     };
     int i = 0;
     for (const Action& a : actions) {
-      const float x = (i % 2 == 0 ? -215.0f : 215.0f), y = -200.0f - 175.0f * (i / 2);
+      const float x = (i % 2 == 0 ? -215.0f : 215.0f), y = -130.0f - 170.0f * (i / 2);
       const bool primary = i < 3;
       auto& b = kit.button(
           a.caption, window.transform(), {0.5f, 1}, {400, 140}, {x, y},

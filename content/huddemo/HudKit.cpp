@@ -59,12 +59,13 @@ bakery::UIPill& HudKit::pill(plat::RectTransform& rt, uint32_t rgb, bool gradien
 }
 
 void HudKit::shadow(plat::Transform& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
-                    float radius) {
+                    float radius, bool centred) {
   // Two layers, the outer fainter: a cheap soft edge.
   for (int i = 0; i < 2; ++i) {
     const float grow = i == 0 ? 14.0f : 4.0f;
     plat::RectTransform& rt =
         node("Shadow", parent, anchor, size + glm::vec2(grow), pos + glm::vec2(0, -12));
+    if (centred) rt.setPivot({0.5f, 0.5f});
     auto& r = rt.gameObject().addComponent<bakery::UIRoundRect>();
     r.cornerRadius = std::min(radius + grow / 2, std::min(size.x, size.y) / 2 + grow / 2);
     const Color c(0, 0, 0, i == 0 ? 0.04f : 0.06f);
@@ -135,7 +136,7 @@ bakery::UIButton& HudKit::button(const std::string& name, plat::Transform& paren
                                  .background = &faceShape,
                                  .shadow = &base.gameObject(),
                                  .enabledColor = Color::white(),
-                                 .disabledColor = Color(0.62f, 0.62f, 0.62f, 1.0f)});
+                                 .disabledColor = Color(0.85f, 0.85f, 0.85f, 0.55f)});
 }
 
 bakery::UIButton& HudKit::closeButton(plat::Transform& panel, bakery::GameAction<> action) {

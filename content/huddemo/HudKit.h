@@ -69,8 +69,9 @@ class HudKit {
                                  bool gradient = true);
   bakery::UIPill& pill(plat::RectTransform& rt, uint32_t rgb, bool gradient = true);
   // A soft dark shape under a panel, a little larger and lower.
+  // `centred`: the position is of the shadow's middle rather than its anchored corner.
   void shadow(plat::Transform& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
-              float radius);
+              float radius, bool centred = false);
   // A panel: shadow, then a rounded rectangle; returns the panel's rectangle.
   plat::RectTransform& panel(const std::string& name, plat::Transform& parent, glm::vec2 anchor,
                              glm::vec2 size, glm::vec2 pos, uint32_t rgb, float radius);
