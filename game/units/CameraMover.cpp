@@ -22,11 +22,12 @@ void CameraMover::onStart() {
   if (cameraRig) cameraRig->setValue(&rigTransform());
   started_ = true;
   follow();
-  if (uiCameraReady) uiCameraReady->activate();
+  if (ReadySignalSO* r = uiCameraReady.get()) r->activate();
 }
 
 void CameraMover::onDisable() {
-  if (started_ && uiCameraReady) uiCameraReady->deactivate();
+  if (!started_) return;
+  if (ReadySignalSO* r = uiCameraReady.get()) r->deactivate();
 }
 
 void CameraMover::onFixedUpdate(float /*dt*/) {

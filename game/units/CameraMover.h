@@ -32,7 +32,7 @@ class CameraMover : public plat::Component {
   const VariableTransformSO* target = nullptr;
   const VariableVector3SO* distance = nullptr;
   VariableRefSO<plat::Camera>* uiCamera = nullptr;
-  ReadySignalSO* uiCameraReady = nullptr;
+  plat::Weak<ReadySignalSO> uiCameraReady;  // weak: told on the way out, too
   VariableTransformSO* cameraRig = nullptr;
   GameEventSO* cameraMoved = nullptr;
   CameraFrustumSO* frustum = nullptr;

@@ -50,7 +50,7 @@ void JoyStick::onDestroy() {
     area->dragged.remove(listenerIds_[3]);
     area->dragEnded.remove(listenerIds_[4]);
   }
-  if (joyStick) joyStick->enabler = nullptr;
+  if (JoyStickSO* j = joyStick.get()) j->enabler = nullptr;
 }
 
 glm::vec2 JoyStick::groundDirection(glm::vec2 screen) const {
@@ -83,7 +83,7 @@ void JoyStick::beginDrag(glm::vec2 pixels) {
   dragging_ = true;
   // The pad stays where the finger went down; the drag is measured from where it began.
   anchor_ = pixels - center_;
-  if (joyStick) joyStick->touchOn();
+  if (JoyStickSO* j = joyStick.get()) j->touchOn();
 }
 
 void JoyStick::drag(glm::vec2 pixels) {
@@ -92,11 +92,11 @@ void JoyStick::drag(glm::vec2 pixels) {
   if (plat::math::isZero(v)) return;
   const glm::vec2 n = plat::math::normalizeSafe(v);
   if (plat::RectTransform* knob = stick.get()) knob->setAnchoredPosition(n * radius_);
-  if (joyStick) joyStick->touchMove(groundDirection(n));
+  if (JoyStickSO* j = joyStick.get()) j->touchMove(groundDirection(n));
 }
 
 void JoyStick::endDrag(glm::vec2 /*pixels*/) {
-  if (joyStick) joyStick->touchOff();
+  if (JoyStickSO* j = joyStick.get()) j->touchOff();
   fingers_ = 0;
   fadeOut();
 }
@@ -120,7 +120,7 @@ void JoyStick::onAppFocus(bool focused) {
   }
   fingers_ = 0;
   keys_ = false;
-  if (joyStick) joyStick->touchOff();
+  if (JoyStickSO* j = joyStick.get()) j->touchOff();
 }
 
 void JoyStick::popupStatusChanged(bool active) {
@@ -144,7 +144,7 @@ void JoyStick::enable(bool enabled) {
 void JoyStick::releaseKeys() {
   if (!keys_) return;
   keys_ = false;
-  if (joyStick) joyStick->touchOff();
+  if (JoyStickSO* j = joyStick.get()) j->touchOff();
 }
 
 void JoyStick::onUpdate(float /*dt*/) {
@@ -160,9 +160,10 @@ void JoyStick::onUpdate(float /*dt*/) {
       signalFirstTouch_ = false;
       if (firstTouch) firstTouch->rise();
     }
-    if (joyStick) joyStick->touchOn();
+    if (JoyStickSO* j = joyStick.get()) j->touchOn();
   }
-  if (joyStick) joyStick->touchMove(groundDirection(plat::math::normalizeSafe(steer)));
+  if (JoyStickSO* j = joyStick.get())
+    j->touchMove(groundDirection(plat::math::normalizeSafe(steer)));
 }
 
 void JoyStick::setColors(const plat::Color& pad, const plat::Color& knob) {

@@ -32,7 +32,7 @@ class JoyStick : public plat::Component {
 
   plat::Weak<plat::RectTransform> joystick;  // the pad
   plat::Weak<plat::RectTransform> stick;     // the knob, a child of the pad
-  JoyStickSO* joyStick = nullptr;
+  plat::Weak<JoyStickSO> joyStick;
   const VariableFloatSO* cameraAngleY = nullptr;
   GameEventSO* firstTouch = nullptr;
   plat::Weak<plat::Graphic> iPad;

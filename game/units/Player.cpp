@@ -1,6 +1,7 @@
 #include "game/units/Player.h"
 
 #include "game/core/VariableDataStorageTypeSO.h"
+#include "game/core/debug/Log.h"
 #include "game/core/debug/Utility.h"
 #include "game/core/events/Movers.h"
 #include "game/core/events/VariableObjectSO.h"
@@ -40,12 +41,17 @@ void Player::onCreate() {
 }
 
 void Player::onEnable() {
-  Movers::of(scene()).registerMover(*this);
-  registered_ = true;
+  // The run's movers may already be gone while the scene is torn down.
+  if (Movers* m = scene().service<Movers>()) {
+    m->registerMover(*this);
+    registered_ = true;
+  } else {
+    Log::reportIn(scene(), "'" + gameObject().name() + "' has no tick dispatcher to join");
+  }
 }
 
 void Player::onDisable() {
-  if (registered_) Movers::of(scene()).unregisterMover(*this);
+  if (Movers* m = registered_ ? scene().service<Movers>() : nullptr) m->unregisterMover(*this);
   registered_ = false;
 }
 

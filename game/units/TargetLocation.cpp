@@ -1,5 +1,6 @@
 #include "game/units/TargetLocation.h"
 
+#include "game/core/debug/Log.h"
 #include "game/core/debug/Utility.h"
 #include "game/core/events/Movers.h"
 #include "platform/base/Vectors.h"
@@ -14,12 +15,17 @@ void TargetLocation::onCreate() {
 }
 
 void TargetLocation::onEnable() {
-  Movers::of(scene()).registerMover(*this);
-  registered_ = true;
+  // The run's movers may already be gone while the scene is torn down.
+  if (Movers* m = scene().service<Movers>()) {
+    m->registerMover(*this);
+    registered_ = true;
+  } else {
+    Log::reportIn(scene(), "'" + gameObject().name() + "' has no tick dispatcher to join");
+  }
 }
 
 void TargetLocation::onDisable() {
-  if (registered_) Movers::of(scene()).unregisterMover(*this);
+  if (Movers* m = registered_ ? scene().service<Movers>() : nullptr) m->unregisterMover(*this);
   registered_ = false;
 }
 

@@ -1,0 +1,138 @@
+#include "content/units/BakerTemplate.h"
+
+#include "content/characters/Character.h"
+#include "content/units/UnitKit.h"
+#include "game/core/debug/Constants.h"
+#include "game/units/JoyStickListener.h"
+#include "game/units/Player.h"
+#include "game/world/World.h"
+#include "game/world/WorldVariables.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+namespace {
+
+using plat::Color;
+
+const std::shared_ptr<plat::Material>& propMaterial() {
+  static const std::shared_ptr<plat::Material> m = plat::Material::lit(Color::white(), "baker");
+  return m;
+}
+
+std::shared_ptr<plat::Mesh> toqueMesh() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0xF1F1F1));
+  b.setTransform({0, 0.05f, 0});
+  plat::Shapes::roundedCylinder(b, 0.165f, 0.13f, 0.03f, 16, 2);
+  // A tall puffy crown of overlapping balls.
+  b.setColor(Color::fromRgbHex(0xFAFAFA));
+  const glm::vec3 puffs[] = {{0, 0.27f, 0},          {0.1f, 0.22f, 0.05f},    {-0.1f, 0.22f, 0.05f},
+                             {0.06f, 0.23f, -0.09f}, {-0.07f, 0.23f, -0.08f}, {0, 0.36f, 0}};
+  for (const auto& p : puffs) {
+    b.setTransform(p);
+    plat::Shapes::sphere(b, 0.125f, 14, 8);
+  }
+  return b.build("toque");
+}
+
+std::shared_ptr<plat::Mesh> spatulaMesh() {
+  plat::MeshBuilder b;
+  b.setColor(Color::fromRgbHex(0xB07A4A));
+  b.setTransform({0, -0.02f, 0.1f}, {90, 0, 0});
+  plat::Shapes::cylinder(b, 0.018f, 0.22f, 8);
+  b.setColor(Color::fromRgbHex(0xD9D4CC));
+  b.setTransform({0, -0.02f, 0.27f});
+  plat::Shapes::roundedBox(b, {0.11f, 0.02f, 0.13f}, 0.01f, 1);
+  return b.build("spatula");
+}
+
+}  // namespace
+
+plat::Template BakerTemplate::toque() {
+  return plat::Template("Toque", [](plat::Scene& s) -> plat::GameObject& {
+    plat::GameObject& o = s.createObject("Toque");
+    o.transform().setLocalPosition({0, -0.16f, 0});
+    o.addComponent<plat::MeshRenderer>(toqueMesh(), propMaterial());
+    return o;
+  });
+}
+
+plat::Template BakerTemplate::spatula() {
+  return plat::Template("Spatula", [](plat::Scene& s) -> plat::GameObject& {
+    plat::GameObject& o = s.createObject("Spatula");
+    o.addComponent<plat::MeshRenderer>(spatulaMesh(), propMaterial());
+    return o;
+  });
+}
+
+plat::Template BakerTemplate::make(const BakerLinks& links) {
+  return plat::Template("Player", [links](plat::Scene& s) -> plat::GameObject& {
+    CharacterLook look = CharacterLook::baker();
+    look.hat = CharacterLook::Hat::None;  // the hat is a cosmetic the player wears
+    plat::GameObject& root = Character::build(s, look, "Player");
+    root.setLayerRecursive(bakery::Constants::layerPlayer);
+
+    auto& body = root.addComponent<plat::Rigidbody>();
+    body.setKinematic(true);  // moved by the unit's own probes, never by the solver
+    root.addComponent<plat::CapsuleCollider>(0.25f, 1.0f, 1, glm::vec3(0, 0.5f, 0));
+
+    plat::GameObject& detector = s.createObject("Detector", &root.transform());
+    // The carry stack's place: the goods ride in front of the baker's hands.
+    plat::GameObject& stack = s.createObject("Stack", &root.transform());
+    stack.transform().setLocalPosition({0, 0.42f, 0.32f});
+    plat::Transform* hatSlot = root.transform().find("HatSlot");
+    plat::Transform* toolSlot = root.transform().find("ToolSlot");
+
+    auto& p = root.addComponent<bakery::Player>();
+    p.walkSpeed = 3.6f;
+    p.climbSpeed = 2.0f;
+    p.detectorPosition = {0.0f, 0.5f, 0.3f};
+    p.detectorRadius = 0.18f;
+    p.animator.reset(root.getComponent<plat::Animator>());
+    p.detectorBase.reset(&detector);
+    if (toolSlot) p.toolContainer.reset(&toolSlot->gameObject());
+    if (hatSlot) p.hatContainer.reset(&hatSlot->gameObject());
+    p.jacketContainer.reset(&root);
+    p.sRenderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
+    p.gameStatus = links.gameStatus;
+    p.database = links.database;
+    if (UnitKit* kit = links.kit) {
+      p.inputController = &kit->joyStick;
+      p.playerReady = &kit->playerReady;
+      p.lockAltitude = &kit->lockAltitude;
+      p.playerMoved = &kit->playerMoved;
+      p.cameraDistance = &kit->cameraDistance;
+      p.workAreaHeight = &kit->workAreaHeight;
+      p.playerCapacity = &kit->playerCapacity;
+      p.storageType = &kit->storage;
+      root.addComponent<bakery::JoyStickListener>(
+          kit->joyStick,
+          bakery::GameAction<>::bind(root, &bakery::Player::startMoving, "Player", "startMoving"),
+          bakery::GameAction<>::bind(root, &bakery::Player::stopMoving, "Player", "stopMoving"),
+          bakery::GameAction<glm::vec2>::bind(root, &bakery::Player::moveTowards, "Player",
+                                              "moveTowards"));
+    }
+    if (bakery::WorldVariables* v = links.variables) {
+      p.playerTransform = &v->playerTrans;
+      p.maxFallDistance = &v->maxFallDistance;
+      p.workTool = &v->playerToolTemplate;
+      p.defaultHat = &v->defaultHat;
+      p.presentTemplate = [v](int n) -> const plat::Template* {
+        const bakery::World* w = v->world.value.get();
+        return w ? w->presentTemplate(n) : nullptr;
+      };
+    }
+    return root;
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace bakery {
+class Database;
+class GameStatusSO;
+struct WorldVariables;
+}  // namespace bakery
+
+namespace content {
+
+struct UnitKit;
+
+// What the baker is wired to; anything left empty is simply not used.
+struct BakerLinks {
+  UnitKit* kit = nullptr;
+  bakery::WorldVariables* variables = nullptr;  // the player's transform, fall limit, cosmetics
+  bakery::GameStatusSO* gameStatus = nullptr;
+  bakery::Database* database = nullptr;
+};
+
+// The player: the generated character in white, a kinematic capsule on the player layer, the
+// Player unit with its probe, the slots for the work tool, the hat and the carry stack, and the
+// joystick listener that steers it.
+struct BakerTemplate {
+  static plat::Template make(const BakerLinks& links);
+  // The tall white hat worn when no other is chosen, and the work tool.
+  static plat::Template toque();
+  static plat::Template spatula();
+};
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/core/VariableDataStorageTypeSO.h"
+#include "game/core/events/GameEvent.h"
+#include "game/core/events/ReadySignalSO.h"
+#include "game/core/events/Variable.h"
+#include "game/core/events/VariableTransformSO.h"
+#include "game/units/CameraFrustumSO.h"
+#include "game/units/JoyStickSO.h"
+
+namespace plat {
+class Camera;
+class Scene;
+}  // namespace plat
+
+namespace content {
+
+// The shared assets of the player, the joystick and the camera, alive for the whole run.
+struct UnitKit {
+  bakery::JoyStickSO joyStick;
+  bakery::CameraFrustumSO frustum;
+  bakery::VariableFloatSO cameraAngleY;
+  bakery::VariableVector3SO cameraDistance;
+  bakery::VariableTransformSO cameraRig;
+  bakery::VariableRefSO<plat::Camera> uiCamera;
+  bakery::ReadySignalSO uiCameraReady;
+  bakery::ReadySignalSO playerReady;
+  bakery::ReadySignalSO lockAltitude;
+  bakery::GameEventSO playerMoved;
+  bakery::GameEventSO cameraMoved;
+  bakery::GameEventSO firstTouch;
+  bakery::VariableFloatSO workAreaHeight;
+  bakery::VariableFloatSO playerCapacity;
+  bakery::VariableDataStorageTypeSO storage;
+
+  // The run's kit, made on first use on an object kept across levels.
+  static UnitKit& of(plat::Scene& scene);
+};
+
+}  // namespace content

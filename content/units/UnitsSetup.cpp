@@ -1,0 +1,29 @@
+#include "content/units/UnitsSetup.h"
+
+#include "content/levels/GameRun.h"
+#include "content/units/BakerTemplate.h"
+#include "content/units/GameCameraRig.h"
+#include "content/units/JoystickHud.h"
+#include "content/units/UnitKit.h"
+#include "content/world/WorldKit.h"
+#include "game/world/WorldAssets.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit,
+                                  GameRun& run) {
+  UnitKit& units = UnitKit::of(s);
+  units.storage.value = a.storage;
+  a.playerTemplate =
+      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database()});
+  if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
+  if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
+  plat::CameraRig rig =
+      GameCameraRig::build(s, units, kit.variables.playerTrans, &kit.signals.worldMoved);
+  JoystickHud::build(s, units, &rig.root->transform(), &kit.signals.popupActive);
+  return rig;
+}
+
+}  // namespace content
