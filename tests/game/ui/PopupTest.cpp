@@ -189,9 +189,9 @@ TEST_F(Popups, ADoubleCloseAdvancesTheQueueOnce) {
   a->hide();  // the second tap of a double tap, mid-shrink
   a->shrink([] { ADD_FAILURE() << "a second shrink ran"; });
   EXPECT_TRUE(a->closing());
+  a->destroy();  // a close by another path, mid-shrink: the shrink's end must not close again
+  a->destroy();
   seconds(0.3f);
-  a->destroy();  // also harmless now
-  steps(1);
   EXPECT_EQ(shownWindows(), std::vector<std::string>{"B"});
   EXPECT_EQ(queued(), std::vector<std::string>{"C"});
   EXPECT_EQ(activeLog.text, "+");
