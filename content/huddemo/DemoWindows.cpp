@@ -30,6 +30,8 @@ using plat::Icon;
 using plat::RectTransform;
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
+// The arrow icon is orange like the page buttons: darkened, it stands out on them.
+constexpr Color kArrowTint{0.42f, 0.3f, 0.26f, 1.0f};
 
 // A window's frame: the full-screen root (which carries the window component), the panel that
 // grows, its coloured title plate and the close button.
@@ -205,15 +207,15 @@ plat::Template DemoWindows::pets(HudKit& kit, DemoWindowLinks links) {
         "Prev", f.panel->transform(), {0.5f, 0}, {190, 110}, {-250, 120}, HudColors::kSecondary, "",
         GameAction<>::bind(root, &PetsWindow::prevousPage, "PetsWindow", "prevousPage"), 55);
     // The arrow icon points up.
-    kit.icon(*prev.transform().find("Face"), Icon::kArrow, kCenter, 72)
-        .transform()
-        .setLocalEulerAngles({0, 0, 90});
+    auto& prevArrow = kit.icon(*prev.transform().find("Face"), Icon::kArrow, kCenter, 72);
+    prevArrow.setColor(kArrowTint);
+    prevArrow.transform().setLocalEulerAngles({0, 0, 90});
     auto& next = kit.button(
         "Next", f.panel->transform(), {0.5f, 0}, {190, 110}, {250, 120}, HudColors::kSecondary, "",
         GameAction<>::bind(root, &PetsWindow::nextPage, "PetsWindow", "nextPage"), 55);
-    kit.icon(*next.transform().find("Face"), Icon::kArrow, kCenter, 72)
-        .transform()
-        .setLocalEulerAngles({0, 0, -90});
+    auto& nextArrow = kit.icon(*next.transform().find("Face"), Icon::kArrow, kCenter, 72);
+    nextArrow.setColor(kArrowTint);
+    nextArrow.transform().setLocalEulerAngles({0, 0, -90});
     auto& w = root.addComponent<PetsWindow>(
         PopupWindow::Links{f.panel, links.screenCenter, links.popupClosed},
         PetsWindow::Pages{petCard(kit), {240, 290}, &content, &pageInfo, &prev, &next});
