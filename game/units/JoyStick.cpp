@@ -96,6 +96,11 @@ void JoyStick::drag(glm::vec2 pixels) {
 }
 
 void JoyStick::endDrag(glm::vec2 /*pixels*/) {
+  if (disabled_) return;  // a popup ended this drag already
+  endTouch();
+}
+
+void JoyStick::endTouch() {
   if (JoyStickSO* j = joyStick.get()) j->touchOff();
   fingers_ = 0;
   fadeOut();
@@ -129,7 +134,7 @@ void JoyStick::popupStatusChanged(bool active) {
   releaseKeys();
   if (dragging_ || fingers_ > 0) {
     dragging_ = false;
-    endDrag(anchor_ + center_);
+    endTouch();
   }
 }
 

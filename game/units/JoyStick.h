@@ -63,6 +63,7 @@ class JoyStick : public plat::Component {
   void onAppFocus(bool focused) override;
 
  private:
+  void endTouch();
   void fadeIn();
   void fadeOut();
   void setColors(const plat::Color& pad, const plat::Color& knob);
