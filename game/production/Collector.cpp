@@ -10,6 +10,8 @@
 #include "game/production/CollectibleDrop.h"
 #include "game/production/CollectibleGrab.h"
 #include "game/production/ICarrier.h"
+#include "game/production/UnitCarrier.h"
+#include "game/units/Unit.h"
 #include "game/world/Flash.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/GameObject.h"
@@ -34,6 +36,9 @@ std::vector<std::function<void()>> resolveAll(const std::vector<GameAction<>>& a
   return out;
 }
 }  // namespace
+
+Collector::Collector() = default;
+Collector::~Collector() = default;
 
 Movers& Collector::movers() const {
   return Movers::of(scene());
@@ -67,12 +72,18 @@ void Collector::onCreate() {
   itemPickedUp_ = resolveAll(notifyPickup, scene(), name);
   packFull_ = resolveAll(notifyFull, scene(), name);
   packEmpty_ = resolveAll(notifyEmpty, scene(), name);
-  if (!unitLife_)
-    if (auto* c = gameObject().getComponentInParent<ICarrier>())
+  if (!unitLife_) {
+    if (auto* c = gameObject().getComponentInParent<ICarrier>()) {
       if (auto* comp = dynamic_cast<plat::Component*>(c)) {
         unit_ = c;
         unitLife_.reset(comp);
       }
+    } else if (Unit* u = gameObject().getComponentInParent<Unit>()) {
+      ownCarrier_ = std::make_unique<UnitCarrier>(*u);
+      unit_ = ownCarrier_.get();
+      unitLife_.reset(u);
+    }
+  }
 }
 
 void Collector::onEnable() {
@@ -140,6 +151,11 @@ std::vector<Collectible*> Collector::list() const {
 bool Collector::shouldUseHaptics() const {
   const ICarrier* u = unit();
   return collected_ > 0 && u && u->isPlayer();
+}
+
+bool Collector::stackEnabled() const {
+  const plat::CapsuleCollider* t = trigger.get();
+  return t && t->enabled();
 }
 
 void Collector::enableTrigger(bool on) {

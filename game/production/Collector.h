@@ -11,6 +11,9 @@
 #include "game/core/events/Variable.h"
 #include "game/production/DeliverDropable.h"
 #include "game/production/DropParams.h"
+#include "game/units/ICarryStack.h"
+#include "game/units/IReset.h"
+#include "game/units/IUpgrade.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 
@@ -33,7 +36,7 @@ class Movers;
 // A unit's carry stack. Items touching its trigger are taken while there is room and fly into
 // a grid of slots on the unit's arms that grows upward in layers; stations ask it to drop the
 // items that are theirs.
-class Collector : public plat::Component {
+class Collector : public plat::Component, public ICarryStack, public IUpgrade, public IReset {
  public:
   using Notify = std::function<void(Collector&)>;
   using Counter = std::function<void(int collected, int capacity)>;
@@ -41,6 +44,9 @@ class Collector : public plat::Component {
   static constexpr float kDropExtraDelay = 0.02f;
   static constexpr float kFlashTime = 0.2f;
   static constexpr float kVanishDelay = 0.2f;
+
+  Collector();
+  ~Collector() override;
 
   float radius = 0.7f;
   float collectionSpeed = 8.0f;
@@ -65,7 +71,8 @@ class Collector : public plat::Component {
   const VariableIntSO* initalCapacity = nullptr;
   const VariableIntSO* capacityIncrement = nullptr;
 
-  // The owner; without one, the nearest ICarrier up the hierarchy when the stack wakes.
+  // The owner; without one, the nearest carrier (or walking unit) up the hierarchy when the
+  // stack wakes.
   template <class U>
   void setUnit(U& u) {
     unit_ = &u;
@@ -74,10 +81,16 @@ class Collector : public plat::Component {
   ICarrier* unit() const { return unitLife_ ? unit_ : nullptr; }
 
   // Workers: capacity by level. The player: base capacity plus the upgrades' boost.
-  void upgrade(int level);
-  void hardUpgrade(int boost);
+  void upgrade(int level) override;
+  void hardUpgrade(int boost) override;
   // Forgets what it carries and lands every running flight at once.
-  void reset();
+  void reset() override;
+
+  // As the unit sees its stack.
+  void setStackEnabled(bool enabled) override { enableTrigger(enabled); }
+  bool stackEnabled() const override;
+  bool isFull() const override { return isPackFull(); }
+  int capacity() const override { return capacity_; }
 
   // Drops the items tagged `value` toward the destinations in turn (0 = every one at once when
   // `rate` is 0, else `rate` a second, paced by frames). `del` takes each item as it arrives and
@@ -140,6 +153,7 @@ class Collector : public plat::Component {
 
   ICarrier* unit_ = nullptr;
   plat::Weak<plat::Component> unitLife_;
+  std::unique_ptr<ICarrier> ownCarrier_;
   std::vector<plat::Weak<Collectible>> collection_;
   std::vector<std::unique_ptr<CollectibleGrab>> grabbed_;
   std::vector<std::unique_ptr<CollectibleDrop>> dropped_;

@@ -11,6 +11,7 @@
 #include "game/production/ICarrier.h"
 #include "game/production/Oven.h"
 #include "game/production/PanSO.h"
+#include "game/units/Unit.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/MeshRenderer.h"
@@ -288,8 +289,10 @@ void Pan::tint(const plat::Color& color) {
 
 void Pan::onCollisionEnter(plat::Collision& contact) {
   if (!playerTouched) return;
-  if (auto* u = contact.gameObject().getComponent<ICarrier>(); u && u->isPlayer())
-    playerTouched(number_);
+  const plat::GameObject& other = contact.gameObject();
+  const auto* c = other.getComponent<ICarrier>();
+  const auto* u = other.getComponent<Unit>();
+  if ((c && c->isPlayer()) || (u && u->isPlayer())) playerTouched(number_);
 }
 
 }  // namespace bakery

@@ -2,6 +2,7 @@
 
 #include "game/production/ICarrier.h"
 #include "game/production/PanSO.h"
+#include "game/units/Unit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/MeshRenderer.h"
@@ -58,7 +59,10 @@ void PanStack::setHeight(float h) {
 }
 
 void PanStack::onCollisionEnter(plat::Collision& contact) {
-  if (auto* u = contact.gameObject().getComponent<ICarrier>()) u->ground(height_ + 1.0f);
+  if (auto* c = contact.gameObject().getComponent<ICarrier>())
+    c->ground(height_ + 1.0f);
+  else if (auto* u = contact.gameObject().getComponent<Unit>())
+    u->ground(height_ + 1.0f);
 }
 
 }  // namespace bakery
