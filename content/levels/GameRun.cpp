@@ -17,7 +17,8 @@
 
 namespace content {
 
-GameRun::GameRun() = default;
+GameRun::GameRun() : state_(std::make_shared<State>()) {}
+GameRun::State::~State() = default;
 GameRun::~GameRun() = default;
 
 GameRun* GameRun::of(plat::Scene& scene, std::string* error) {
@@ -41,49 +42,49 @@ GameRun* GameRun::of(plat::Scene& scene, std::string* error) {
 
 bool GameRun::start(plat::Scene& scene, std::string& error) {
   plat::ConfigReport report;
-  data_ = GameData::load(contentDir(), report);
-  if (!data_) {
+  state_->data = GameData::load(contentDir(), report);
+  if (!state_->data) {
     error = report.text();
     return false;
   }
-  kit_ = std::make_unique<WorldKit>(*data_);
+  state_->kit = std::make_unique<WorldKit>(*state_->data);
 
   plat::SettingsStore* store = scene.service<plat::SettingsStore>();
   if (!store) {
-    ownStore_ = plat::SettingsStore::inMemory();
-    store = ownStore_.get();
+    state_->ownStore = plat::SettingsStore::inMemory();
+    store = state_->ownStore.get();
   }
   const plat::Clock* clock = scene.service<plat::Clock>();
   if (!clock) {
-    ownClock_ = std::make_unique<plat::SystemClock>();
-    clock = ownClock_.get();
+    state_->ownClock = std::make_unique<plat::SystemClock>();
+    clock = state_->ownClock.get();
   }
-  database_ = std::make_unique<bakery::Database>(*store);
+  state_->database = std::make_unique<bakery::Database>(*store);
   if (!scene.service<bakery::Movers>()) {
-    movers_ = std::make_unique<bakery::Movers>();
-    scene.provide<bakery::Movers>(*movers_);
+    state_->movers = std::make_unique<bakery::Movers>();
+    scene.provide<bakery::Movers>(*state_->movers);
   }
   if (!scene.service<bakery::Log>()) {
     if (auto* sink = scene.service<plat::LogSink>())
-      log_ = std::make_unique<bakery::Log>(*scene.service<bakery::Movers>(), *sink);
+      state_->log = std::make_unique<bakery::Log>(*scene.service<bakery::Movers>(), *sink);
     else
-      log_ = std::make_unique<bakery::Log>(*scene.service<bakery::Movers>(),
-                                           [](std::string_view l) { std::cerr << l << "\n"; });
-    scene.provide<bakery::Log>(*log_);
+      state_->log = std::make_unique<bakery::Log>(
+          *scene.service<bakery::Movers>(), [](std::string_view l) { std::cerr << l << "\n"; });
+    scene.provide<bakery::Log>(*state_->log);
   }
-  status_ = std::make_unique<bakery::GameStatusSO>(*database_, *clock);
-  scene.provide<bakery::Database>(*database_);
-  scene.provide<bakery::GameStatusSO>(*status_);
+  state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock);
+  scene.provide<bakery::Database>(*state_->database);
+  scene.provide<bakery::GameStatusSO>(*state_->status);
   return true;
 }
 
 void GameRun::onDestroy() {
   plat::Scene& s = scene();
   s.withdraw<GameRun>(*this);
-  if (database_) s.withdraw<bakery::Database>(*database_);
-  if (status_) s.withdraw<bakery::GameStatusSO>(*status_);
-  if (movers_) s.withdraw<bakery::Movers>(*movers_);
-  if (log_) s.withdraw<bakery::Log>(*log_);
+  if (state_->database) s.withdraw<bakery::Database>(*state_->database);
+  if (state_->status) s.withdraw<bakery::GameStatusSO>(*state_->status);
+  if (state_->movers) s.withdraw<bakery::Movers>(*state_->movers);
+  if (state_->log) s.withdraw<bakery::Log>(*state_->log);
 }
 
 }  // namespace content

@@ -35,25 +35,31 @@ class GameRun : public plat::Component {
   GameRun();
   ~GameRun() override;
 
-  bakery::Database& database() { return *database_; }
-  bakery::Movers& movers() { return *movers_; }
-  bakery::GameStatusSO& gameStatus() { return *status_; }
-  const GameData& data() const { return *data_; }
-  WorldKit& kit() { return *kit_; }
+  bakery::Database& database() { return *state_->database; }
+  bakery::GameStatusSO& gameStatus() { return *state_->status; }
+  const GameData& data() const { return *state_->data; }
+  WorldKit& kit() { return *state_->kit; }
+  // Shared ownership of all of it, for objects that may be torn down after the run's object
+  // (the world reads its assets until its own end).
+  std::shared_ptr<void> share() const { return state_; }
 
   void onDestroy() override;
 
  private:
   bool start(plat::Scene& scene, std::string& error);
 
-  std::unique_ptr<plat::SettingsStore> ownStore_;
-  std::unique_ptr<plat::Clock> ownClock_;
-  std::unique_ptr<bakery::Database> database_;
-  std::unique_ptr<bakery::Movers> movers_;
-  std::unique_ptr<bakery::Log> log_;
-  std::unique_ptr<bakery::GameStatusSO> status_;
-  std::unique_ptr<GameData> data_;
-  std::unique_ptr<WorldKit> kit_;
+  struct State {
+    ~State();
+    std::unique_ptr<plat::SettingsStore> ownStore;
+    std::unique_ptr<plat::Clock> ownClock;
+    std::unique_ptr<bakery::Database> database;
+    std::unique_ptr<bakery::Movers> movers;
+    std::unique_ptr<bakery::Log> log;
+    std::unique_ptr<bakery::GameStatusSO> status;
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<WorldKit> kit;
+  };
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace content

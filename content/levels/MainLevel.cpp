@@ -46,7 +46,8 @@ void buildMainLevel(plat::Scene& s, bool overview) {
   rig.root->transform().setRotation(plat::math::quatFromEuler(
       overview ? glm::vec3(40.0f, 90.0f, 0.0f) : glm::vec3(50.0f, 0.0f, 0.0f)));
 
-  s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links));
+  s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
+                                                    run->share());
 }
 
 }  // namespace content

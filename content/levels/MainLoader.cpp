@@ -1,5 +1,6 @@
 #include "content/levels/MainLoader.h"
 
+#include "content/levels/KeepAlive.h"
 #include "game/core/debug/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -11,7 +12,9 @@ void MainLoader::onCreate() {
   // a smaller engine (a test's) is told once.
   if (auto* tweens = scene().service<plat::Tweens>(); tweens && tweens->capacity() < kTweenCapacity)
     bakery::Log::reportIn(scene(), "tweens have room for fewer than 50000");
-  scene().instantiate(world_);
+  plat::GameObject& world = scene().instantiate(world_);
+  // The world's assets live as long as the world, whatever is torn down first.
+  world.addComponent<KeepAlive>(assets_);
   scene().destroy(*this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
@@ -12,11 +14,13 @@ class MainLoader : public plat::Component {
   static constexpr size_t kTweenCapacity = 50000;
   static constexpr int kTargetFrameRate = 60;
 
-  explicit MainLoader(plat::Template world) : world_(std::move(world)) {}
+  MainLoader(plat::Template world, std::shared_ptr<void> assets)
+      : world_(std::move(world)), assets_(std::move(assets)) {}
   void onCreate() override;
 
  private:
   plat::Template world_;
+  std::shared_ptr<void> assets_;
 };
 
 }  // namespace content

@@ -264,6 +264,8 @@ void makeBridge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const Wor
   auto& collider = obj.addComponent<plat::MeshCollider>(deck->vertices(), deck->triangles(0));
   bridge.collider.reset(&collider);
   obj.setLayer(bakery::Constants::layerGround);
+  // Seen only once its floor is bought; floor 0 has none.
+  obj.setActive(false);
   floor.bridge.reset(&bridge);
 }
 
