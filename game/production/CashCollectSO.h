@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/events/Variable.h"
+#include "game/production/CollectibleTypeSO.h"
+
+namespace plat {
+class Random;
+}
+
+namespace bakery {
+
+class GameStatusSO;
+class PopupMessagePool;
+
+// The pick-up policy of cash piles: a pile touching a carry stack is credited at once and never
+// enters the stack.
+class CashCollectSO : public CollectibleTypeSO {
+ public:
+  std::string formatValue = "+{0}";
+  float randomRadius = 0.25f;
+  GameStatusSO* gameStatus = nullptr;
+  VariableRefSO<PopupMessagePool>* messagePoolA = nullptr;
+  // Scatters the floating texts; unset: they rise from the pile itself.
+  plat::Random* random = nullptr;
+
+  bool canPickup(Collectible& item, ICarrier& unit) override;
+};
+
+}  // namespace bakery
