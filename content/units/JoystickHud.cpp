@@ -49,6 +49,8 @@ bakery::JoyStick& JoystickHud::build(plat::Scene& scene, UnitKit& kit, plat::Tra
   knobImage.setColor(plat::Color(1, 1, 1, 0.92f));
   knobImage.setRaycastTarget(false);
 
+  // Wired while asleep: the stick reads its pad and colours when it wakes.
+  area.gameObject().setActive(false);
   auto& stick = area.gameObject().addComponent<bakery::JoyStick>();
   stick.joystick.reset(&pad);
   stick.stick.reset(&knob);
@@ -62,6 +64,7 @@ bakery::JoyStick& JoystickHud::build(plat::Scene& scene, UnitKit& kit, plat::Tra
         *popupActive,
         bakery::GameAction<bool>::bind(area.gameObject(), &bakery::JoyStick::popupStatusChanged,
                                        "JoyStick", "popupStatusChanged"));
+  area.gameObject().setActive(true);
   return stick;
 }
 

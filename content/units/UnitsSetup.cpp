@@ -2,6 +2,7 @@
 
 #include "content/levels/GameRun.h"
 #include "content/units/BakerTemplate.h"
+#include "content/units/FloorWays.h"
 #include "content/units/GameCameraRig.h"
 #include "content/units/JoystickHud.h"
 #include "content/units/UnitKit.h"
@@ -20,6 +21,14 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
       BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database()});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
+  // Every floor gets its ways, laid out in its own space so they move with it.
+  if (a.tileTemplate.valid())
+    a.tileTemplate = plat::Template(a.tileTemplate.name(),
+                                    [floor = a.tileTemplate](plat::Scene& sc) -> plat::GameObject& {
+                                      plat::GameObject& root = floor.build(sc);
+                                      FloorWays::addTo(sc, root);
+                                      return root;
+                                    });
   plat::CameraRig rig =
       GameCameraRig::build(s, units, kit.variables.playerTrans, &kit.signals.worldMoved);
   JoystickHud::build(s, units, &rig.root->transform(), &kit.signals.popupActive);
