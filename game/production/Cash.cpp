@@ -24,6 +24,9 @@
 
 namespace bakery {
 
+Cash::Cash() = default;
+Cash::~Cash() = default;
+
 void Cash::onCreate() { iniRecycle_ = -1; }
 
 void Cash::onStart() {

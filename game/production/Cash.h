@@ -32,6 +32,9 @@ class SoundEffectSO;
 // it take the piles. When every stack is full the piles shown stand for all the cash held.
 class Cash : public plat::Component, public IRecycle {
  public:
+  Cash();
+  ~Cash() override;
+
   float deliveryTime = 0.2f;
   int rows = 2;
   int columns = 3;

@@ -33,6 +33,9 @@
 
 namespace bakery {
 
+Display::Display() = default;
+Display::~Display() = default;
+
 namespace {
 constexpr const char* kResume = "Resume";
 }

@@ -41,6 +41,9 @@ class SoundEffectSO;
 // every good it holds; the jars show at most maxStock of them.
 class Display : public plat::Component, public IMove, public IRecycle {
  public:
+  Display();
+  ~Display() override;
+
   static constexpr float kResumeTime = 0.5f;
   static constexpr float kPulseTime = 0.3f;
   static constexpr const char* kFullText = "已满";

@@ -11,13 +11,10 @@ DisplayVisitor DisplayVisitor::of(plat::Collider& other) {
   DisplayVisitor v;
   // The stack's own trigger, or the unit's body with the stack somewhere below it.
   v.stack = other.gameObject().getComponentInParent<Collector>();
+  if (!v.stack) v.stack = other.bodyObject().getComponentInChildren<Collector>();
   if (v.stack) v.unit = v.stack->unit();
   if (!v.unit) v.unit = other.gameObject().getComponentInParent<ICarrier>();
   if (!v.unit) v.unit = other.bodyObject().getComponentInParent<ICarrier>();
-  if (!v.unit) return v;
-  if (!v.stack)
-    if (auto* c = dynamic_cast<plat::Component*>(v.unit))
-      v.stack = c->gameObject().getComponentInChildren<Collector>();
   return v;
 }
 
