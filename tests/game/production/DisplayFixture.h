@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProductionFixture.h"
+#include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/production/Cash.h"
@@ -16,7 +17,9 @@
 #include "game/production/Display.h"
 #include "game/production/DisplayItemParams.h"
 #include "game/production/Register.h"
+#include "game/world/BakeryTile.h"
 #include "game/world/OvenProductSO.h"
+#include "game/world/WorldTileProfileSO.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/FakeClock.h"
 #include "platform/storage/SettingsStore.h"
@@ -112,6 +115,22 @@ struct DisplayFixture : ProductionFixture {
     });
   }
 
+  // A bare bought floor `number` over `record`, that the shop's parts save into.
+  BakeryTile& floor(int number) {
+    if (!tileObj) {
+      tileObj = &scene.createObject("floor");
+      bakeryTile = &tileObj->addComponent<BakeryTile>();
+    }
+    record.unlocked = true;
+    bakeryTile->initialize({0, 0, 0}, profile, 100.0f, record, number, !tileInitialized);
+    tileInitialized = true;
+    display->tile.reset(bakeryTile);
+    queue->tile.reset(bakeryTile);
+    cash->tile.reset(bakeryTile);
+    reg->tile.reset(bakeryTile);
+    return *bakeryTile;
+  }
+
   // The shop set up as its floor would set it up.
   void open() {
     display->initialize();
@@ -176,6 +195,11 @@ struct DisplayFixture : ProductionFixture {
   CustomerQueue* queue = nullptr;
   Cash* cash = nullptr;
   Register* reg = nullptr;
+  BakeryTileStatus record;
+  WorldTileProfileSO profile;
+  plat::GameObject* tileObj = nullptr;
+  BakeryTile* bakeryTile = nullptr;
+  bool tileInitialized = false;
   std::vector<bool> idles;
   int backToWork = 0;
   std::string panelText;
