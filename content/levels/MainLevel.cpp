@@ -3,6 +3,7 @@
 #include "content/data/GameData.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/units/UnitsSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
@@ -37,14 +38,16 @@ void buildMainLevel(plat::Scene& s, bool overview) {
   bakery::WorldLinks links;
   links.random = s.service<plat::Random>();
 
-  // Until the player exists, the camera looks at floor 0 as it would look at the baker there.
-  plat::CameraRig rig = plat::CameraRig::create(s);
-  const float d = data.floorShape.tileDistance();
-  // The overview looks down the row from beside floor 0, so three floors fit a phone's height.
-  rig.root->transform().setPosition(overview ? glm::vec3(-d * 2.0f, 17.0f, 0.5f)
-                                             : glm::vec3(0.0f, 9.0f, -7.0f));
-  rig.root->transform().setRotation(plat::math::quatFromEuler(
-      overview ? glm::vec3(40.0f, 90.0f, 0.0f) : glm::vec3(50.0f, 0.0f, 0.0f)));
+  if (overview) {
+    // The overview looks down the row from beside floor 0, so three floors fit a phone's height.
+    plat::CameraRig rig = plat::CameraRig::create(s);
+    const float d = data.floorShape.tileDistance();
+    rig.root->transform().setPosition(glm::vec3(-d * 2.0f, 17.0f, 0.5f));
+    rig.root->transform().setRotation(plat::math::quatFromEuler(glm::vec3(40.0f, 90.0f, 0.0f)));
+  } else {
+    // The baker, the ways on every floor, the camera that follows and the joystick.
+    UnitsSetup::addTo(s, a, kit, *run);
+  }
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
                                                     run->share());
