@@ -19,25 +19,26 @@ namespace bakery {
 namespace {
 
 // Members of `json` that the record's own form does not have, searched through nested objects
-// and arrays of objects.
-std::string firstUnknown(const plat::Json& json, const plat::Json& known, const std::string& at) {
+// and arrays of objects. Optional rather than empty-for-none: a member may be named "".
+std::optional<std::string> firstUnknown(const plat::Json& json, const plat::Json& known,
+                                        const std::string& at) {
   for (const auto& [name, value] : json.items()) {
     const auto it = known.find(name);
     const std::string path = at.empty() ? name : at + "." + name;
     if (it == known.end()) return path;
     if (value.is_object() && it->is_object()) {
-      if (auto deeper = firstUnknown(value, *it, path); !deeper.empty()) return deeper;
+      if (auto deeper = firstUnknown(value, *it, path)) return deeper;
     }
     if (value.is_array() && it->is_array() && !it->empty() && it->front().is_object()) {
       for (std::size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_object()) continue;
         const auto& shape = i < it->size() ? (*it)[i] : it->front();
         auto deeper = firstUnknown(value[i], shape, path + "[" + std::to_string(i) + "]");
-        if (!deeper.empty()) return deeper;
+        if (deeper) return deeper;
       }
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 RecordRegistry makeStandard() {
@@ -103,8 +104,8 @@ plat::Outcome<std::unique_ptr<Record>> RecordRegistry::check(std::string_view na
     return Result::failure(type->typeName + "." + e.what());
   }
   if (strict) {
-    if (auto unknown = firstUnknown(json, record->toJson(), ""); !unknown.empty()) {
-      return Result::failure(type->typeName + " has no member \"" + unknown + "\"");
+    if (auto unknown = firstUnknown(json, record->toJson(), "")) {
+      return Result::failure(type->typeName + " has no member \"" + *unknown + "\"");
     }
   }
   return Result::success(std::move(record));
