@@ -339,8 +339,9 @@ Checked checkImport(const Json& doc) {
   }
   // A record the counter does not cover would never be loaded.
   for (const auto& [name, seen] : indexes) {
+    // An explicit capture: clang before 16 cannot capture a structured binding.
     const auto counter = std::find_if(c.entries.begin(), c.entries.end(),
-                                      [&](const auto& e) { return e.first == name; });
+                                      [&name = name](const auto& e) { return e.first == name; });
     const auto need = static_cast<std::int64_t>(seen.size());
     if (counter == c.entries.end()) {
       c.entries.emplace_back(name, Json(need));
