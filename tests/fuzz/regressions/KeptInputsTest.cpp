@@ -12,6 +12,7 @@
 #include "fuzz/entries/KeyDirectoryFuzz.h"
 #include "fuzz/entries/RecordDecoderFuzz.h"
 #include "fuzz/entries/RichTextFuzz.h"
+#include "fuzz/entries/SaveImportFuzz.h"
 
 namespace bakery::fuzz {
 namespace {
@@ -30,6 +31,7 @@ void PrintTo(const Fuzzer& f, std::ostream* os) {
 const Fuzzer kFuzzers[] = {
     {"config_loader", &ConfigLoaderFuzz::run},   {"key_directory", &KeyDirectoryFuzz::run},
     {"record_decoder", &RecordDecoderFuzz::run}, {"rich_text", &RichTextFuzz::run},
+    {"save_import", &SaveImportFuzz::run},
 };
 
 std::string readFile(const fs::path& path) {
