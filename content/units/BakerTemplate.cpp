@@ -1,6 +1,7 @@
 #include "content/units/BakerTemplate.h"
 
 #include "content/characters/Character.h"
+#include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
 #include "game/units/JoyStickListener.h"
@@ -122,6 +123,12 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
                                               "moveTowards"));
     }
     if (bakery::WorldVariables* v = links.variables) {
+      CarryStackWiring carry;
+      carry.grid = &v->collectorGrid;
+      carry.initialCapacity = &v->playerInitialCapacity;
+      carry.capacityIncrement = &v->playerCapacityIncrement;
+      carry.gameStatus = links.gameStatus;
+      CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;
       p.workTool = &v->playerToolTemplate;

@@ -16,7 +16,8 @@ void JellyTower::onEnable() {
 }
 
 void JellyTower::onDisable() {
-  Movers::of(scene()).unregisterMover(*this);
+  // The run's movers may already be gone when the whole scene is torn down.
+  if (Movers* m = scene().service<Movers>()) m->unregisterMover(*this);
 }
 
 void JellyTower::move(float /*deltaTime*/) {

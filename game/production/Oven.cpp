@@ -44,7 +44,8 @@ void Oven::onEnable() {
 }
 
 void Oven::onDisable() {
-  Movers::of(scene()).unregisterMover(*this);
+  // The run's movers may already be gone when the whole scene is torn down.
+  if (Movers* m = scene().service<Movers>()) m->unregisterMover(*this);
   if (BakeryTile* t = registeredTile_.get()) {
     t->unregisterRecycler(*this);
     t->unregisterActivator(*this);

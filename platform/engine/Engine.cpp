@@ -143,12 +143,15 @@ void Engine::shutdown() {
   shutDown_ = true;
   scene_.broadcastAppQuit();
   committer_->commitNow();
-  // Objects go while the systems they registered with still exist.
-  std::vector<GameObject*> roots;
-  for (auto& o : scene_.objects())
-    if (!o->transform().parent()) roots.push_back(o.get());
-  for (GameObject* r : roots) scene_.destroy(*r);
-  scene_.flushDestroyed();
+  // Objects go while the systems they registered with still exist: the level's first, then
+  // the kept ones, which hold what lasts for the whole run (the save, the run's services).
+  for (bool kept : {false, true}) {
+    std::vector<GameObject*> roots;
+    for (auto& o : scene_.objects())
+      if (!o->transform().parent() && o->keepOnLevelLoad() == kept) roots.push_back(o.get());
+    for (GameObject* r : roots) scene_.destroy(*r);
+    scene_.flushDestroyed();
+  }
   committer_->commitNow();
   loop_.removeSystem(*renderer_);
 }
