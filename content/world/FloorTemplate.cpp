@@ -315,17 +315,37 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
     GameObject& content = s.createObject("Content", &root.transform());
     floor.content.reset(&content);
     const float back = data.floorShape.frontBorder;
-    GameObject& oven =
-        prop(s, "Oven", content, DemoProps::oven(), {-1.0f, 0, back - 1.3f}, 0, 1.2f);
-    floor.oven.reset(&oven);
-    for (int i = 0; i < 2; ++i)
-      prop(s, "Pan", content, panMesh(), {-1.0f, i * 0.085f, back - 3.0f}, 0, i ? 0 : 0.9f);
-    GameObject& display =
-        prop(s, "Display", content, DemoProps::counter(), {1.3f, 0, 0.9f}, -90.0f, 1.2f);
-    floor.display.reset(&display);
-    prop(s, "Register", content, registerMesh(), {1.4f, 0, -0.8f}, 0, 0.5f);
-    prop(s, "CashArea", content, cashMat(), {-1.2f, 0, -0.6f});
-    prop(s, "CashPile", content, DemoProps::cashPile(), {-1.35f, 0.02f, -0.6f}, 12.0f, 0.4f);
+    // The working places: the registered builders, or stand-ins until there are some.
+    const auto station = [&](Station which, const char* name, const glm::vec3& at,
+                             float yaw) -> GameObject& {
+      GameObject& spot = s.createObject(name, &content.transform());
+      spot.transform().setLocalPosition(at);
+      spot.transform().setLocalEulerAngles({0, yaw, 0});
+      if (!kit.stations.build(which, StationSite{s, floor, spot, kit})) {
+        switch (which) {
+          case Station::Oven:
+            prop(s, "Stand-in", spot, DemoProps::oven(), {0, 0, 0}, 0, 1.2f);
+            for (int i = 0; i < 2; ++i)
+              prop(s, "Pan", spot, panMesh(), {0, i * 0.085f, -1.7f}, 0, i ? 0 : 0.9f);
+            break;
+          case Station::Display:
+            prop(s, "Stand-in", spot, DemoProps::counter(), {0, 0, 0}, 0, 1.2f);
+            break;
+          case Station::Register:
+            prop(s, "Stand-in", spot, registerMesh(), {0, 0, 0}, 0, 0.5f);
+            break;
+          case Station::CashArea:
+            prop(s, "Stand-in", spot, cashMat(), {0, 0, 0});
+            prop(s, "CashPile", spot, DemoProps::cashPile(), {-0.15f, 0.02f, 0}, 12.0f, 0.4f);
+            break;
+        }
+      }
+      return spot;
+    };
+    floor.oven.reset(&station(Station::Oven, "Oven", {-1.0f, 0, back - 1.3f}, 0));
+    floor.display.reset(&station(Station::Display, "Display", {1.3f, 0, 0.9f}, -90.0f));
+    station(Station::Register, "Register", {1.4f, 0, -0.8f}, 0);
+    station(Station::CashArea, "CashArea", {-1.2f, 0, -0.6f}, 0);
     prop(s, "Plant", content, DemoProps::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
     GameObject& office = s.createObject("Office", &content.transform());
     office.transform().setLocalPosition({1.6f, 0, back - 1.2f});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/world/FloorStations.h"
 #include "game/world/TileSO.h"
 #include "game/world/WorldSignals.h"
 #include "game/world/WorldVariables.h"
@@ -19,6 +20,8 @@ struct WorldKit {
   bakery::WorldSignals signals;
   bakery::WorldVariables variables;
   bakery::TileSO plotShape;  // the raised plot of an area
+  // The real oven, display, register and cash area, once their builders are registered.
+  FloorStations stations;
 };
 
 }  // namespace content
