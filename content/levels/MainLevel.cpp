@@ -3,6 +3,7 @@
 #include "content/data/GameData.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/production/ProductionSetup.h"
 #include "content/units/UnitsSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
@@ -47,6 +48,12 @@ void buildMainLevel(plat::Scene& s, bool overview) {
   } else {
     // The baker, the ways on every floor, the camera that follows and the joystick.
     UnitsSetup::addTo(s, a, kit, *run);
+  }
+  {
+    // Ovens on every floor. The run's catalogue gets its goods' templates once, before the
+    // world makes its pools from them.
+    auto& products = const_cast<bakery::ProductListSO&>(data.products);
+    ProductionSetup::addTo(s, kit, a, products);
   }
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
