@@ -59,7 +59,7 @@ uint64_t stepLimit(const CommandLine& o, float fixedStep, uint64_t fallback) {
 }
 
 bool startLevel(plat::Engine& engine, const CommandLine& o, std::ostream& err) {
-  content::registerLevels(engine.scene());
+  content::registerLevels(engine.scene(), o.debug);
   registerDemoLevels(engine.scene());
   if (!engine.scene().hasLevel(o.level)) {
     err << "bakery: no level named '" << o.level << "'\n";

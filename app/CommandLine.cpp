@@ -43,6 +43,7 @@ Options:
   --data-dir DIR       keep the save in DIR instead of the user's data folder
   --level NAME         start in level NAME (default Loading; also Demo, UiDemo)
   --font FILE          draw text with this font file instead of the game's
+  --debug              show the debug page's button (always there in debug builds)
 )";
 }
 
@@ -76,6 +77,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--debug") {
+      o.debug = true;
     } else if (arg == "--steps") {
       int64_t n = 0;
       if (!value(v) || !parseNumber(v, n) || n < 0)

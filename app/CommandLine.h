@@ -13,6 +13,7 @@ struct CommandLine {
   bool headless = false;
   bool fullscreen = false;
   bool autoplay = false;
+  bool debug = false;                // the debug page in a release build
   std::optional<int64_t> steps;      // fixed steps to run, then quit
   std::optional<double> minutes;     // game minutes to run, then quit
   std::optional<uint64_t> seed;      // fixes the rolls

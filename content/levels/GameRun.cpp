@@ -4,6 +4,7 @@
 
 #include "content/data/ContentDir.h"
 #include "content/data/GameData.h"
+#include "content/hud/HudAssets.h"
 #include "content/world/WorldKit.h"
 #include "game/core/Database.h"
 #include "game/core/debug/Log.h"
@@ -72,7 +73,12 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
           *scene.service<bakery::Movers>(), [](std::string_view l) { std::cerr << l << "\n"; });
     scene.provide<bakery::Log>(*state_->log);
   }
-  state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock);
+  state_->hud = std::make_unique<HudAssets>();
+  bakery::GameStatusLinks links;
+  links.coinsUpdated = &state_->hud->coinsUpdated;
+  links.gemsUpdated = &state_->hud->gemsUpdated;
+  links.useMusicToggled = &state_->kit->signals.useMusicToggled;
+  state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock, links);
   scene.provide<bakery::Database>(*state_->database);
   scene.provide<bakery::GameStatusSO>(*state_->status);
   return true;

@@ -21,6 +21,7 @@ class Movers;
 namespace content {
 
 class GameData;
+struct HudAssets;
 struct WorldKit;
 
 // What the game keeps for the whole run, across levels: the save over the platform's settings
@@ -39,6 +40,7 @@ class GameRun : public plat::Component {
   bakery::GameStatusSO& gameStatus() { return *state_->status; }
   const GameData& data() const { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
+  HudAssets& hud() { return *state_->hud; }
   // Shared ownership of all of it, for objects that may be torn down after the run's object
   // (the world reads its assets until its own end).
   std::shared_ptr<void> share() const { return state_; }
@@ -58,6 +60,7 @@ class GameRun : public plat::Component {
     std::unique_ptr<bakery::GameStatusSO> status;
     std::unique_ptr<GameData> data;
     std::unique_ptr<WorldKit> kit;
+    std::unique_ptr<HudAssets> hud;
   };
   std::shared_ptr<State> state_;
 };

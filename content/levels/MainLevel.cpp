@@ -1,6 +1,7 @@
 #include "content/levels/MainLevel.h"
 
 #include "content/data/GameData.h"
+#include "content/hud/MainHud.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/production/ProductionSetup.h"
@@ -16,7 +17,7 @@
 
 namespace content {
 
-void buildMainLevel(plat::Scene& s, bool overview) {
+void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   GameRun* run = GameRun::of(s);
   if (!run) return;  // the reason is in the log: the level stays empty
   s.createObject("Move").addComponent<bakery::Move>();
@@ -39,16 +40,19 @@ void buildMainLevel(plat::Scene& s, bool overview) {
   bakery::WorldLinks links;
   links.random = s.service<plat::Random>();
 
+  plat::CameraRig rig;
   if (overview) {
     // The overview looks down the row from beside floor 0, so three floors fit a phone's height.
-    plat::CameraRig rig = plat::CameraRig::create(s);
+    rig = plat::CameraRig::create(s);
     const float d = data.floorShape.tileDistance();
     rig.root->transform().setPosition(glm::vec3(-d * 2.0f, 17.0f, 0.5f));
     rig.root->transform().setRotation(plat::math::quatFromEuler(glm::vec3(40.0f, 90.0f, 0.0f)));
   } else {
     // The baker, the ways on every floor, the camera that follows and the joystick.
-    UnitsSetup::addTo(s, a, kit, *run);
+    rig = UnitsSetup::addTo(s, a, kit, *run);
   }
+  // Before the world: a floor set up fully paid asks for its product at once.
+  MainHud::build(s, run->hud(), kit, run->gameStatus(), rig, {.debugPage = options.debugPage});
   {
     // Ovens on every floor. The run's catalogue gets its goods' templates once, before the
     // world makes its pools from them.

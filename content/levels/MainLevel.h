@@ -6,9 +6,14 @@ class Scene;
 
 namespace content {
 
-// The main level: the tick dispatcher, the world made by its loader, the HUD and, until the
-// player exists, a camera looking at floor 0.
+struct LevelOptions {
+  // The debug page on the HUD: always in debug builds, with --debug in release builds.
+  bool debugPage = false;
+};
+
+// The main level: the tick dispatcher, the baker with the camera that follows and the joystick,
+// the HUD with its windows, and the world made by its loader.
 // `overview` puts the camera high above floors 0 to 2 instead (a developer's view).
-void buildMainLevel(plat::Scene& scene, bool overview = false);
+void buildMainLevel(plat::Scene& scene, LevelOptions options, bool overview = false);
 
 }  // namespace content

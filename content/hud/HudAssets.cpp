@@ -1,0 +1,11 @@
+#include "content/hud/HudAssets.h"
+
+#include "content/huddemo/HudKit.h"
+#include "game/services/GameSounds.h"
+
+namespace content {
+
+HudAssets::HudAssets() = default;
+HudAssets::~HudAssets() = default;
+
+}  // namespace content

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "game/core/events/GameEvent.h"
+#include "game/core/events/Variable.h"
+#include "game/services/SFXManagerSO.h"
+#include "game/ui/HUDBehaviorSO.h"
+
+namespace bakery {
+class GameSounds;
+class PopupManager;
+class UI;
+}  // namespace bakery
+
+namespace content {
+
+class HudKit;
+
+// The HUD's shared assets, alive for the whole run: what its counters listen to, the popup
+// manager's signals and variables, the behaviours other systems steer, the sounds.
+struct HudAssets {
+  HudAssets();
+  ~HudAssets();
+  HudAssets(const HudAssets&) = delete;
+  HudAssets& operator=(const HudAssets&) = delete;
+
+  bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
+  bakery::GameEventFloatSO gemsUpdated;
+  bakery::GameEventSO popupClosed;
+  bakery::GameEventFloatSO floorProgress;  // the player's floor's pan count, raised by its oven
+  bakery::VariableVector3SO screenCenter;
+  bakery::VariableRefSO<bakery::PopupManager> popupManager;
+  bakery::VariableRefSO<bakery::UI> ui;
+  bakery::VariableStringSO coinIcon{"<sprite=0>"};
+  bakery::VariableStringSO gemIcon{"<sprite=1>"};
+  bakery::VariableBoolSO focusingCamera;
+
+  // The coins stay while a window is open, so a purchase is seen to count down.
+  bakery::HUDBehaviorSO coinCounterBehavior{bakery::HUDBehavior::RemainVisible};
+  bakery::HUDBehaviorSO gemCounterBehavior{bakery::HUDBehavior::RemainVisible};
+  bakery::HUDBehaviorSO progressBehavior{bakery::HUDBehavior::Normal};
+  bakery::HUDBehaviorSO petButtonBehavior{bakery::HUDBehavior::Normal};
+  bakery::HUDBehaviorSO jobsButtonBehavior{bakery::HUDBehavior::Normal};
+
+  bakery::SFXManagerSO sfx;
+  std::unique_ptr<bakery::GameSounds> sounds;  // once there is an audio system
+  std::unique_ptr<HudKit> kit;                 // once the HUD was built
+};
+
+}  // namespace content

@@ -1,0 +1,301 @@
+#include "content/hud/MainHud.h"
+
+#include <string>
+#include <vector>
+
+#include "content/data/GameData.h"
+#include "content/hud/HudAssets.h"
+#include "content/hud/RingWalk.h"
+#include "content/huddemo/HudKit.h"
+#include "content/world/WorldKit.h"
+#include "game/core/debug/Log.h"
+#include "game/core/events/GameEventListener.h"
+#include "game/core/events/Movers.h"
+#include "game/core/status/GameStatusSO.h"
+#include "game/services/GameSounds.h"
+#include "game/services/Music.h"
+#include "game/services/SFX.h"
+#include "game/ui/DebugTool.h"
+#include "game/ui/Disabler.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UICounter.h"
+#include "game/ui/UIPill.h"
+#include "game/world/BakeryWorld.h"
+#include "game/world/ProgessSO.h"
+#include "game/world/World.h"
+#include "game/world/WorldTile.h"
+#include "game/world/WorldTileProfileSO.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraRig.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuild.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiResources.h"
+#include "platform/ui/UiSystem.h"
+
+namespace content {
+
+using bakery::GameAction;
+using plat::Color;
+using plat::HAlign;
+using plat::Icon;
+using plat::RectTransform;
+
+namespace {
+
+constexpr float kFov = 40.0f;
+constexpr int kSoundChannels = 8;
+constexpr const char* kCanvasName = "HUD";
+
+void addSound(plat::Scene& scene, HudAssets& hud, bakery::GameStatusSO& status) {
+  plat::AudioSystem* audio = scene.service<plat::AudioSystem>();
+  if (!audio) return;
+  if (!hud.sounds) hud.sounds = std::make_unique<bakery::GameSounds>(hud.sfx, audio->clips());
+  plat::GameObject& sfxObj = scene.createObject("SFX");
+  std::vector<plat::AudioSource*> sources;
+  for (int i = 0; i < kSoundChannels; ++i)
+    sources.push_back(&sfxObj.addComponent<plat::AudioSource>());
+  sfxObj.addComponent<bakery::SFX>(hud.sfx, sources);
+  plat::GameObject& musicObj = scene.createObject("Music");
+  auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
+  musicSource.setVolume(0.5f);
+  musicObj.addComponent<bakery::Music>(musicSource, audio->clip(plat::SoundBank::kMusic), &status);
+}
+
+struct Builder {
+  plat::Scene& scene;
+  HudAssets& hud;
+  WorldKit& kit;
+  bakery::GameStatusSO& status;
+  HudKit& ui;
+  plat::Transform& root;
+
+  void listenPopups(plat::GameObject& obj, auto method, const char* component, const char* name) {
+    obj.addComponent<bakery::GameEventBoolListener>(
+        kit.signals.popupActive, GameAction<bool>::bind(obj, method, component, name));
+  }
+
+  // A dark pill, the currency in a white disc, a bold outlined number.
+  void counter(const char* name, glm::vec2 anchor, glm::vec2 pos, bakery::VariableStringSO& iconTag,
+               bakery::GameEventFloatSO& signal, const bakery::HUDBehaviorSO& behavior) {
+    RectTransform& rt = ui.node(name, root, anchor, {400, 120}, pos);
+    RectTransform& slide = ui.fill("Anchor", rt.transform());
+    ui.shadow(slide.transform(), {0.5f, 0.5f}, {400, 110}, {0, 0}, 55);
+    RectTransform& body = ui.node("Body", slide.transform(), {0.5f, 0.5f}, {400, 110});
+    auto& pill = body.gameObject().addComponent<bakery::UIPill>();
+    pill.setVerticalGradient(Color(0.23f, 0.18f, 0.16f, 0.62f), Color(0.23f, 0.18f, 0.16f, 0.5f));
+    RectTransform& disc = ui.node("Disc", slide.transform(), {0, 0.5f}, {130, 130}, {-10, 0});
+    ui.pill(disc, 0xFFFFFF, false);
+    RectTransform& iconBox = ui.node("IconBox", disc.transform(), {0.5f, 0.5f}, {110, 110});
+    auto& icon = ui.text(iconBox.transform(), "", 96);
+    icon.setSpriteScale(1.15f);
+    RectTransform& number =
+        ui.node(std::string(name) + "Number", slide.transform(), {1, 0.5f}, {270, 110}, {-36, 0});
+    auto& count = ui.text(number.transform(), "0", 64, HAlign::kRight, 0xFFFFFF, 6);
+    rt.gameObject().addComponent<bakery::UICounter>(
+        bakery::UIBasicElement::Layout{&slide, {0, 320}, 0, &behavior}, &icon, &count, &iconTag);
+    listenPopups(rt.gameObject(), &bakery::UIBasicElement::popupStatusChanged, "UICounter",
+                 "popupStatusChanged");
+    rt.gameObject().addComponent<bakery::GameEventFloatListener>(
+        signal, GameAction<float>::bind(rt.gameObject(), &bakery::UICounter::updateCounter,
+                                        "UICounter", "updateCounter"));
+  }
+
+  // The player's floor: its name over a bar filling towards the next progress step.
+  void progressBar() {
+    RectTransform& rt = ui.node("FloorProgress", root, {0.5f, 1}, {520, 150}, {0, -290});
+    ui.shadow(rt.transform(), {0.5f, 0.5f}, {520, 150}, {0, 0}, 40, true);
+    RectTransform& face = ui.fill("Face", rt.transform());
+    ui.roundRect(face, HudColors::kPanel, 40, false);
+    RectTransform& nameBox = ui.node("Name", face.transform(), {0.5f, 1}, {480, 64}, {0, -10});
+    auto& name = ui.text(nameBox.transform(), "", 44, HAlign::kCenter, HudColors::kInk);
+    RectTransform& track = ui.node("Track", face.transform(), {0.5f, 0}, {460, 52}, {0, 18});
+    ui.pill(track, 0xEADBC8, false);
+    RectTransform& fillRt = ui.node("Fill", track.transform(), {0, 0.5f}, {440, 36}, {10, 0});
+    auto& fill = fillRt.gameObject().addComponent<plat::UiImage>();
+    fill.setColor(HudColors::of(HudColors::kPrimary));
+    fill.setFillMethod(plat::UiImage::FillMethod::kHorizontal);
+    fill.setFillAmount(0);
+    RectTransform& advBox = ui.fill("Advance", track.transform());
+    auto& advance = ui.text(advBox.transform(), "", 36, HAlign::kCenter, 0xFFFFFF, 4);
+    const bakery::ProgessSO* steps = &kit.data.progress;
+    auto& bar = rt.gameObject().addComponent<bakery::ProgressBar>(
+        bakery::ProgressBar::Links{.tileName = &name,
+                                   .advance = &advance,
+                                   .progressFill = &fill,
+                                   .maxLevelFor = [steps](int lvl) { return steps->maxLevel(lvl); },
+                                   .tileNameFormat = &kit.variables.tileNameFormat});
+    listenPopups(rt.gameObject(), &bakery::ProgressBar::popupStatusChanged, "ProgressBar",
+                 "popupStatusChanged");
+    plat::Weak<bakery::ProgressBar> weak(&bar);
+    bakery::WorldVariables* vars = &kit.variables;
+    rt.gameObject().addComponent<bakery::GameEventListener>(
+        kit.signals.tileAwoke,
+        GameAction<>::call(
+            [weak, vars] {
+              bakery::ProgressBar* b = weak.get();
+              bakery::WorldTile* t = vars->playerTile.value.get();
+              if (!b || !t) return;
+              const bakery::WorldTileProfileSO* p = t->profile();
+              b->tileChanged(t->number, p ? p->progressBar : HudColors::of(HudColors::kPrimary));
+              // The new floor's pans so far; its oven raises
+              // the count from here on.
+              if (auto* w = dynamic_cast<bakery::BakeryWorld*>(vars->world.value.get());
+                  w && t->number < w->recordCount())
+                b->progress(w->tileStatus(t->number).pans);
+            },
+            "tileChanged"));
+    rt.gameObject().addComponent<bakery::GameEventFloatListener>(
+        hud.floorProgress, GameAction<float>::call(
+                               [weak](float pans) {
+                                 if (bakery::ProgressBar* b = weak.get())
+                                   b->progress(static_cast<int>(pans));
+                               },
+                               "progress"));
+  }
+
+  void blockerAndManager() {
+    RectTransform& block = ui.fill("Blocker", root);
+    RectTransform& screen = ui.fill("Screen", block.transform());
+    screen.gameObject().addComponent<plat::UiImage>().setColor(Color(0.16f, 0.11f, 0.09f, 0.45f));
+    block.gameObject().addComponent<bakery::Disabler>(screen.gameObject(), &hud.focusingCamera);
+    listenPopups(block.gameObject(), &bakery::Disabler::popupStatusChanged, "Disabler",
+                 "popupStatusChanged");
+    screen.gameObject().setActive(false);
+
+    RectTransform& m = ui.fill("PopupManager", root);
+    m.gameObject().addComponent<bakery::PopupManager>(
+        bakery::PopupManager::Links{&kit.signals.popupActive, &hud.popupManager, false});
+    m.gameObject().addComponent<bakery::GameEventListener>(
+        hud.popupClosed, GameAction<>::bind(m.gameObject(), &bakery::PopupManager::closed,
+                                            "PopupManager", "closed"));
+  }
+
+  void debugPage() {
+    RectTransform& dbg = ui.fill("Debug", root);
+    plat::GameObject& dbgObj = dbg.gameObject();
+    // Built asleep: the buttons bind to the tool when they wake, so it must be there first.
+    dbgObj.setActive(false);
+    auto& walk = dbgObj.addComponent<RingWalk>();
+    (void)walk;
+    const auto call = [&](auto method, const char* name) {
+      return GameAction<>::bind(dbgObj, method, "DebugTool", name);
+    };
+    auto& open = ui.button("Open", dbg.transform(), {0, 0}, {150, 90}, {40, 40}, HudColors::kInk,
+                           "DEV", call(&bakery::DebugTool::debug, "debug"), 45, 36);
+    RectTransform& page = ui.fill("Page", dbg.transform());
+    RectTransform& dimRt = ui.fill("Dim", page.transform());
+    dimRt.gameObject().addComponent<plat::UiImage>().setColor(Color(0.16f, 0.11f, 0.09f, 0.5f));
+    RectTransform& window = ui.node("Window", page.transform(), {0.5f, 0.5f}, {940, 1160});
+    ui.shadow(window.transform(), {0.5f, 0.5f}, {940, 1160}, {0, 0}, 60);
+    RectTransform& face = ui.fill("Face", window.transform());
+    ui.roundRect(face, HudColors::kPanel, 60, false);
+    RectTransform& title = ui.node("Title", page.transform(), {0.5f, 0.5f}, {600, 130}, {0, 580});
+    ui.pill(title, HudColors::kInk);
+    ui.text(title.transform(), "Debug", 72, HAlign::kCenter, 0xFFFFFF, 6);
+    auto& close = ui.button("Close", page.transform(), {0.5f, 0.5f}, {110, 110}, {410, 520},
+                            HudColors::kWarning, "", call(&bakery::DebugTool::close, "close"), 55);
+    ui.icon(*close.transform().find("Face"), Icon::kCross, {0.5f, 0.5f}, 64)
+        .setColor(Color::white());
+    RectTransform& altBox =
+        ui.node("AltProgress", window.transform(), {0.5f, 0}, {800, 70}, {0, 40});
+    auto& alt = ui.text(altBox.transform(), "", 36, HAlign::kCenter, 0x8A7A6E);
+
+    struct Entry {
+      const char* caption;
+      GameAction<> action;
+      uint32_t color;
+      bool wired;
+    };
+    const Entry entries[] = {
+        {"+25K coins", call(&bakery::DebugTool::giveCoins, "giveCoins"), HudColors::kPrimary, true},
+        {"+2.5M coins", call(&bakery::DebugTool::giveMoreCoins, "giveMoreCoins"),
+         HudColors::kPrimary, true},
+        {"+1000 gems", call(&bakery::DebugTool::giveGems, "giveGems"), HudColors::kPrimary, true},
+        {"Pay tags", call(&bakery::DebugTool::unlockTile, "unlockTile"), HudColors::kSecondary,
+         true},
+        {"Walk the ring", GameAction<>::bind(dbgObj, &RingWalk::step, "RingWalk", "step"),
+         HudColors::kSecondary, true},
+        {"All workers", call(&bakery::DebugTool::giveAllWorkers, "giveAllWorkers"), 0, false},
+        {"All pets", call(&bakery::DebugTool::giveAllPets, "giveAllPets"), 0, false},
+        {"Floor +10", call(&bakery::DebugTool::advance10Levels, "advance10Levels"), 0, false},
+        {"Player +10", call(&bakery::DebugTool::advancePlayer10Levels, "advancePlayer10Levels"), 0,
+         false},
+        {"Finish order", call(&bakery::DebugTool::completeBigOrder, "completeBigOrder"), 0, false},
+    };
+    int i = 0;
+    for (const Entry& e : entries) {
+      const float x = (i % 2 == 0 ? -215.0f : 215.0f), y = -130.0f - 170.0f * (i / 2);
+      auto& b = ui.button(e.caption, window.transform(), {0.5f, 1}, {400, 140}, {x, y},
+                          e.wired ? e.color : HudColors::kDisabled, e.caption, e.action, 44, 44);
+      if (!e.wired) b.enable(false);
+      ++i;
+    }
+    plat::Scene* sc = &scene;
+    bakery::DebugTool::Actions actions;
+    actions.unlockTile = [sc] {
+      if (bakery::World* w = sc->service<bakery::World>()) w->debugUnlockTile();
+    };
+    auto& tool = dbgObj.addComponent<bakery::DebugTool>(
+        bakery::DebugTool::Links{.debugPage = &page.gameObject(),
+                                 .window = &window,
+                                 .title = &title,
+                                 .close = close.gameObject().getComponent<RectTransform>(),
+                                 .button = open.gameObject().getComponent<RectTransform>(),
+                                 .alternProgress = &alt,
+                                 .status = &status,
+                                 .popupActive = &kit.signals.popupActive,
+                                 .alternativeWay = &kit.variables.alternativeWay},
+        std::move(actions));
+    (void)tool;
+    dbgObj.setActive(true);
+  }
+};
+
+}  // namespace
+
+plat::Canvas* MainHud::canvas(plat::Scene& scene) {
+  plat::GameObject* obj = scene.find(kCanvasName);
+  return obj ? obj->getComponent<plat::Canvas>() : nullptr;
+}
+
+bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status,
+                    const plat::CameraRig& rig, Options options) {
+  plat::UiSystem* uiSystem = scene.service<plat::UiSystem>();
+  if (!uiSystem || !scene.service<bakery::Movers>() || !rig.ui || !rig.root) {
+    bakery::Log::reportIn(scene, "the main HUD needs the scene's UiSystem, Movers and camera rig");
+    return false;
+  }
+  addSound(scene, hud, status);
+  hud.sfx.setGameStatus(&status);
+  hud.kit = std::make_unique<HudKit>(scene, &uiSystem->resources().icons(),
+                                     hud.sounds ? &hud.sounds->click() : nullptr);
+
+  plat::Canvas& canvas = plat::makeCanvas(scene, kCanvasName);
+  auto& root = canvas.gameObject().addComponent<bakery::UI>(
+      bakery::UI::Links{&hud.screenCenter, &kit.signals.uiReady, &hud.ui});
+  root.cameraActivated(rig.ui->gameObject(), rig.root->transform(), kFov);
+
+  Builder b{scene, hud, kit, status, *hud.kit, canvas.transform()};
+  b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
+  b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
+  b.progressBar();
+  b.blockerAndManager();
+  if (options.debugPage) b.debugPage();
+
+  canvas.layout();
+  status.systemReady();  // the counters take the current amounts
+  return true;
+}
+
+}  // namespace content

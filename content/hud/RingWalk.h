@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace content {
+
+// The debug page's "walk the ring": each press puts the baker on the next bought floor to the
+// right, and once the last one is reached, walks back left to floor 0, as walking would (the
+// world recycles and shifts its floors on the way).
+class RingWalk : public plat::Component {
+ public:
+  void step();
+  int direction() const { return direction_; }
+
+ private:
+  int direction_ = 1;
+};
+
+}  // namespace content
