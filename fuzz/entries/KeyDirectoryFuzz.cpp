@@ -30,6 +30,7 @@ bool findsKey(const ScratchFile& scratch, const std::string& key) {
 std::string KeyDirectoryFuzz::run(std::string_view input) {
   static const ScratchFile scratch(DatabaseFile::kFileName);
   static const std::vector<std::string> keys = keysToAdd();
+  const ScratchFile::Clearing clearing(scratch);
   Findings found;
   if (!scratch.write(input)) return "the scratch file cannot be written\n";
 

@@ -100,13 +100,12 @@ void SaveImportFuzz::writeExistingSave(const std::string& dataDir) {
 
 std::string SaveImportFuzz::run(std::string_view input) {
   static const ScratchFile scratch("import.json");
+  const ScratchFile::Clearing clearing(scratch);
   Findings found;
   const fs::path data = scratch.folder() / "data";
   const fs::path again = scratch.folder() / "again";
   const fs::path exported = scratch.folder() / "export.json";
   std::error_code ec;
-  fs::remove_all(data, ec);
-  fs::remove_all(again, ec);
   writeExistingSave(data.string());
   const Entries before = entriesOf(data);
   if (!scratch.write(input)) return "the scratch file cannot be written\n";

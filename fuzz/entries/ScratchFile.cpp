@@ -1,5 +1,6 @@
 #include "fuzz/entries/ScratchFile.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,18 +19,28 @@ std::filesystem::path scratchRoot() {
 }  // namespace
 
 ScratchFile::ScratchFile(std::string_view name) {
-  folder_ = scratchRoot() / ("bakery-fuzz-" + std::to_string(::getpid()) + "-" + std::string(name));
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  std::string pattern = (scratchRoot() / ("bakery-fuzz-" + std::string(name) + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    pattern =
+        (scratchRoot() / ("bakery-fuzz-" + std::to_string(::getpid()) + "-" + std::string(name)))
+            .string();
+  }
+  folder_ = pattern;
   path_ = folder_ / std::string(name);
 }
 
 ScratchFile::~ScratchFile() {
+  clear();
+}
+
+void ScratchFile::clear() const {
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
 }
 
 bool ScratchFile::write(std::string_view bytes) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);

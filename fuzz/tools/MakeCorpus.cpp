@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/SaveTool.h"
+#include "fuzz/entries/ContentDataFuzz.h"
 #include "fuzz/entries/SaveImportFuzz.h"
 #include "fuzz/entries/ScratchFile.h"
 #include "game/core/BakeryTileStatus.h"
@@ -209,6 +210,17 @@ void saveImportSeeds(const fs::path& folder) {
   put(folder, "mid-game.json", exportOf());
 }
 
+// The game's content files, each behind the byte that picks it.
+void contentDataSeeds(const fs::path& folder) {
+  const auto& files = fuzz::ContentDataFuzz::files();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::ifstream in(fs::path(BAKERY_SOURCE_DIR) / "content/data" / files[i], std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    put(folder, files[i], std::string(1, static_cast<char>(i)) + text.str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +234,7 @@ int main(int argc, char** argv) {
   richTextSeeds(root / "rich_text");
   configSeeds(root / "config_loader");
   saveImportSeeds(root / "save_import");
+  contentDataSeeds(root / "content_data");
   std::printf("seeds written under %s\n", root.c_str());
   return 0;
 }

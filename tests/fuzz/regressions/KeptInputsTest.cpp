@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/entries/ConfigLoaderFuzz.h"
+#include "fuzz/entries/ContentDataFuzz.h"
 #include "fuzz/entries/KeyDirectoryFuzz.h"
 #include "fuzz/entries/RecordDecoderFuzz.h"
 #include "fuzz/entries/RichTextFuzz.h"
@@ -29,9 +30,9 @@ void PrintTo(const Fuzzer& f, std::ostream* os) {
 }
 
 const Fuzzer kFuzzers[] = {
-    {"config_loader", &ConfigLoaderFuzz::run},   {"key_directory", &KeyDirectoryFuzz::run},
-    {"record_decoder", &RecordDecoderFuzz::run}, {"rich_text", &RichTextFuzz::run},
-    {"save_import", &SaveImportFuzz::run},
+    {"config_loader", &ConfigLoaderFuzz::run}, {"content_data", &ContentDataFuzz::run},
+    {"key_directory", &KeyDirectoryFuzz::run}, {"record_decoder", &RecordDecoderFuzz::run},
+    {"rich_text", &RichTextFuzz::run},         {"save_import", &SaveImportFuzz::run},
 };
 
 std::string readFile(const fs::path& path) {
