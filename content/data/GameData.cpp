@@ -99,6 +99,14 @@ void readTexts(const ConfigNode& n, GameData& d) {
   w.unlockedTitle = n.text("unlockedTitle");
   w.worldName = n.text("worldName");
   d.workersFirstText = n.text("workersFirst");
+  GameData::WindowTexts& t = d.windows;
+  t.chooseTitle = n.text("chooseTitle");
+  t.chooseButton = n.text("chooseButton");
+  t.stepTitle = n.text("stepTitle");
+  t.stepButton = n.text("stepButton");
+  t.newTitleTitle = n.text("newTitleTitle");
+  t.newTitleLevel = n.text("newTitleLevel");
+  t.closeButton = n.text("closeButton");
 }
 
 void readWorld(const ConfigNode& n, GameData& d) {

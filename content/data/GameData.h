@@ -46,6 +46,16 @@ class GameData {
   bakery::TileSO floorShape;
   float tagDelay = 0.0f;
   std::string workersFirstText;
+  // The windows' own words.
+  struct WindowTexts {
+    std::string chooseTitle;    // the product choice's title
+    std::string chooseButton;   // under each card
+    std::string stepTitle;      // a progress step reached
+    std::string stepButton;     // closes that window
+    std::string newTitleTitle;  // a new title for the baker
+    std::string newTitleLevel;  // "{0}": the new player level
+    std::string closeButton;
+  } windows;
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

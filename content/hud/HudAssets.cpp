@@ -1,5 +1,6 @@
 #include "content/hud/HudAssets.h"
 
+#include "content/hud/WorldWindows.h"
 #include "content/huddemo/HudKit.h"
 #include "game/services/GameSounds.h"
 

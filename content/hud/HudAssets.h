@@ -16,6 +16,7 @@ class UI;
 namespace content {
 
 class HudKit;
+class WorldWindows;
 
 // The HUD's shared assets, alive for the whole run: what its counters listen to, the popup
 // manager's signals and variables, the behaviours other systems steer, the sounds.
@@ -46,6 +47,7 @@ struct HudAssets {
   bakery::SFXManagerSO sfx;
   std::unique_ptr<bakery::GameSounds> sounds;  // once there is an audio system
   std::unique_ptr<HudKit> kit;                 // once the HUD was built
+  std::unique_ptr<WorldWindows> windows;       // once the HUD was built
 };
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/RingWalk.h"
+#include "content/hud/WorldWindows.h"
 #include "content/huddemo/HudKit.h"
 #include "content/world/WorldKit.h"
 #include "game/core/debug/Log.h"
@@ -285,6 +286,9 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   auto& root = canvas.gameObject().addComponent<bakery::UI>(
       bakery::UI::Links{&hud.screenCenter, &kit.signals.uiReady, &hud.ui});
   root.cameraActivated(rig.ui->gameObject(), rig.root->transform(), kFov);
+
+  if (!hud.windows) hud.windows = std::make_unique<WorldWindows>(hud, kit, status);
+  hud.windows->build(*hud.kit);
 
   Builder b{scene, hud, kit, status, *hud.kit, canvas.transform()};
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);

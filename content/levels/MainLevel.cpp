@@ -1,7 +1,9 @@
 #include "content/levels/MainLevel.h"
 
 #include "content/data/GameData.h"
+#include "content/hud/HudAssets.h"
 #include "content/hud/MainHud.h"
+#include "content/hud/WorldWindows.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/production/ProductionSetup.h"
@@ -10,6 +12,7 @@
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
 #include "game/core/events/Move.h"
+#include "game/world/ProgessSO.h"
 #include "platform/base/Random.h"
 #include "platform/base/Rotations.h"
 #include "platform/render/CameraRig.h"
@@ -52,7 +55,17 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     rig = UnitsSetup::addTo(s, a, kit, *run);
   }
   // Before the world: a floor set up fully paid asks for its product at once.
-  MainHud::build(s, run->hud(), kit, run->gameStatus(), rig, {.debugPage = options.debugPage});
+  HudAssets& hud = run->hud();
+  if (MainHud::build(s, hud, kit, run->gameStatus(), rig, {.debugPage = options.debugPage})) {
+    links.popups = hud.windows.get();
+    WorldWindows* windows = hud.windows.get();
+    a.progressSteps->unlockPopup = [windows](const bakery::ProgressWindowParam& p) {
+      windows->openUnlockStep(p);
+    };
+  }
+  a.gemCounterBehavior = &hud.gemCounterBehavior;
+  a.petButtonBehavior = &hud.petButtonBehavior;
+  a.jobsButtonBehavior = &hud.jobsButtonBehavior;
   {
     // Ovens on every floor. The run's catalogue gets its goods' templates once, before the
     // world makes its pools from them.

@@ -14,6 +14,7 @@ namespace bakery {
 class BakeryTileStatus;
 class BakeryWorld;
 class FloorOffice;
+class GameLoopInfo;
 class ProductListSO;
 class ReadySignalSO;
 
@@ -28,6 +29,7 @@ class BakeryTile : public WorldTile {
   plat::Weak<plat::GameObject> cookieMonsterArea;
   plat::Weak<plat::GameObject> display;
   plat::Weak<plat::GameObject> oven;  // where the onboarding points
+  plat::Weak<GameLoopInfo> loopInfo;  // the progress sign, moved by the oven
   plat::Weak<plat::Collider> priceTagCollider;
   plat::Weak<BakeryWorld> world;
   const ProductListSO* productList = nullptr;

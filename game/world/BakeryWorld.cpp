@@ -1,6 +1,7 @@
 #include "game/world/BakeryWorld.h"
 
 #include "game/core/status/GameStatusSO.h"
+#include "game/ui/HUDBehaviorSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/FloorOffice.h"
 #include "game/world/IAwardManagement.h"
@@ -18,9 +19,14 @@ namespace bakery {
 void BakeryWorld::initialize() {
   GameStatusSO* status = assets_.gameStatus;
   // 1. The HUD looks again at what it hides.
-  if (status && status->hideGemCounter() && assets_.signals) {
-    assets_.signals->popupActive.rise(true);
-    assets_.signals->popupActive.rise(false);
+  if (assets_.jobsButtonBehavior) assets_.jobsButtonBehavior->value = HUDBehavior::RemainHidden;
+  if (status && status->hideGemCounter()) {
+    for (HUDBehaviorSO* b : {assets_.gemCounterBehavior, assets_.petButtonBehavior})
+      if (b) b->value = HUDBehavior::RemainHidden;
+    if (assets_.signals) {
+      assets_.signals->popupActive.rise(true);
+      assets_.signals->popupActive.rise(false);
+    }
   }
   // 2.
   makePools();

@@ -11,6 +11,7 @@ namespace bakery {
 
 class Database;
 class GameStatusSO;
+class HUDBehaviorSO;
 class OfficeProfileSO;
 class PriceFormulaSO;
 class ProductListSO;
@@ -43,6 +44,10 @@ struct WorldAssets {
   glm::vec3 playerSpawnPoint{0.0f};
   WorldSignals* signals = nullptr;
   WorldVariables* variables = nullptr;
+  // The HUD elements the world steers at start; each may be unset.
+  HUDBehaviorSO* gemCounterBehavior = nullptr;
+  HUDBehaviorSO* petButtonBehavior = nullptr;
+  HUDBehaviorSO* jobsButtonBehavior = nullptr;
 };
 
 }  // namespace bakery

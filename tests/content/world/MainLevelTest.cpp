@@ -9,11 +9,14 @@
 #include "content/levels/Levels.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
+#include "game/world/BakeSelection.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/PriceTag.h"
 #include "game/world/WorldTile.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace content {
 namespace {
@@ -126,7 +129,11 @@ TEST(MainLevel, BuyingFloorOneBuildsItsBridgeAndLoadsFloorTwo) {
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->tile(0), nullptr);
   EXPECT_EQ(w->tile(2), nullptr);
-  w->debugUnlockTile();  // floor 1, its product chosen for it until the window exists
+  w->debugUnlockTile();  // floor 1: it asks for its product
+  run.engine->loop().runSteps(30);
+  plat::GameObject* window = run.engine->scene().find("BakeSelection");
+  ASSERT_NE(window, nullptr);
+  window->getComponent<bakery::BakeSelection>()->choose(0);
   run.engine->loop().runSteps(80);
   ASSERT_NE(w->tile(2), nullptr);
   EXPECT_TRUE(w->tile(1)->isActive());

@@ -1,0 +1,220 @@
+#include "content/hud/WorldWindows.h"
+
+#include <string>
+
+#include "content/data/GameData.h"
+#include "content/hud/GoodPicture.h"
+#include "content/hud/HudAssets.h"
+#include "content/huddemo/HudKit.h"
+#include "content/world/WorldKit.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIPill.h"
+#include "game/ui/UIRoundRect.h"
+#include "game/world/BakeSelection.h"
+#include "game/world/BakedGoodInfo.h"
+#include "game/world/ProgessSO.h"
+#include "game/world/UnlockStep.h"
+#include "game/world/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuild.h"
+
+namespace content {
+namespace {
+
+using bakery::GameAction;
+using plat::HAlign;
+using plat::RectTransform;
+
+constexpr glm::vec2 kCenter{0.5f, 0.5f};
+
+struct Frame {
+  RectTransform* root;
+  RectTransform* panel;
+};
+
+// The full-screen root carrying the window, the panel that grows and its title plate.
+Frame frame(HudKit& kit, const std::string& name, glm::vec2 size, const std::string& title,
+            uint32_t titleColor) {
+  RectTransform& root = plat::makeUiObject(kit.scene(), name, nullptr);
+  root.stretchToParent();
+  RectTransform& panel = kit.node("Panel", root.transform(), kCenter, size, {0, -40});
+  kit.shadow(panel.transform(), kCenter, size, {0, 0}, 64);
+  RectTransform& face = kit.fill("Face", panel.transform());
+  kit.roundRect(face, HudColors::kPanel, 64, false);
+  kit.shadow(panel.transform(), {0.5f, 1.0f}, {size.x * 0.78f, 130}, {0, 0}, 65, true);
+  RectTransform& plate =
+      kit.node("Title", panel.transform(), {0.5f, 1.0f}, {size.x * 0.78f, 130}, {0, 0});
+  plate.setPivot({0.5f, 0.5f});
+  kit.pill(plate, titleColor);
+  kit.text(plate.transform(), title, 68, HAlign::kCenter, 0xFFFFFF, 6);
+  return {&root, &panel};
+}
+
+// A card of the choice: the good on a cream plate, its name, its price and a pick button.
+bakery::BakedGoodInfo& card(HudKit& kit, plat::Transform& parent, const std::string& name,
+                            glm::vec2 pos, const GameData& data, plat::GameObject& window,
+                            int option) {
+  const glm::vec2 size{380, 680};
+  RectTransform& rt = kit.node(name, parent, kCenter, size, pos);
+  kit.shadow(rt.transform(), kCenter, size, {0, 0}, 48);
+  RectTransform& face = kit.fill("Face", rt.transform());
+  kit.roundRect(face, HudColors::kCream, 48, false);
+  RectTransform& plate = kit.node("Plate", rt.transform(), {0.5f, 1}, {300, 300}, {0, -40});
+  kit.pill(plate, 0xF6EBDD, false);
+  RectTransform& model = kit.node("Model", plate.transform(), kCenter, {260, 260});
+  RectTransform& nameBox = kit.node("Name", rt.transform(), {0.5f, 1}, {360, 80}, {0, -360});
+  auto& productName = kit.text(nameBox.transform(), "", 56, HAlign::kCenter, HudColors::kInk);
+  RectTransform& priceBox = kit.node("Price", rt.transform(), {0.5f, 1}, {280, 70}, {0, -440});
+  kit.pill(priceBox, 0xFFF1C2, false);
+  auto& price = kit.text(priceBox.transform(), "", 40, HAlign::kCenter, 0x8A5A1E);
+  HudKit* k = &kit;
+  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>(bakery::BakedGoodInfo::Links{
+      .modelContainer = &model,
+      .productName = &productName,
+      .price = &price,
+      .picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
+        GoodPicture::draw(*k, c, p, 240);
+      }});
+  plat::Weak<plat::GameObject> win(&window);
+  kit.button("Pick", rt.transform(), {0.5f, 0}, {300, 110}, {0, 40}, HudColors::kPrimary,
+             data.windows.chooseButton,
+             GameAction<>::call(
+                 [win, option] {
+                   if (plat::GameObject* w = win.get())
+                     if (auto* sel = w->getComponent<bakery::BakeSelection>()) sel->choose(option);
+                 },
+                 "choose"),
+             44, 48);
+  return info;
+}
+
+}  // namespace
+
+WorldWindows::WorldWindows(HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status)
+    : hud_(hud), kit_(kit), status_(status) {}
+
+void WorldWindows::build(HudKit& ui) {
+  HudKit* k = &ui;
+  HudAssets* hud = &hud_;
+  WorldKit* wk = &kit_;
+  bakery::GameStatusSO* status = &status_;
+
+  bakeSelection_ = plat::Template("BakeSelection", [k, hud, wk](plat::Scene&) -> plat::GameObject& {
+    const GameData& data = wk->data;
+    Frame f =
+        frame(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle, HudColors::kSecondary);
+    plat::GameObject& root = f.root->gameObject();
+    auto& a = card(*k, f.panel->transform(), "Card1", {-215, -30}, data, root, 0);
+    auto& b = card(*k, f.panel->transform(), "Card2", {215, -30}, data, root, 1);
+    root.addComponent<bakery::BakeSelection>(
+        bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
+        bakery::BakeSelection::Cards{&a, &b, data.world.priceFormat});
+    return root;
+  });
+
+  unlockStep_ =
+      plat::Template("UnlockStep", [k, hud, wk, status](plat::Scene&) -> plat::GameObject& {
+        const GameData& data = wk->data;
+        Frame f = frame(*k, "UnlockStep", {860, 980}, data.windows.stepTitle, HudColors::kPrimary);
+        plat::GameObject& root = f.root->gameObject();
+        plat::Transform& p = f.panel->transform();
+        RectTransform& floorBox = k->node("Floor", p, {0.5f, 1}, {760, 70}, {0, -110});
+        auto& floor = k->text(floorBox.transform(), "", 44, HAlign::kCenter, 0x8A7A6E);
+        RectTransform& glow = k->node("Glow", p, {0.5f, 1}, {260, 260}, {0, -310});
+        k->pill(glow, 0xFFF1C2, false);
+        k->icon(glow.transform(), plat::Icon::kStar, kCenter, 190);
+        RectTransform& subBox = k->node("Subtitle", p, {0.5f, 1}, {780, 90}, {0, -490});
+        auto& subtitle = k->text(subBox.transform(), "", 60, HAlign::kCenter, HudColors::kInk, 0);
+        RectTransform& elBox = k->node("Elements", p, {0.5f, 1}, {360, 70}, {0, -575});
+        k->pill(elBox, HudColors::kInk, false);
+        auto& elements = k->text(elBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF);
+        RectTransform& descBox = k->node("Description", p, {0.5f, 1}, {760, 90}, {0, -670});
+        auto& description = k->text(descBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
+        plat::Scene* sc = &k->scene();
+        root.addComponent<bakery::UnlockStep>(
+            bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
+            bakery::UnlockStep::Texts{.elements = &elements,
+                                      .subtitle = &subtitle,
+                                      .tileName = &floor,
+                                      .description = &description,
+                                      .icon = {},
+                                      .elementUnlockName = &wk->variables.elementStepName,
+                                      .floorName =
+                                          [sc](int n) {
+                                            bakery::World* w = sc->service<bakery::World>();
+                                            return w ? w->tileName(n) : std::to_string(n + 1);
+                                          },
+                                      .gameStatus = status,
+                                      .ratePrompt = {}});
+        k->button("Ok", p, {0.5f, 0}, {420, 130}, {0, 60}, HudColors::kPrimary,
+                  data.windows.stepButton,
+                  GameAction<>::bind(root, &bakery::UnlockStep::close, "UnlockStep", "close"));
+        return root;
+      });
+
+  newTitle_ =
+      plat::Template("NewTilePopup", [k, hud, wk, status, this](plat::Scene&) -> plat::GameObject& {
+        const GameData& data = wk->data;
+        Frame f = frame(*k, "NewTilePopup", {860, 900}, data.windows.newTitleTitle, 0xB983FF);
+        plat::GameObject& root = f.root->gameObject();
+        plat::Transform& p = f.panel->transform();
+        RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {220, 220}, {0, -260});
+        k->pill(lvBox, HudColors::kCoin);
+        auto& level = k->text(lvBox.transform(), "", 96, HAlign::kCenter, 0xFFFFFF, 6);
+        RectTransform& tBox = k->node("TitleName", p, {0.5f, 1}, {780, 90}, {0, -430});
+        auto& title = k->text(tBox.transform(), "", 60, HAlign::kCenter, HudColors::kInk);
+        RectTransform& jBox = k->node("Job", p, {0.5f, 1}, {760, 90}, {0, -520});
+        auto& job = k->text(jBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
+        auto& close = k->button(
+            "Close", p, {0.5f, 0}, {420, 130}, {0, 60}, HudColors::kPrimary,
+            data.windows.closeButton,
+            GameAction<>::bind(root, &bakery::NewTilePopup::close, "NewTilePopup", "close"));
+        root.addComponent<bakery::NewTilePopup>(
+            bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
+            bakery::NewTilePopup::Texts{.title = &title,
+                                        .jobDescription = &job,
+                                        .level = &level,
+                                        .closeButton = &close.gameObject(),
+                                        .gameStatus = status,
+                                        .titleOf = titleOf});
+        return root;
+      });
+}
+
+void WorldWindows::openBakeSelection(const bakery::ProductChoice& choice) {
+  bakery::PopupManager* m = hud_.popupManager.value.get();
+  if (!m || !bakeSelection_.valid()) {
+    if (choice.choose) choice.choose(choice.options[0]);
+    return;
+  }
+  m->open(bakeSelection_, true, [choice](bakery::PopupWindow& w) {
+    if (auto* sel = dynamic_cast<bakery::BakeSelection*>(&w)) sel->initialize(choice);
+  });
+}
+
+void WorldWindows::openUnlockStep(const bakery::ProgressWindowParam& param) {
+  bakery::PopupManager* m = hud_.popupManager.value.get();
+  if (!m || !unlockStep_.valid()) return;
+  const bakery::ProgessSO* steps = &kit_.data.progress;
+  m->open(
+      unlockStep_, false,
+      [steps, param](bakery::PopupWindow& w) {
+        if (auto* u = dynamic_cast<bakery::UnlockStep*>(&w))
+          u->initialize(steps->step(param.elememt), param.tile, param.elememt);
+      },
+      param);
+}
+
+void WorldWindows::openNewTitle() {
+  bakery::PopupManager* m = hud_.popupManager.value.get();
+  if (!m || !newTitle_.valid()) return;
+  m->open(newTitle_, true, [](bakery::PopupWindow& w) {
+    if (auto* n = dynamic_cast<bakery::NewTilePopup*>(&w)) n->initialize();
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/world/IWorldPopups.h"
+#include "game/world/NewTilePopup.h"
+#include "game/world/ProgressWindowParam.h"
+#include "platform/scene/Template.h"
+
+namespace bakery {
+class GameStatusSO;
+class ProgessSO;
+}  // namespace bakery
+
+namespace content {
+
+class GameData;
+class HudKit;
+struct HudAssets;
+struct WorldKit;
+
+// The world's windows on the HUD: the product choice of a bought floor, the window of a reached
+// progress step, the new title. Opened through the popup manager; without one (no interface,
+// headless) a bought floor takes its first offer so the run goes on.
+class WorldWindows : public bakery::IWorldPopups {
+ public:
+  WorldWindows(HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status);
+
+  // Makes the templates with the HUD's kit; called by each build of the HUD.
+  void build(HudKit& ui);
+
+  void openBakeSelection(const bakery::ProductChoice& choice) override;
+  void openLetter(int) override {}
+  void openUnlockStep(const bakery::ProgressWindowParam& param);
+  void openNewTitle();
+
+  // The level-up manager's titles, once it exists.
+  std::function<bakery::NewTilePopup::Title(int)> titleOf;
+
+ private:
+  HudAssets& hud_;
+  WorldKit& kit_;
+  bakery::GameStatusSO& status_;
+  plat::Template bakeSelection_, unlockStep_, newTitle_;
+};
+
+}  // namespace content
