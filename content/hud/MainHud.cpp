@@ -125,6 +125,7 @@ struct Builder {
     RectTransform& fillRt = ui.node("Fill", track.transform(), {0, 0.5f}, {440, 36}, {10, 0});
     auto& fill = fillRt.gameObject().addComponent<plat::UiImage>();
     fill.setColor(HudColors::of(HudColors::kPrimary));
+    fill.setType(plat::UiImage::Type::kFilled);
     fill.setFillMethod(plat::UiImage::FillMethod::kHorizontal);
     fill.setFillAmount(0);
     RectTransform& advBox = ui.fill("Advance", track.transform());
