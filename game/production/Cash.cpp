@@ -27,7 +27,9 @@ namespace bakery {
 Cash::Cash() = default;
 Cash::~Cash() = default;
 
-void Cash::onCreate() { iniRecycle_ = -1; }
+void Cash::onCreate() {
+  iniRecycle_ = -1;
+}
 
 void Cash::onStart() {
   if (gameStatus && gameStatus->hideCashMessage())
@@ -51,7 +53,9 @@ int Cash::floorNumber() const {
   return t ? t->number : 0;
 }
 
-int Cash::coinsPerItem() const { return floorNumber() + 1; }
+int Cash::coinsPerItem() const {
+  return floorNumber() + 1;
+}
 
 bool Cash::effects() const {
   const plat::Collider* c = collider.get();
@@ -250,7 +254,9 @@ void Cash::discarded(Dropable& item) {
   const size_t s = static_cast<size_t>(std::clamp(data->stackNo, 0, stackCount() - 1));
   if (s >= stacks_.size()) return;
   auto& st = stacks_[s];
-  const auto it = std::find_if(st.begin(), st.end(), [&](const auto& w) { return static_cast<const Dropable*>(w.get()) == &item; });
+  const auto it = std::find_if(st.begin(), st.end(), [&](const auto& w) {
+    return static_cast<const Dropable*>(w.get()) == &item;
+  });
   // Only cash that reached a stack was ever counted.
   if (it == st.end()) return;
   st.erase(it);

@@ -11,8 +11,12 @@ void CashPile::makeItGold(bool gold) {
   if (plat::GameObject* b = bills.get()) b->setActive(!gold);
 }
 
-CashDropData* CashPile::data() { return std::any_cast<CashDropData>(&param); }
-const CashDropData* CashPile::data() const { return std::any_cast<CashDropData>(&param); }
+CashDropData* CashPile::data() {
+  return std::any_cast<CashDropData>(&param);
+}
+const CashDropData* CashPile::data() const {
+  return std::any_cast<CashDropData>(&param);
+}
 
 void CashPile::onDisable() {
   if (CashDropData* d = data())

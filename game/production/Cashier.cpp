@@ -12,14 +12,18 @@
 
 namespace bakery {
 
-Movers* Cashier::movers() const { return scene().service<Movers>(); }
+Movers* Cashier::movers() const {
+  return scene().service<Movers>();
+}
 
 bool Cashier::applyEffects() const {
   const plat::Renderable* r = renderer.get();
   return !frustum || !r || frustum->intersects(r->bounds());
 }
 
-void Cashier::registerStack(Collector& stack) { stack_.reset(&stack); }
+void Cashier::registerStack(Collector& stack) {
+  stack_.reset(&stack);
+}
 
 void Cashier::unregisterStack(Collector& stack) {
   if (stack_ == &stack) stack_.reset();
@@ -78,6 +82,8 @@ void Cashier::recycle() {
   if (gameObject().activeInHierarchy()) startWalking();
 }
 
-void Cashier::onDisable() { stopWalking(); }
+void Cashier::onDisable() {
+  stopWalking();
+}
 
 }  // namespace bakery

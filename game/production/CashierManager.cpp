@@ -5,7 +5,9 @@
 
 namespace bakery {
 
-void CashierManager::onCreate() { iniRecycle_ = -1; }
+void CashierManager::onCreate() {
+  iniRecycle_ = -1;
+}
 
 void CashierManager::onEnable() {
   if (BakeryTile* t = tile.get()) {

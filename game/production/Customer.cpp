@@ -20,11 +20,19 @@
 
 namespace bakery {
 
-plat::Tweens* Customer::tweens() const { return scene().service<plat::Tweens>(); }
-Movers* Customer::movers() const { return scene().service<Movers>(); }
+plat::Tweens* Customer::tweens() const {
+  return scene().service<plat::Tweens>();
+}
+Movers* Customer::movers() const {
+  return scene().service<Movers>();
+}
 
-void Customer::setQueue(CustomerQueue* queue) { queue_.reset(queue); }
-void Customer::setCash(Cash* cash) { cash_.reset(cash); }
+void Customer::setQueue(CustomerQueue* queue) {
+  queue_.reset(queue);
+}
+void Customer::setCash(Cash* cash) {
+  cash_.reset(cash);
+}
 
 void Customer::onCreate() {
   walk_.speed = walkSpeed;
@@ -51,7 +59,9 @@ void Customer::place(CustomerWay* way, int point, int num) {
   setPoint(point);
 }
 
-void Customer::setPoint(int ix) { walk_.setPoint(transform(), ix); }
+void Customer::setPoint(int ix) {
+  walk_.setPoint(transform(), ix);
+}
 
 void Customer::advance(int turns, std::function<void()> notify) {
   turns_ = turns;
@@ -109,7 +119,9 @@ void Customer::speak(const std::string& message) {
   restoreMaterial_ = true;
 }
 
-void Customer::faceForward() { transform().setRotation(glm::quat(1, 0, 0, 0)); }
+void Customer::faceForward() {
+  transform().setRotation(glm::quat(1, 0, 0, 0));
+}
 
 void Customer::recycle(int num) {
   if (barFill) barFill(0.0f);

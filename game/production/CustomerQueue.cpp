@@ -13,7 +13,9 @@
 
 namespace bakery {
 
-void CustomerQueue::onCreate() { iniRecycle_ = -1; }
+void CustomerQueue::onCreate() {
+  iniRecycle_ = -1;
+}
 
 void CustomerQueue::onEnable() {
   if (BakeryTile* t = tile.get()) {

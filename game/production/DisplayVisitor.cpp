@@ -18,6 +18,8 @@ DisplayVisitor DisplayVisitor::of(plat::Collider& other) {
   return v;
 }
 
-bool DisplayVisitor::isPlayer() const { return unit && unit->isPlayer(); }
+bool DisplayVisitor::isPlayer() const {
+  return unit && unit->isPlayer();
+}
 
 }  // namespace bakery

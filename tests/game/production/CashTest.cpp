@@ -56,7 +56,8 @@ TEST(CashTest, ASaleIsWorthTagShareGoldFactorsAndBoostOnScreenOrNot) {
       EXPECT_FLOAT_EQ(f.status->coins(), 0.0f) << c.name << ": nothing before it is collected";
       auto unit = f.seller(true);
       sweep(f, *unit.unit);
-      EXPECT_FLOAT_EQ(f.status->coins(), c.coins) << c.name << (effects ? " on" : " off") << " screen";
+      EXPECT_FLOAT_EQ(f.status->coins(), c.coins)
+          << c.name << (effects ? " on" : " off") << " screen";
     }
 }
 

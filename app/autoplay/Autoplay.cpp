@@ -1,0 +1,342 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <thread>
+
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/status/GameStatusSO.h"
+#include "game/production/Cash.h"
+#include "game/production/Collector.h"
+#include "game/production/CustomerQueue.h"
+#include "game/production/Display.h"
+#include "game/production/Oven.h"
+#include "game/production/Pan.h"
+#include "game/production/Register.h"
+#include "game/world/BakeryTile.h"
+#include "game/world/PriceTag.h"
+#include "game/world/World.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace app {
+namespace {
+
+constexpr float kDragRadius = 120.0f;
+constexpr double kPickupPatience = 1.5;
+
+template <class T>
+T* onFloor(bakery::BakeryTile* floor) {
+  return floor ? floor->gameObject().getComponentInChildren<T>() : nullptr;
+}
+
+glm::vec3 flat(glm::vec3 v) {
+  v.y = 0.0f;
+  return v;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(plat::Engine& engine) : engine_(engine) {}
+
+bakery::World* Autoplay::world() const {
+  return engine_.scene().service<bakery::World>();
+}
+
+plat::GameObject* Autoplay::player() const {
+  bakery::World* w = world();
+  return w ? w->currentPlayer() : nullptr;
+}
+
+bakery::Collector* Autoplay::stack() const {
+  plat::GameObject* p = player();
+  return p ? p->getComponentInChildren<bakery::Collector>() : nullptr;
+}
+
+bakery::BakeryTile* Autoplay::newestFloor() const {
+  bakery::World* w = world();
+  if (!w) return nullptr;
+  bakery::BakeryTile* best = nullptr;
+  for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
+    auto* t = dynamic_cast<bakery::BakeryTile*>(w->slot(i).tile.get());
+    if (!t || !t->wasUnlocked()) continue;
+    if (!best || t->number > best->number) best = t;
+  }
+  return best;
+}
+
+bakery::BakeryTile* Autoplay::floorUnder() const {
+  bakery::World* w = world();
+  plat::GameObject* p = player();
+  if (!w || !p) return nullptr;
+  // The floor whose middle is nearest along the row.
+  bakery::BakeryTile* best = nullptr;
+  float bestDistance = 1e9f;
+  const float x = p->transform().position().x;
+  for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
+    auto* t = dynamic_cast<bakery::BakeryTile*>(w->slot(i).tile.get());
+    if (!t) continue;
+    const float d = std::abs(t->transform().position().x - x);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = t;
+    }
+  }
+  return best;
+}
+
+bakery::PriceTag* Autoplay::affordableTag() const {
+  const auto* status = engine_.scene().service<bakery::GameStatusSO>();
+  plat::GameObject* p = player();
+  if (!status || !p) return nullptr;
+  bakery::PriceTag* best = nullptr;
+  float bestDistance = 1e9f;
+  for (const auto& o : engine_.scene().objects()) {
+    if (!o->activeInHierarchy()) continue;
+    auto* tag = o->getComponent<bakery::PriceTag>();
+    if (!tag || !tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
+    const bakery::PriceInfo& info = *tag->info();
+    if (!info.available || info.locked || info.debt() <= 0.0f) continue;
+    if (info.debt() > status->coins() + 0.01f) continue;
+    // Floors only for now: the areas' tags wait for the systems they open.
+    const bool floorTag = o->transform().parent() &&
+                          o->transform().parent()->gameObject().getComponent<bakery::BakeryTile>();
+    if (!floorTag) continue;
+    const float d = glm::length(flat(o->transform().position() - p->transform().position()));
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = tag;
+    }
+  }
+  return best;
+}
+
+void Autoplay::steer(glm::vec2 direction) {
+  plat::Input& in = engine_.input();
+  if (!held_) {
+    const auto& screen = engine_.screen();
+    press_ = {screen.width() * 0.5f, screen.height() * 0.3f};
+    dragStart_ = press_ + glm::vec2(0.0f, 24.0f);
+    in.pointerDown(press_);
+    in.pointerMove(dragStart_);
+    held_ = true;
+  }
+  // Screen-up is the camera's forward on the ground (+z); pointer pixels run with y up.
+  in.pointerMove(dragStart_ + direction * kDragRadius);
+}
+
+void Autoplay::release() {
+  if (!held_) return;
+  engine_.input().pointerUp(dragStart_);
+  held_ = false;
+}
+
+bool Autoplay::walkTo(const glm::vec3& target, float within) {
+  plat::GameObject* p = player();
+  if (!p) return false;
+  const double now = engine_.scene().time().fixedTime;
+  const glm::vec3 at = p->transform().position();
+  glm::vec3 to = flat(target - at);
+  const float d = glm::length(to);
+  if (d <= within) {
+    release();
+    stuckSince_ = now;
+    return true;
+  }
+  // Pressed against something: step aside for a moment, alternating sides.
+  if (glm::length(flat(at - lastPosition_)) > 0.02f) {
+    lastPosition_ = at;
+    stuckSince_ = now;
+  } else if (now - stuckSince_ > 0.6 && now >= detourUntil_) {
+    detour_ += 1;
+    detourUntil_ = now + 0.5;
+    stuckSince_ = now;
+  }
+  glm::vec2 dir{to.x / d, to.z / d};
+  if (now < detourUntil_) {
+    const float side = detour_ % 2 ? 1.0f : -1.0f;
+    dir = glm::normalize(glm::vec2(-dir.y, dir.x) * side + dir * 0.3f);
+  }
+  steer(dir);
+  return false;
+}
+
+void Autoplay::choose(double now) {
+  bakery::BakeryTile* floor = newestFloor();
+  bakery::World* w = world();
+  (void)w;
+  bakery::BakeryTile* current = floorUnder();
+  Phase next = Phase::kFill;
+  if (affordableTag())
+    next = Phase::kPay;
+  else if (floor && current && floor->number != current->number)
+    next = Phase::kTravel;
+  if (phase_ != next) phaseStart_ = now;
+  phase_ = next;
+}
+
+void Autoplay::update() {
+  plat::GameObject* p = player();
+  bakery::Collector* s = stack();
+  bakery::World* w = world();
+  if (!p || !s || !w) {
+    note_ = "no player";
+    return;
+  }
+  const double now = engine_.scene().time().fixedTime;
+  bakery::BakeryTile* floor = floorUnder();
+  if (!floor) {
+    note_ = "no floor";
+    return;
+  }
+  note_ = "floor " + std::to_string(floor->number);
+  const int tag = floor->number + 1;
+  auto* display = onFloor<bakery::Display>(floor);
+  auto* cashRegister = onFloor<bakery::Register>(floor);
+  auto* cash = onFloor<bakery::Cash>(floor);
+  auto* oven = onFloor<bakery::Oven>(floor);
+  const int carried = s->getDropableCount(tag);
+  if (carried != lastCount_) {
+    if (carried > lastCount_) lastPickup_ = now;
+    lastCount_ = carried;
+  }
+  const double inPhase = now - phaseStart_;
+  const auto go = [&](Phase ph) {
+    phase_ = ph;
+    phaseStart_ = now;
+  };
+
+  switch (phase_) {
+    case Phase::kPay: {
+      bakery::PriceTag* t = affordableTag();
+      if (!t) {
+        release();
+        choose(now);
+        break;
+      }
+      walkTo(t->transform().position(), 0.2f);
+      break;
+    }
+    case Phase::kTravel: {
+      bakery::BakeryTile* target = newestFloor();
+      if (!target || target->number == floor->number) {
+        go(Phase::kFill);
+        break;
+      }
+      // Along the middle of the row, over the bridges.
+      glm::vec3 goal = target->transform().position();
+      goal.z = 0.0f;
+      walkTo(goal, 0.5f);
+      break;
+    }
+    case Phase::kFill: {
+      bakery::Pan* pan = oven ? oven->deliverPan() : nullptr;
+      if (!pan) {
+        note_ += " no pan";
+        release();
+        break;
+      }
+      const bool full = s->isPackFull();
+      if (full ||
+          (carried > 0 && now - lastPickup_ > kPickupPatience && inPhase > kPickupPatience)) {
+        go(Phase::kUnload);
+        break;
+      }
+      walkTo(pan->transform().position(), 0.25f);
+      break;
+    }
+    case Phase::kUnload: {
+      if (!display) break;
+      if (carried == 0 && s->runningDrops() == 0) {
+        go(display->stock() > 0 ? Phase::kSell : Phase::kFill);
+        break;
+      }
+      // The side of the counter the carriers use.
+      walkTo(display->transform().position() + glm::vec3(-0.8f, 0, 0), 0.2f);
+      break;
+    }
+    case Phase::kSell: {
+      if (!display || !cashRegister) break;
+      if (display->stock() == 0 && inPhase > 0.5) {
+        go(cash && cash->collectedPiles() > 0.0f ? Phase::kCollect : Phase::kFill);
+        break;
+      }
+      walkTo(cashRegister->transform().position(), 0.15f);
+      break;
+    }
+    case Phase::kCollect: {
+      if (!cash || cash->collectedPiles() <= 0.0f || inPhase > 6.0) {
+        release();
+        choose(now);
+        break;
+      }
+      // Across the mat and back, so every stack is touched.
+      const glm::vec3 c = cash->transform().position();
+      const float sway = std::fmod(static_cast<float>(inPhase), 2.0f) < 1.0f ? -0.35f : 0.35f;
+      walkTo(c + glm::vec3(sway, 0, 0), 0.1f);
+      break;
+    }
+  }
+}
+
+AutoplayReport Autoplay::report() const {
+  AutoplayReport r;
+  r.gameSeconds = engine_.scene().time().fixedTime;
+  if (const auto* status = engine_.scene().service<bakery::GameStatusSO>()) {
+    r.coins = status->coins();
+    r.totalEarnings = status->totalEarnings();
+  }
+  if (bakery::World* w = world()) {
+    for (int i = 0; i < w->recordCount(); ++i) {
+      const bakery::WorldTileStatus& t = w->tileRecord(i);
+      if (const auto* b = dynamic_cast<const bakery::BakeryTileStatus*>(&t)) r.pans += b->pans;
+      // Floor 0 is every new game's own: count the ones bought.
+      if (t.unlocked && i > 0) r.floorsUnlocked += 1;
+    }
+  }
+  return r;
+}
+
+std::string Autoplay::progressLine() const {
+  const AutoplayReport r = report();
+  const int total = static_cast<int>(r.gameSeconds + 0.5);
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "autoplay %02d:%02d  coins %.0f  earnings %.0f  pans %d  floors %d", total / 60,
+                total % 60, static_cast<double>(r.coins), static_cast<double>(r.totalEarnings),
+                r.pans, r.floorsUnlocked);
+  return line;
+}
+
+AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, std::ostream& out) {
+  Autoplay autoplay(engine);
+  plat::Scene& scene = engine.scene();
+  const double step = scene.time().fixedDeltaTime;
+  const auto steps = static_cast<uint64_t>(minutes * 60.0 / step + 0.5);
+  const uint64_t perMinute = static_cast<uint64_t>(60.0 / step + 0.5);
+  const auto start = std::chrono::steady_clock::now();
+  for (uint64_t done = 0; done < steps; ++done) {
+    autoplay.update();
+    if (window) {
+      if (!engine.pumpEvents()) break;
+      engine.frame(step);
+      std::this_thread::sleep_until(start + std::chrono::duration<double>((done + 1) * step));
+    } else {
+      engine.loop().runSteps(1);
+    }
+    if ((done + 1) % perMinute == 0) out << autoplay.progressLine() << "\n" << std::flush;
+  }
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const AutoplayReport r = autoplay.report();
+  out << "autoplay done: " << r.gameSeconds << " game seconds in " << wall << " s, coins "
+      << r.coins << ", earnings " << r.totalEarnings << ", pans " << r.pans << ", floors unlocked "
+      << r.floorsUnlocked << "\n";
+  return r;
+}
+
+}  // namespace app

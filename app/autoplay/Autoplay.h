@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace plat {
+class Engine;
+class GameObject;
+}  // namespace plat
+
+namespace bakery {
+class BakeryTile;
+class Collector;
+class PriceTag;
+class World;
+}  // namespace bakery
+
+namespace app {
+
+// Where a run under autoplay stands.
+struct AutoplayReport {
+  double gameSeconds = 0.0;
+  float coins = 0.0f;
+  float totalEarnings = 0.0f;
+  int pans = 0;
+  int floorsUnlocked = 0;
+};
+
+// Plays the bakery as a person would: it looks at the scene (where the baker, the pans, the
+// display, the register, the cash and the price tags are) and steers the baker with the
+// floating joystick through the platform's pointer input, never by calling into the game.
+// Fill the stack at the pans, unload at the display, sell at the register, sweep the cash, and
+// walk onto any price tag the coins can pay, then on to the newest floor.
+class Autoplay {
+ public:
+  explicit Autoplay(plat::Engine& engine);
+
+  // Looks and steers; call once before every fixed step.
+  void update();
+  AutoplayReport report() const;
+  // "autoplay 02:00  coins 120  earnings 460  pans 14  floors 1"
+  std::string progressLine() const;
+
+  enum class Phase { kFill, kUnload, kSell, kCollect, kPay, kTravel };
+  Phase phase() const { return phase_; }
+  // What it last made of the scene, for a person watching.
+  const std::string& note() const { return note_; }
+
+ private:
+  bool walkTo(const glm::vec3& target, float within);
+  void steer(glm::vec2 direction);
+  void release();
+  void choose(double now);
+  bakery::PriceTag* affordableTag() const;
+  bakery::BakeryTile* newestFloor() const;
+  bakery::BakeryTile* floorUnder() const;
+  bakery::World* world() const;
+  plat::GameObject* player() const;
+  bakery::Collector* stack() const;
+
+  plat::Engine& engine_;
+  Phase phase_ = Phase::kFill;
+  double phaseStart_ = 0.0;
+  double lastPickup_ = 0.0;
+  int lastCount_ = 0;
+  bool held_ = false;
+  glm::vec2 press_{0.0f};
+  glm::vec2 dragStart_{0.0f};
+  glm::vec3 lastPosition_{0.0f};
+  double stuckSince_ = 0.0;
+  int detour_ = 0;
+  std::string note_;
+  double detourUntil_ = 0.0;
+};
+
+// Runs `minutes` of game time under autoplay: headless as fast as the machine allows, or in the
+// window at real speed. Prints a progress line every game minute and a summary at the end.
+// The level must be loaded; the engine is left running for the caller to shut down.
+AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "game/production/CashCollectSO.h"
+#include "platform/scene/Template.h"
+
+namespace plat {
+class Material;
+class Mesh;
+class Scene;
+}  // namespace plat
+
+namespace content {
+
+// What every floor's shop shares for the whole run: the cash pick-up policy, the materials and
+// meshes of the shop's props and the templates of customers and cash piles.
+struct SalesKit {
+  explicit SalesKit(plat::Scene& scene);
+  SalesKit(const SalesKit&) = delete;
+  SalesKit& operator=(const SalesKit&) = delete;
+
+  bakery::CashCollectSO cashPolicy;
+  std::shared_ptr<plat::Material> props;  // vertex colours, lit
+  std::shared_ptr<plat::Material> gold;   // the shine of gold customers and bars
+  plat::Template pile;
+  // A customer in the look of the next variant each time it is made.
+  plat::Template customer;
+  plat::Template cashier;
+
+  // The run's kit, made on first use on an object kept across levels.
+  static SalesKit& of(plat::Scene& scene);
+};
+
+}  // namespace content

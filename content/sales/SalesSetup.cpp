@@ -1,0 +1,65 @@
+#include "content/sales/SalesSetup.h"
+
+#include <array>
+
+#include "content/levels/GameRun.h"
+#include "content/sales/SalesKit.h"
+#include "content/sales/ShopBuilder.h"
+#include "content/units/UnitKit.h"
+#include "content/world/WorldKit.h"
+#include "game/production/Display.h"
+#include "game/units/Player.h"
+#include "game/world/BakeryTile.h"
+#include "game/world/World.h"
+#include "game/world/WorldAssets.h"
+#include "platform/base/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+namespace {
+
+// The floor template's stand-ins for what the shop brings.
+constexpr std::array<const char*, 4> kStandIns{"Display", "Register", "CashArea", "CashPile"};
+
+std::string cashierName(int floor) {
+  static constexpr std::array<const char*, 8> kNames{"Lily", "Tom", "Mia",  "Leo",
+                                                     "Ava",  "Sam", "Nora", "Ben"};
+  return kNames[static_cast<size_t>(floor) % kNames.size()];
+}
+
+}  // namespace
+
+void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, GameRun& run) {
+  if (!a.tileTemplate.valid()) return;
+  SalesKit& sales = SalesKit::of(s);
+  sales.cashPolicy.gameStatus = &run.gameStatus();
+  sales.cashPolicy.random = s.service<plat::Random>();
+  ShopWiring w;
+  w.kit = &sales;
+  w.gameStatus = &run.gameStatus();
+  w.frustum = &UnitKit::of(s).frustum;
+  w.worldMoved = &kit.signals.worldMoved;
+  w.cashierName = cashierName;
+  bakery::VariableRefSO<bakery::World>* world = &kit.variables.world;
+  w.playerZoom = [world](bool on) {
+    if (bakery::World* wo = world->value.get())
+      if (plat::GameObject* p = wo->currentPlayer())
+        if (auto* player = p->getComponent<bakery::Player>()) player->zoomOutAt(on);
+  };
+  a.tileTemplate = plat::Template(
+      a.tileTemplate.name(), [floor = a.tileTemplate, w](plat::Scene& sc) -> plat::GameObject& {
+        plat::GameObject& root = floor.build(sc);
+        auto* tile = root.getComponent<bakery::BakeryTile>();
+        plat::GameObject* content = tile ? tile->content.get() : nullptr;
+        if (!content) return root;
+        for (const char* name : kStandIns)
+          if (plat::Transform* t = content->transform().find(name))
+            if (t->parent() == &content->transform()) t->gameObject().setActive(false);
+        const Shop shop = ShopBuilder::build(sc, *tile, *content, w);
+        tile->display.reset(&shop.display->gameObject());
+        return root;
+      });
+}
+
+}  // namespace content

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/autoplay/Autoplay.h"
+#include "content/sales/PlayableLevel.h"
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/Database.h"
+#include "game/core/status/GameStatusSO.h"
+#include "platform/engine/Engine.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace app {
+namespace {
+
+// The whole loop, headless, on a save in `dataDir` ("-": in memory only).
+struct Game {
+  explicit Game(const std::string& dataDir = "-", uint64_t seed = 5) {
+    plat::EngineOptions o;
+    o.display = plat::EngineOptions::Display::None;
+    o.sound = false;
+    o.dataDir = dataDir;
+    o.seed = seed;
+    std::string error;
+    engine = plat::Engine::create(o, error);
+    if (!engine) return;
+    engine->scene().registerLevel("Playable", content::PlayableLevel::build);
+    engine->scene().loadLevel("Playable");
+    engine->scene().applyPendingLevel();
+  }
+  ~Game() {
+    if (engine) engine->shutdown();
+  }
+  // Autoplay until `done` holds or `minutes` of game time have passed.
+  template <class Done>
+  AutoplayReport play(double minutes, Done done) {
+    Autoplay autoplay(*engine);
+    const int steps = static_cast<int>(minutes * 60.0 * 50.0);
+    for (int s = 0; s < steps && !done(autoplay.report()); ++s) {
+      autoplay.update();
+      engine->loop().runSteps(1);
+    }
+    return autoplay.report();
+  }
+  bakery::GameStatusSO& status() { return *engine->scene().service<bakery::GameStatusSO>(); }
+  std::unique_ptr<plat::Engine> engine;
+};
+
+TEST(AutoplayTest, ANewGameBakesSellsAndBuysFloorOneWithinFiveGameMinutes) {
+  Game game;
+  ASSERT_TRUE(game.engine);
+  const AutoplayReport r =
+      game.play(5.0, [](const AutoplayReport& now) { return now.floorsUnlocked >= 1; });
+  EXPECT_GE(r.floorsUnlocked, 1);
+  EXPECT_GT(r.pans, 0);
+  // Floor 1's price came out of what the register took in.
+  EXPECT_GE(r.totalEarnings, 100.0f);
+}
+
+TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
+  ScratchFolder folder;
+  float coins = 0;
+  float earnings = 0;
+  {
+    Game game(folder.path().string());
+    ASSERT_TRUE(game.engine);
+    const AutoplayReport r = game.play(
+        4.0, [](const AutoplayReport& now) { return now.floorsUnlocked >= 1 && now.coins > 20; });
+    ASSERT_GE(r.floorsUnlocked, 1);
+    // Mid-loop: goods on the display or in the cash area as the game closes.
+    game.play(0.3, [](const AutoplayReport&) { return false; });
+    coins = game.status().coins();
+    earnings = game.status().totalEarnings();
+  }
+  Game again(folder.path().string());
+  ASSERT_TRUE(again.engine);
+  again.engine->loop().runSteps(2);
+  EXPECT_FLOAT_EQ(again.status().coins(), coins);
+  EXPECT_FLOAT_EQ(again.status().totalEarnings(), earnings);
+  auto& db = *again.engine->scene().service<bakery::Database>();
+  const auto floor0 = db.load<bakery::BakeryTileStatus>("wt", 0);
+  const auto floor1 = db.load<bakery::BakeryTileStatus>("wt", 1);
+  EXPECT_TRUE(floor1.unlocked);
+  EXPECT_GT(floor0.pans, 0);
+  // A new run starts with empty displays and cash areas.
+  EXPECT_EQ(floor0.displayCookies, 0);
+  EXPECT_EQ(floor0.cashPiles, 0);
+  // And plays on.
+  const AutoplayReport r = again.play(1.0, [](const AutoplayReport&) { return false; });
+  EXPECT_GT(r.totalEarnings, earnings);
+}
+
+TEST(AutoplayTest, ProgressLinesEveryGameMinuteAndASummary) {
+  Game game;
+  ASSERT_TRUE(game.engine);
+  std::ostringstream out;
+  const AutoplayReport r = runAutoplay(*game.engine, 2.0, false, out);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("autoplay 01:00  coins "), std::string::npos) << text;
+  EXPECT_NE(text.find("autoplay 02:00  coins "), std::string::npos) << text;
+  EXPECT_NE(text.find("autoplay done: 120 game seconds"), std::string::npos) << text;
+  EXPECT_NEAR(r.gameSeconds, 120.0, 0.01);
+}
+
+}  // namespace
+}  // namespace app
