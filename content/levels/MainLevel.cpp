@@ -12,6 +12,7 @@
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
 #include "game/core/events/Move.h"
+#include "game/services/GameSounds.h"
 #include "game/world/ProgessSO.h"
 #include "platform/base/Random.h"
 #include "platform/base/Rotations.h"
@@ -70,7 +71,10 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     // Ovens on every floor. The run's catalogue gets its goods' templates once, before the
     // world makes its pools from them.
     auto& products = const_cast<bakery::ProductListSO&>(data.products);
-    ProductionSetup::addTo(s, kit, a, products);
+    ProductionSetup::Links ovens;
+    ovens.floorProgress = &hud.floorProgress;
+    if (hud.sounds) ovens.ovenFinished = &hud.sounds->ovenBell();
+    ProductionSetup::addTo(s, kit, a, products, ovens);
   }
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),

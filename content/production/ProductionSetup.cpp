@@ -30,7 +30,7 @@ ProductionKit& runKit(plat::Scene& scene) {
 }  // namespace
 
 void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAssets& assets,
-                            bakery::ProductListSO& products) {
+                            bakery::ProductListSO& products, const Links& links) {
   ProductionKit& production = runKit(scene);
   production.fill(products);
 
@@ -40,6 +40,8 @@ void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAsse
   wiring.progressSteps = assets.progressSteps;
   wiring.variables = assets.variables;
   wiring.workAreaHeight = &UnitKit::of(scene).workAreaHeight;
+  wiring.progress = links.floorProgress;
+  wiring.ovenFinished = links.ovenFinished;
   kit.stations.set(Station::Oven, [wiring](const StationSite& site) {
     OvenBuilder::build(site.scene, site.floor, site.spot.transform(), glm::vec3(0.0f), wiring);
   });

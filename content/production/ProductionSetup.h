@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/core/events/GameEvent.h"
+
 namespace bakery {
 class ProductListSO;
+class SoundEffectSO;
 struct WorldAssets;
 }  // namespace bakery
 
@@ -18,8 +21,13 @@ struct WorldKit;
 // Call it while building the level, before the world is made. The shared production kit is kept
 // for the whole run.
 struct ProductionSetup {
+  // What the ovens tell the rest of the game; anything left empty is skipped.
+  struct Links {
+    bakery::GameEventFloatSO* floorProgress = nullptr;  // the floor's pan count, for the HUD
+    bakery::SoundEffectSO* ovenFinished = nullptr;      // the bell of a baked pan
+  };
   static void addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAssets& assets,
-                    bakery::ProductListSO& products);
+                    bakery::ProductListSO& products, const Links& links);
 };
 
 }  // namespace content
