@@ -60,7 +60,6 @@ uint64_t stepLimit(const CommandLine& o, float fixedStep, uint64_t fallback) {
 
 bool startLevel(plat::Engine& engine, const CommandLine& o, std::ostream& err) {
   content::registerLevels(engine.scene(), o.debug);
-  registerDemoLevels(engine.scene());
   if (!engine.scene().hasLevel(o.level)) {
     err << "bakery: no level named '" << o.level << "'\n";
     return false;
@@ -133,6 +132,7 @@ int run(const CommandLine& o, std::ostream& out, std::ostream& err) {
       err << "bakery: without a display, try --headless or --screenshot FILE.png\n";
     return 2;
   }
+  DemoLevels demos(engine->scene(), o.debug);
   if (!startLevel(*engine, o, err)) return 2;
   if (!o.screenshot.empty()) return runScreenshot(*engine, o, out, err);
   if (o.headless) return runHeadless(*engine, o, out);

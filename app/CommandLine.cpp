@@ -41,7 +41,7 @@ Options:
   --size WxH           picture or window size in pixels (default 540x1200)
   --fullscreen         open the window fullscreen
   --data-dir DIR       keep the save in DIR instead of the user's data folder
-  --level NAME         start in level NAME (default Loading; also Demo, UiDemo)
+  --level NAME         start in level NAME (default Loading; also Demo, UiDemo, HudDemo)
   --font FILE          draw text with this font file instead of the game's
   --debug              show the debug page's button (always there in debug builds)
 )";
