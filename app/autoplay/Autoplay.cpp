@@ -115,6 +115,26 @@ bakery::PriceTag* Autoplay::affordableTag() const {
   return best;
 }
 
+void Autoplay::look(bakery::BakeryTile* floor) {
+  if (view_.floor == floor && view_.display && view_.cashRegister && view_.cash && view_.oven)
+    return;
+  view_.floor.reset(floor);
+  view_.display.reset(onFloor<bakery::Display>(floor));
+  view_.cashRegister.reset(onFloor<bakery::Register>(floor));
+  view_.cash.reset(onFloor<bakery::Cash>(floor));
+  view_.oven.reset(onFloor<bakery::Oven>(floor));
+}
+
+bakery::PriceTag* Autoplay::tagInSight() {
+  // A person glances at the tags now and then, not every instant.
+  const double now = engine_.scene().time().fixedTime;
+  if (now - tagLooked_ >= 0.25 || tagLooked_ < 0.0) {
+    tagLooked_ = now;
+    tag_.reset(affordableTag());
+  }
+  return tag_.get();
+}
+
 void Autoplay::steer(glm::vec2 direction) {
   plat::Input& in = engine_.input();
   if (!held_) {
@@ -171,7 +191,7 @@ void Autoplay::choose(double now) {
   (void)w;
   bakery::BakeryTile* current = floorUnder();
   Phase next = Phase::kFill;
-  if (affordableTag())
+  if (tagInSight())
     next = Phase::kPay;
   else if (floor && current && floor->number != current->number)
     next = Phase::kTravel;
@@ -195,10 +215,11 @@ void Autoplay::update() {
   }
   note_ = "floor " + std::to_string(floor->number);
   const int tag = floor->number + 1;
-  auto* display = onFloor<bakery::Display>(floor);
-  auto* cashRegister = onFloor<bakery::Register>(floor);
-  auto* cash = onFloor<bakery::Cash>(floor);
-  auto* oven = onFloor<bakery::Oven>(floor);
+  look(floor);
+  bakery::Display* display = view_.display.get();
+  bakery::Register* cashRegister = view_.cashRegister.get();
+  bakery::Cash* cash = view_.cash.get();
+  bakery::Oven* oven = view_.oven.get();
   const int carried = s->getDropableCount(tag);
   if (carried != lastCount_) {
     if (carried > lastCount_) lastPickup_ = now;
@@ -212,7 +233,7 @@ void Autoplay::update() {
 
   switch (phase_) {
     case Phase::kPay: {
-      bakery::PriceTag* t = affordableTag();
+      bakery::PriceTag* t = tagInSight();
       if (!t) {
         release();
         choose(now);

@@ -12,10 +12,16 @@ class Engine;
 class GameObject;
 }  // namespace plat
 
+#include "platform/scene/Weak.h"
+
 namespace bakery {
 class BakeryTile;
+class Cash;
 class Collector;
+class Display;
+class Oven;
 class PriceTag;
+class Register;
 class World;
 }  // namespace bakery
 
@@ -62,7 +68,21 @@ class Autoplay {
   plat::GameObject* player() const;
   bakery::Collector* stack() const;
 
+  // What the baker's floor shows, looked up again only when the floor changes.
+  struct FloorView {
+    plat::Weak<bakery::BakeryTile> floor;
+    plat::Weak<bakery::Display> display;
+    plat::Weak<bakery::Register> cashRegister;
+    plat::Weak<bakery::Cash> cash;
+    plat::Weak<bakery::Oven> oven;
+  };
+  void look(bakery::BakeryTile* floor);
+  bakery::PriceTag* tagInSight();
+
   plat::Engine& engine_;
+  FloorView view_;
+  plat::Weak<bakery::PriceTag> tag_;
+  double tagLooked_ = -1.0;
   Phase phase_ = Phase::kFill;
   double phaseStart_ = 0.0;
   double lastPickup_ = 0.0;

@@ -312,10 +312,16 @@ void Cash::worldMoved(float distance) {
 
 void Cash::onTriggerEnter(plat::Collider& other) {
   const DisplayVisitor v = DisplayVisitor::of(other);
+  if (!v.unit) return;
+  std::erase_if(visitors_, [](const auto& w) { return !w; });
+  visitors_.emplace_back(other.bodyObject());
   if (v.isPlayer() && collectCash) collectCash->play();
 }
 
 void Cash::onTriggerStay(plat::Collider& other) {
+  plat::GameObject* body = &other.bodyObject();
+  if (std::none_of(visitors_.begin(), visitors_.end(), [&](const auto& w) { return w == body; }))
+    return;
   const DisplayVisitor v = DisplayVisitor::of(other);
   if (!v.unit) return;
   const int64_t step = static_cast<int64_t>(scene().time().stepCount);
@@ -333,6 +339,8 @@ void Cash::onTriggerStay(plat::Collider& other) {
 }
 
 void Cash::onTriggerExit(plat::Collider& other) {
+  plat::GameObject* body = &other.bodyObject();
+  std::erase_if(visitors_, [&](const auto& w) { return !w || w == body; });
   if (!rateOnFirstCash) return;
   const DisplayVisitor v = DisplayVisitor::of(other);
   if (!v.unit) return;

@@ -115,6 +115,8 @@ class Cash : public plat::Component, public IRecycle {
   bool initialized_ = false;
   int iniRecycle_ = -1;
   int64_t lastSweep_ = -1;
+  // Bodies of the units standing in the area: piles touch it too, every step.
+  std::vector<plat::Weak<plat::GameObject>> visitors_;
   plat::Weak<BakeryTile> registeredTile_;
 };
 
