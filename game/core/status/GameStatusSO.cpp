@@ -66,7 +66,17 @@ void GameStatusSO::load() {
     save();
   } else {
     status_.dayPassed = false;
+    // The clock went back past the last counted day: follow it, or a clock that once ran years
+    // ahead would count no new day until the calendar caught up. Saved with the next save.
+    if (today < status_.previousSession) status_.previousSession = today;
   }
+}
+
+int64_t GameStatusSO::secondsAway() const {
+  const auto closed = plat::ticks::fromBinary(status_.closedTime, clock_);
+  if (!closed) return 0;
+  const int64_t away = clock_.localNow() - closed.value().ticks;
+  return away > 0 ? away / plat::ticks::kPerSecond : 0;
 }
 
 // ---- currencies --------------------------------------------------------------------------------

@@ -66,6 +66,9 @@ class GameStatusSO : public plat::Object {
   bool dayPassed() const { return status_.dayPassed; }
   // The previous run's last save, as a binary date-time: how long the player was away.
   int64_t closedTime() const { return status_.closedTime; }
+  // Whole seconds from closedTime to now; 0 when the clock was set back since, so nothing that
+  // advances by the time away ever runs backwards.
+  int64_t secondsAway() const;
   bool hideCapacityUI() const { return status_.hideCapacityUI; }
   bool hideDisplayMessage() const { return status_.hideDisplayMessage; }
   bool hideRegisterMessage() const { return status_.hideRegisterMessage; }
