@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/StoreCommitter.h"
+#include "platform/storage/SettingsStore.h"
+#include "tests/app/crash/FaultyVfs.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using crash::FaultyVfs;
+using plat::StoreStatus;
+
+int countOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// What is on disk, read by a fresh store with no fault in the way.
+struct OnDisk {
+  explicit OnDisk(const std::filesystem::path& file) : store(plat::SettingsStore::open(file)) {}
+  std::unique_ptr<plat::SettingsStore> store;
+};
+
+class FullDisk : public ::testing::Test {
+ protected:
+  std::unique_ptr<plat::Engine> engine() {
+    plat::EngineOptions o;
+    o.display = plat::EngineOptions::Display::None;
+    o.sound = false;
+    o.dataDir = folder.path().string();
+    std::string error;
+    auto e = plat::Engine::create(o, error);
+    EXPECT_TRUE(e) << error;
+    return e;
+  }
+  void play(plat::Engine& e, int frames) {
+    for (int i = 0; i < frames; ++i) e.frame(1.0 / 60.0);
+  }
+  std::filesystem::path file() const { return folder / plat::SettingsStore::kFileName; }
+
+  ScratchFolder folder;
+  FaultyVfs vfs;
+};
+
+struct FaultCase {
+  const char* name;
+  FaultyVfs::Fault fault;
+  StoreStatus::Code code;
+  const char* says;
+};
+
+class FullDiskFaults : public FullDisk, public ::testing::WithParamInterface<FaultCase> {};
+
+// The disk fills or the folder turns read-only mid-game: the game plays on from memory, says so
+// once however many frames try again, keeps the last good save whole, and catches up once the
+// disk takes writes again.
+TEST_P(FullDiskFaults, MidGameTheSaveFailsOnceLoudlyAndCatchesUpLater) {
+  const FaultCase& c = GetParam();
+  auto e = engine();
+  ASSERT_TRUE(e);
+  plat::SettingsStore& store = e->store();
+  store.setInt("coins", 100);
+  store.setString("gs[0]", "before");
+  play(*e, 2);
+  ASSERT_FALSE(store.hasChanges());
+
+  vfs.set(c.fault);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 30; ++i) {
+    store.setInt("coins", 101 + i);
+    store.setString("gs[0]", "during " + std::to_string(i));
+    play(*e, 1);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_GT(vfs.failedWrites(), 0);
+  EXPECT_EQ(store.status().code, c.code);
+  EXPECT_EQ(countOf(log, "settings not saved"), 1) << log;
+  EXPECT_NE(log.find(c.says), std::string::npos) << log;
+  EXPECT_EQ(store.getInt("coins"), 130);  // the game reads its own latest values
+  EXPECT_TRUE(store.hasChanges());
+
+  vfs.set(FaultyVfs::Fault::None);
+  {
+    OnDisk disk(file());
+    EXPECT_TRUE(disk.store->status().writable()) << disk.store->status().message;
+    EXPECT_EQ(disk.store->getInt("coins"), 100);
+    EXPECT_EQ(disk.store->getString("gs[0]"), "before");
+  }
+  play(*e, 1);
+  EXPECT_FALSE(store.hasChanges());
+  EXPECT_EQ(store.status().code, StoreStatus::Code::Ok);
+  e->shutdown();
+  e.reset();
+  OnDisk disk(file());
+  EXPECT_EQ(disk.store->getInt("coins"), 130);
+  EXPECT_EQ(disk.store->getString("gs[0]"), "during 29");
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, FullDiskFaults,
+                         ::testing::Values(FaultCase{"DiskFull", FaultyVfs::Fault::DiskFull,
+                                                     StoreStatus::Code::DiskFull, "full"},
+                                           FaultCase{"ReadOnly", FaultyVfs::Fault::ReadOnly,
+                                                     StoreStatus::Code::WriteFailed, "readonly"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that is read-only from the start: the game plays from memory, says why once and writes
+// nothing. (A cleanly closed save can't be read there yet: SQLite needs to make its WAL side files
+// for that. The save on disk stays whole for the next start that can write.)
+TEST_F(FullDisk, AReadOnlyFolderAtStartWritesNothingAndSaysWhyOnce) {
+  {
+    auto e = engine();
+    ASSERT_TRUE(e);
+    e->store().setInt("coins", 42);
+    e->store().setString("gs[0]", "kept");
+  }
+  vfs.set(FaultyVfs::Fault::ReadOnly);
+  testing::internal::CaptureStderr();
+  {
+    auto e = engine();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->store().status().code, StoreStatus::Code::Unavailable);
+    e->store().setInt("coins", 50);
+    play(*e, 5);
+    EXPECT_EQ(e->store().getInt("coins"), 50);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countOf(log, "changes stay in memory"), 1) << log;
+  vfs.set(FaultyVfs::Fault::None);
+  OnDisk disk(file());
+  EXPECT_EQ(disk.store->getInt("coins"), 42);
+  EXPECT_EQ(disk.store->getString("gs[0]"), "kept");
+}
+
+// The size-limited store stands in for a small disk: a commit that does not fit is refused whole,
+// what fitted before stays readable, and freeing room lets the waiting changes out.
+TEST_F(FullDisk, ASizeLimitedStoreRefusesWholeCommitsAndRecoversWhenRoomIsFreed) {
+  std::vector<std::string> log;
+  auto store = plat::SettingsStore::open(
+      file(), [&](std::string_view line) { log.emplace_back(line); }, {true, 16});
+  plat::StoreCommitter committer(*store, 0.0);
+  store->setInt("coins", 7);
+  committer.render();
+  ASSERT_FALSE(store->hasChanges()) << store->status().message;
+
+  const std::string big(4096, 'x');
+  int refused = 0;
+  for (int i = 0; i < 40; ++i) {
+    store->setString("wt[" + std::to_string(i) + "]", big + std::to_string(i));
+    store->setInt("coins", 8 + i);
+    committer.render();
+    if (store->hasChanges()) ++refused;
+  }
+  ASSERT_GT(refused, 0) << "the limit was never reached";
+  EXPECT_EQ(store->status().code, StoreStatus::Code::DiskFull);
+  int said = 0;
+  for (const auto& line : log) said += countOf(line, "settings not saved");
+  EXPECT_EQ(said, 1);
+  {
+    OnDisk disk(file());
+    EXPECT_TRUE(disk.store->status().writable()) << disk.store->status().message;
+    EXPECT_GE(disk.store->getInt("coins"), 7);
+    EXPECT_LT(disk.store->getInt("coins"), 47);
+    for (const auto& key : disk.store->keys()) {
+      // Each big entry on disk is whole: the text of its index after the filler.
+      if (key.rfind("wt[", 0) != 0) continue;
+      const std::string index = key.substr(3, key.size() - 4);
+      EXPECT_EQ(disk.store->getString(key), big + index);
+    }
+  }
+  for (int i = 0; i < 40; ++i) store->remove("wt[" + std::to_string(i) + "]");
+  store->setString("wt[0]", "small");
+  committer.commitNow();
+  EXPECT_FALSE(store->hasChanges()) << store->status().message;
+  EXPECT_EQ(store->status().code, StoreStatus::Code::Ok);
+  store.reset();
+  OnDisk disk(file());
+  EXPECT_EQ(disk.store->getInt("coins"), 47);
+  EXPECT_EQ(disk.store->getString("wt[0]"), "small");
+  EXPECT_FALSE(disk.store->has("wt[1]"));
+}
+
+}  // namespace
