@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "content/production/OvenLabels.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionMeshes.h"
+#include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"
 #include "game/world/BakeryTile.h"
+#include "game/world/GameLoopInfo.h"
 #include "game/world/WorldVariables.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/BlobShadow.h"
@@ -129,6 +132,21 @@ bakery::Oven& OvenBuilder::build(Scene& s, bakery::BakeryTile& floor, plat::Tran
   GameObject& spot = part(s, "OnboardingPoint", root.transform(),
                           {0, kSink, -kit.panShape.deliverDistance - 1.0f});
   oven.onboardingPoint.reset(&spot);
+
+  // The floor's sign may be built after the oven: look it up on every call.
+  plat::Weak<bakery::BakeryTile> floorRef(floor);
+  oven.links.signProgress = [floorRef](int level) {
+    if (bakery::BakeryTile* t = floorRef.get())
+      if (bakery::GameLoopInfo* sign = t->loopInfo.get()) sign->progress(level);
+  };
+  oven.links.signRemaining = [floorRef](int level) {
+    const bakery::BakeryTile* t = floorRef.get();
+    const bakery::GameLoopInfo* sign = t ? t->loopInfo.get() : nullptr;
+    return sign ? sign->remaining(level) : 0;
+  };
+  UnitKit& units = UnitKit::of(s);
+  OvenLabels::attach(s, oven, root, {0, kSink + 2.95f, -0.3f},
+                     OvenLabels::Wiring{&units.uiCameraReady, &units.uiCamera});
   return oven;
 }
 

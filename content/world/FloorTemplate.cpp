@@ -2,6 +2,9 @@
 
 #include "content/data/GameData.h"
 #include "content/demo/DemoProps.h"
+#include "content/levels/GameRun.h"
+#include "content/units/UnitKit.h"
+#include "content/world/FloorSign.h"
 #include "content/world/TagView.h"
 #include "content/world/WorldKit.h"
 #include "game/core/RecordNames.h"
@@ -24,6 +27,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuild.h"
+#include "platform/ui/UiResources.h"
+#include "platform/ui/UiSystem.h"
 
 namespace content {
 namespace {
@@ -347,6 +352,17 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
     station(Station::Register, "Register", {1.4f, 0, -0.8f}, 0);
     station(Station::CashArea, "CashArea", {-1.2f, 0, -0.6f}, 0);
     prop(s, "Plant", content, DemoProps::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
+    {
+      // The progress sign hovers over the back of the floor, between the oven and the display.
+      FloorSign::Wiring sign;
+      sign.progress = &data.progress;
+      if (GameRun* run = GameRun::of(s)) sign.gameStatus = &run->gameStatus();
+      if (plat::UiSystem* ui = s.service<plat::UiSystem>()) sign.icons = &ui->resources().icons();
+      UnitKit& units = UnitKit::of(s);
+      sign.cameraReady = &units.uiCameraReady;
+      sign.uiCamera = &units.uiCamera;
+      FloorSign::build(s, floor, content.transform(), {0.85f, 1.45f, back - 1.9f}, 3.6f, sign);
+    }
     GameObject& office = s.createObject("Office", &content.transform());
     office.transform().setLocalPosition({1.6f, 0, back - 1.2f});
     floor.office.reset(&office.addComponent<bakery::FloorOffice>());

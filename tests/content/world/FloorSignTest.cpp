@@ -1,0 +1,243 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/levels/Levels.h"
+#include "content/production/OvenBuilder.h"
+#include "content/production/ProductionKit.h"
+#include "content/world/FloorSign.h"
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/Database.h"
+#include "game/core/debug/Log.h"
+#include "game/core/events/Move.h"
+#include "game/core/events/Movers.h"
+#include "game/core/pool/Pool.h"
+#include "game/production/Oven.h"
+#include "game/production/Pan.h"
+#include "game/world/BakeryTile.h"
+#include "game/world/BakeryWorld.h"
+#include "game/world/GameLoopInfo.h"
+#include "game/world/GameLoopInfoUnlocked.h"
+#include "game/world/OvenProductSO.h"
+#include "game/world/ProductListSO.h"
+#include "game/world/ProgessSO.h"
+#include "game/world/ProgressStepListSO.h"
+#include "game/world/UnlockStep.h"
+#include "game/world/WorldTileProfileSO.h"
+#include "game/world/WorldVariables.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Label.h"
+
+namespace content {
+namespace {
+
+// One floor with its oven and its sign, steps at 5, 10, 20 and 40 pans.
+struct SignedFloor {
+  SignedFloor() {
+    plat::EngineOptions o;
+    o.display = plat::EngineOptions::Display::None;
+    o.sound = false;
+    o.seed = 5;
+    std::string error;
+    engine = plat::Engine::create(o, error);
+    if (!engine) return;
+    plat::Scene& s = engine->scene();
+    s.provide<bakery::Movers>(movers);
+    s.provide<bakery::Log>(log);
+    s.createObject("tick").addComponent<bakery::Move>();
+
+    auto p = std::make_shared<bakery::OvenProductSO>();
+    p->id = "cookie";
+    p->productName = "Cookie";
+    p->diameter = 0.42f;
+    p->tileNameFormat = "{0}. Cookie Corner";
+    products.list.push_back(p);
+    kit.fill(products);
+    const char* names[] = {"Gold", "Cashier", "Office", "Portal"};
+    int i = 0;
+    for (int level : {5, 10, 20, 40}) {
+      bakery::ProgressStep st;
+      st.level = level;
+      st.infoText = names[i++];
+      st.notify = false;
+      stepList.list.push_back(st);
+    }
+    progress.steps = &stepList;
+    goods.emplace(s, "p:cookie", p->productTemplate, nullptr);
+
+    plat::GameObject& floorObj = s.createObject("floor");
+    floorObj.setActive(false);
+    floor = &floorObj.addComponent<bakery::BakeryTile>();
+    floor->database = &db;
+    OvenWiring w;
+    w.kit = &kit;
+    w.products = &products;
+    w.progressSteps = &progress;
+    w.variables = &vars;
+    oven = &OvenBuilder::build(s, *floor, floorObj.transform(), {0, 0, 2.0f}, w);
+    oven->links.cookiePool = [this](int) { return &*goods; };
+    FloorSign::Wiring sw;
+    sw.progress = &progress;
+    sign = &FloorSign::build(s, *floor, floorObj.transform(), {0, 1.3f, 3.0f}, 2.4f, sw);
+    floorObj.setActive(true);
+    floor->initialize({0, 0, 0}, profile, 0.0f, record, 0, true);
+  }
+  ~SignedFloor() {
+    if (engine) engine->shutdown();
+  }
+
+  std::string text(const char* path) const {
+    plat::Transform* t = sign->transform().find(path);
+    const plat::Label* l = t ? t->gameObject().getComponentInChildren<plat::Label>(true) : nullptr;
+    return l ? l->text() : "<none>";
+  }
+  std::string ovenText(const char* name) const {
+    plat::Transform* t = oven->transform().find(name);
+    const plat::Label* l = t ? t->gameObject().getComponentInChildren<plat::Label>(true) : nullptr;
+    return l ? l->text() : "<none>";
+  }
+  bakery::GameLoopInfoUnlocked* frame(int i) const {
+    plat::Transform* t = sign->transform().find("Frame" + std::to_string(i + 1));
+    return t ? t->gameObject().getComponent<bakery::GameLoopInfoUnlocked>() : nullptr;
+  }
+  bool shown(const char* name) const {
+    plat::Transform* t = sign->transform().find(name);
+    return t && t->gameObject().activeInHierarchy();
+  }
+
+  bakery::Movers movers;
+  bakery::Log log{movers, [](std::string_view) {}};
+  std::unique_ptr<plat::SettingsStore> store = plat::SettingsStore::inMemory();
+  bakery::Database db{*store};
+  ProductionKit kit;
+  bakery::ProductListSO products;
+  bakery::ProgressStepListSO stepList;
+  bakery::ProgessSO progress;
+  bakery::WorldTileProfileSO profile;
+  bakery::WorldVariables vars;
+  bakery::BakeryTileStatus record;
+  std::unique_ptr<plat::Engine> engine;
+  std::optional<bakery::Pool<bakery::PoolItem>> goods;
+  bakery::BakeryTile* floor = nullptr;
+  bakery::Oven* oven = nullptr;
+  bakery::GameLoopInfo* sign = nullptr;
+};
+
+TEST(FloorSign, ADeliveredPanCountsDownTheNextStep) {
+  SignedFloor f;
+  ASSERT_NE(f.engine, nullptr);
+  EXPECT_EQ(f.floor->loopInfo.get(), f.sign);
+  // A new floor: five pans to the first step, the counter on its place, the others locked.
+  EXPECT_EQ(f.text("Pending"), "5");
+  EXPECT_FLOAT_EQ(f.sign->counterX(), bakery::GameLoopInfo::kLeft);
+  EXPECT_EQ(f.ovenText("ProductName"), "1. Cookie");
+
+  f.oven->activate();
+  f.engine->loop().runSteps(2);
+  // While the pan slides out the oven shows the count it is reaching.
+  EXPECT_TRUE(f.oven->doneMessage.get()->activeInHierarchy());
+  EXPECT_EQ(f.ovenText("PanCount"), "锅 1");
+  EXPECT_EQ(f.text("Pending"), "5");  // counted at the end of the slide, not its start
+  f.engine->loop().runSteps(40);
+  EXPECT_EQ(f.record.pans, 1);
+  EXPECT_FALSE(f.oven->doneMessage.get()->activeInHierarchy());
+  EXPECT_EQ(f.text("Pending"), "4");
+}
+
+struct SignCase {
+  int pans;
+  const char* pending;
+  int reached;      // frames shown as reached, from the left
+  float counterAt;  // 0: no counter, every step is reached
+};
+
+TEST(FloorSign, FollowsThePanCountThroughTheSteps) {
+  SignedFloor f;
+  ASSERT_NE(f.engine, nullptr);
+  const float xs[] = {bakery::GameLoopInfo::kLeft, bakery::GameLoopInfo::kMiddle1,
+                      bakery::GameLoopInfo::kMiddle2, bakery::GameLoopInfo::kRight};
+  const char* names[] = {"Gold", "Cashier", "Office", "Portal"};
+  const SignCase cases[] = {
+      {3, "2", 0, xs[0]},  {4, "1", 0, xs[0]},   // the sign shows level = pans + 1
+      {5, "5", 1, xs[1]},  {11, "9", 2, xs[2]},  // five pans reach the first step
+      {39, "1", 3, xs[3]}, {40, "1", 4, 0},      // all reached: the count stays as it was
+      {60, "1", 4, 0},
+  };
+  int pans = 0;
+  for (const SignCase& c : cases) {
+    f.oven->debugAdvanceLevels(c.pans - pans);
+    pans = c.pans;
+    SCOPED_TRACE("pans " + std::to_string(pans));
+    EXPECT_EQ(f.text("Pending"), c.pending);
+    EXPECT_EQ(f.shown("Counter"), c.counterAt != 0);
+    if (c.counterAt != 0) {
+      EXPECT_FLOAT_EQ(f.sign->counterX(), c.counterAt);
+    }
+    for (int i = 0; i < bakery::GameLoopInfo::kFrames; ++i) {
+      bakery::GameLoopInfoUnlocked* fr = f.frame(i);
+      ASSERT_NE(fr, nullptr);
+      const bool next = i == c.reached;
+      EXPECT_EQ(fr->gameObject().activeSelf(), !next) << "frame " << i;
+      if (next) continue;
+      EXPECT_EQ(fr->unlocked(), i < c.reached) << "frame " << i;
+      EXPECT_FLOAT_EQ(fr->x(), xs[i]);
+      if (i < c.reached) {
+        EXPECT_EQ(f.text(("Frame" + std::to_string(i + 1)).c_str()), names[i]);
+      }
+    }
+  }
+}
+
+TEST(FloorSign, StepIconsFallBackToTheStar) {
+  EXPECT_EQ(FloorSign::stepIcon("goldPan"), plat::Icon::kCookie);
+  EXPECT_EQ(FloorSign::stepIcon("portal"), plat::Icon::kArrow);
+  EXPECT_EQ(FloorSign::stepIcon("no such sprite"), plat::Icon::kStar);
+}
+
+// Floor 0 of the main level with a few pans baked, as a phone shows it.
+TEST(FloorSignPicture, FloorZeroShowsItsSign) {
+  plat::EngineOptions o;
+  o.display = plat::EngineOptions::Display::Offscreen;
+  o.sound = false;
+  o.dataDir = "-";
+  o.seed = 3;
+  o.width = 540;
+  o.height = 1200;
+  std::string error;
+  auto engine = plat::Engine::create(o, error);
+  if (!engine) GTEST_SKIP() << "no offscreen GL here: " << error;
+  plat::Scene& s = engine->scene();
+  registerLevels(s);
+  s.loadLevel("Main");
+  s.applyPendingLevel();
+  engine->loop().runSteps(60);
+  auto* world = dynamic_cast<bakery::BakeryWorld*>(s.service<bakery::World>());
+  ASSERT_NE(world, nullptr);
+  auto* floor0 = dynamic_cast<bakery::BakeryTile*>(world->tile(0));
+  ASSERT_NE(floor0, nullptr);
+  auto* oven = floor0->gameObject().getComponentInChildren<bakery::Oven>();
+  ASSERT_NE(oven, nullptr);
+  // The first pan uncovers floor 0's sign; at seven the golden pans are reached.
+  oven->debugAdvanceLevels(1);
+  oven->debugAdvanceLevels(6);
+  engine->loop().runSteps(30);
+  // The golden pans' window closes, so the floor is seen.
+  if (plat::GameObject* w = s.find("UnlockStep"))
+    if (auto* step = w->getComponent<bakery::UnlockStep>()) step->close();
+  engine->loop().runSteps(40);
+  bakery::GameLoopInfo* sign = floor0->loopInfo.get();
+  ASSERT_NE(sign, nullptr);
+  EXPECT_TRUE(sign->transform().find("Container")->gameObject().activeInHierarchy());
+  EXPECT_EQ(sign->stepShown(), 1);
+  const std::string out = std::string(BAKERY_BINARY_DIR) + "/floor0-sign.png";
+  EXPECT_EQ(engine->renderer().readPixels().writePng(out), "");
+  engine->shutdown();
+}
+
+}  // namespace
+}  // namespace content
