@@ -16,6 +16,7 @@
 #include "game/core/pool/Pool.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
+#include "game/units/Player.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/GameLoopInfo.h"
@@ -236,6 +237,27 @@ TEST(FloorSignPicture, FloorZeroShowsItsSign) {
   EXPECT_EQ(sign->stepShown(), 1);
   const std::string out = std::string(BAKERY_BINARY_DIR) + "/floor0-sign.png";
   EXPECT_EQ(engine->renderer().readPixels().writePng(out), "");
+
+  // Up at the oven while a baked pan comes out: the product's name and the pan count.
+  plat::GameObject* baker = s.find("Player");
+  ASSERT_NE(baker, nullptr);
+  auto* player = baker->getComponent<bakery::Player>();
+  const glm::vec3 spot = oven->deliverPan()->transform().position() - glm::vec3(0, 0, 1.4f);
+  player->startMoving();
+  for (int i = 0; i < 300; ++i) {
+    glm::vec3 d = spot - baker->transform().position();
+    d.y = 0;
+    if (glm::length(d) < 0.2f) break;
+    player->moveTowards(glm::normalize(glm::vec2(d.x, d.z)));
+    engine->loop().runSteps(1);
+  }
+  player->stopMoving();
+  engine->loop().runSteps(20);
+  oven->activate();
+  engine->loop().runSteps(6);
+  EXPECT_TRUE(oven->delivering());
+  const std::string atOven = std::string(BAKERY_BINARY_DIR) + "/floor0-oven.png";
+  EXPECT_EQ(engine->renderer().readPixels().writePng(atOven), "");
   engine->shutdown();
 }
 
