@@ -8,6 +8,7 @@
 
 #include "app/DemoLevels.h"
 #include "app/FrameLimiter.h"
+#include "app/autoplay/Autoplay.h"
 #include "content/levels/Levels.h"
 #include "platform/engine/Engine.h"
 
@@ -134,6 +135,15 @@ int run(const CommandLine& o, std::ostream& out, std::ostream& err) {
   }
   DemoLevels demos(engine->scene(), o.debug);
   if (!startLevel(*engine, o, err)) return 2;
+  if (o.autoplay && o.screenshot.empty()) {
+    // Ten game minutes unless told otherwise; headless as fast as it goes, in the window at
+    // real speed so a person can watch.
+    const double minutes =
+        o.minutes.value_or(o.steps ? static_cast<double>(*o.steps) * 0.02 / 60.0 : 10.0);
+    runAutoplay(*engine, minutes, !o.headless, out);
+    engine->shutdown();
+    return 0;
+  }
   if (!o.screenshot.empty()) return runScreenshot(*engine, o, out, err);
   if (o.headless) return runHeadless(*engine, o, out);
   return runWindow(*engine, o);

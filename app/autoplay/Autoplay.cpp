@@ -16,12 +16,18 @@
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/Register.h"
+#include "game/ui/PopupWindow.h"
+#include "game/ui/UIButton.h"
+#include "game/world/BakedGoodInfo.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/PriceTag.h"
 #include "game/world/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -199,7 +205,68 @@ void Autoplay::choose(double now) {
   phase_ = next;
 }
 
+bool Autoplay::answerWindow() {
+  plat::Input& in = engine_.input();
+  if (tapping_) {
+    in.pointerUp(tapAt_);
+    tapping_ = false;
+    return true;
+  }
+  plat::Scene& scene = engine_.scene();
+  bakery::PopupWindow* window = nullptr;
+  for (const auto& o : scene.objects())
+    if (o->activeInHierarchy())
+      if (auto* w = o->getComponent<bakery::PopupWindow>()) {
+        window = w;
+        break;
+      }
+  if (!window) return false;
+  release();
+  // What a player taps: a product card's button when the window offers products, else the
+  // window's first button (continue, collect, close).
+  plat::GameObject* within = &window->gameObject();
+  if (auto* card = within->getComponentInChildren<bakery::BakedGoodInfo>())
+    within = &card->gameObject();
+  plat::Component* target = nullptr;
+  for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
+    if (b->interactable()) {
+      target = b;
+      break;
+    }
+  if (!target)
+    for (plat::Button* b : within->getComponentsInChildren<plat::Button>())
+      if (b->interactable()) {
+        target = b;
+        break;
+      }
+  // A look at the screen is dear: a few times a second is what a player manages anyway.
+  const double now = scene.time().fixedTime;
+  if (now < nextLook_) return true;
+  nextLook_ = now + 0.25;
+  plat::UiSystem* ui = scene.service<plat::UiSystem>();
+  if (!target || !ui) return true;
+  // Look for it on the screen, as a player's eye would: the first spot whose topmost element
+  // belongs to it.
+  const auto& screen = engine_.screen();
+  const float step = std::max(8.0f, static_cast<float>(screen.height()) / 80.0f);
+  for (float y = step * 0.5f; y < static_cast<float>(screen.height()); y += step)
+    for (float x = step * 0.5f; x < static_cast<float>(screen.width()); x += step) {
+      plat::Graphic* g = ui->raycast({x, y});
+      if (g && g->transform().isChildOf(target->transform())) {
+        tapAt_ = {x, y};
+        in.pointerDown(tapAt_);
+        tapping_ = true;
+        return true;
+      }
+    }
+  return true;  // still growing in: look again next step
+}
+
 void Autoplay::update() {
+  if (answerWindow()) {
+    note_ = "choosing a product";
+    return;
+  }
   plat::GameObject* p = player();
   bakery::Collector* s = stack();
   bakery::World* w = world();

@@ -61,6 +61,9 @@ class Autoplay {
   void steer(glm::vec2 direction);
   void release();
   void choose(double now);
+  // Answers an open window by tapping where it shows on the screen: a product card, or its
+  // first button; true while a window needs the pointer.
+  bool answerWindow();
   bakery::PriceTag* affordableTag() const;
   bakery::BakeryTile* newestFloor() const;
   bakery::BakeryTile* floorUnder() const;
@@ -95,6 +98,9 @@ class Autoplay {
   int detour_ = 0;
   std::string note_;
   double detourUntil_ = 0.0;
+  bool tapping_ = false;
+  double nextLook_ = 0.0;
+  glm::vec2 tapAt_{0.0f};
 };
 
 // Runs `minutes` of game time under autoplay: headless as fast as the machine allows, or in the

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
-#include "content/sales/PlayableLevel.h"
+#include "content/levels/Levels.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -26,8 +26,8 @@ void BM_AutoplayTenGameMinutes(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    engine->scene().registerLevel("Playable", content::PlayableLevel::build);
-    engine->scene().loadLevel("Playable");
+    content::registerLevels(engine->scene());
+    engine->scene().loadLevel("Main");
     engine->scene().applyPendingLevel();
     app::Autoplay autoplay(*engine);
     state.ResumeTiming();

@@ -7,6 +7,7 @@
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/production/ProductionSetup.h"
+#include "content/sales/SalesSetup.h"
 #include "content/units/UnitsSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
@@ -76,6 +77,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     if (hud.sounds) ovens.ovenFinished = &hud.sounds->ovenBell();
     ProductionSetup::addTo(s, kit, a, products, ovens);
   }
+  // The shop on every floor: display, customers, register, cash area and cashier.
+  SalesSetup::addTo(s, a, kit, *run);
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
                                                     run->share());

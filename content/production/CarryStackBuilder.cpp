@@ -9,6 +9,19 @@
 #include "platform/scene/Scene.h"
 
 namespace content {
+namespace {
+
+// A new stack takes its base capacity once it is awake; the owner's saved upgrades, if any,
+// raise it from there.
+class BaseCapacity : public plat::Component {
+ public:
+  void onStart() override {
+    if (auto* c = gameObject().getComponent<bakery::Collector>())
+      if (c->currentCapacity() == 0) c->hardUpgrade(0);
+  }
+};
+
+}  // namespace
 
 bakery::Collector& CarryStackBuilder::attach(plat::Scene& s, plat::GameObject& slot,
                                              const CarryStackWiring& w) {
@@ -27,6 +40,7 @@ bakery::Collector& CarryStackBuilder::attach(plat::Scene& s, plat::GameObject& s
                                           plat::Material::lit(plat::Color::white(), "basket"));
 
   auto& c = slot.addComponent<bakery::Collector>();
+  slot.addComponent<BaseCapacity>();
   c.trigger.reset(&trigger);
   c.collectExit.reset(&items);
   c.collectorEntrance.reset(&entrance);

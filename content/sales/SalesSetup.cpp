@@ -6,6 +6,7 @@
 #include "content/sales/SalesKit.h"
 #include "content/sales/ShopBuilder.h"
 #include "content/units/UnitKit.h"
+#include "content/world/FloorStations.h"
 #include "content/world/WorldKit.h"
 #include "game/production/Display.h"
 #include "game/units/Player.h"
@@ -18,9 +19,6 @@
 
 namespace content {
 namespace {
-
-// The floor template's stand-ins for what the shop brings.
-constexpr std::array<const char*, 4> kStandIns{"Display", "Register", "CashArea", "CashPile"};
 
 std::string cashierName(int floor) {
   static constexpr std::array<const char*, 8> kNames{"Lily", "Tom", "Mia",  "Leo",
@@ -47,15 +45,15 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Ga
       if (plat::GameObject* p = wo->currentPlayer())
         if (auto* player = p->getComponent<bakery::Player>()) player->zoomOutAt(on);
   };
+  // The shop brings its own display, register and cash area: no stand-ins at those stations.
+  for (Station station : {Station::Display, Station::Register, Station::CashArea})
+    kit.stations.set(station, [](const StationSite&) {});
   a.tileTemplate = plat::Template(
       a.tileTemplate.name(), [floor = a.tileTemplate, w](plat::Scene& sc) -> plat::GameObject& {
         plat::GameObject& root = floor.build(sc);
         auto* tile = root.getComponent<bakery::BakeryTile>();
         plat::GameObject* content = tile ? tile->content.get() : nullptr;
         if (!content) return root;
-        for (const char* name : kStandIns)
-          if (plat::Transform* t = content->transform().find(name))
-            if (t->parent() == &content->transform()) t->gameObject().setActive(false);
         const Shop shop = ShopBuilder::build(sc, *tile, *content, w);
         tile->display.reset(&shop.display->gameObject());
         return root;

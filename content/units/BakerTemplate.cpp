@@ -6,6 +6,7 @@
 #include "game/core/debug/Constants.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/Player.h"
+#include "game/world/Spend.h"
 #include "game/world/World.h"
 #include "game/world/WorldVariables.h"
 #include "platform/anim/Animator.h"
@@ -93,6 +94,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     plat::Transform* hatSlot = root.transform().find("HatSlot");
     plat::Transform* toolSlot = root.transform().find("ToolSlot");
 
+    root.addComponent<bakery::Spend>();  // the baker is the one who pays at price tags
     auto& p = root.addComponent<bakery::Player>();
     p.walkSpeed = 3.6f;
     p.climbSpeed = 2.0f;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
-#include "content/sales/PlayableLevel.h"
+#include "content/levels/Levels.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/status/GameStatusSO.h"
@@ -26,8 +26,8 @@ struct Game {
     std::string error;
     engine = plat::Engine::create(o, error);
     if (!engine) return;
-    engine->scene().registerLevel("Playable", content::PlayableLevel::build);
-    engine->scene().loadLevel("Playable");
+    content::registerLevels(engine->scene());
+    engine->scene().loadLevel("Main");
     engine->scene().applyPendingLevel();
   }
   ~Game() {
