@@ -6,7 +6,7 @@
 
 namespace bakery {
 
-struct GameSounds::Spec {
+struct GameSounds::Recipe {
   std::string_view name;
   std::string_view clip;
   float minPitch, maxPitch;
@@ -51,17 +51,17 @@ GameSounds::GameSounds(SFXManagerSO& m, const plat::ClipLibrary& c) {
       {"whoosh", SoundBank::kWhoosh, 0.95f, 1.05f, 0.5f, 0.5f, 0.2f, R::PlayAgain, false}, m, c);
 }
 
-SoundEffectSO* GameSounds::make(const Spec& spec, SFXManagerSO& manager,
+SoundEffectSO* GameSounds::make(const Recipe& recipe, SFXManagerSO& manager,
                                 const plat::ClipLibrary& clips) {
-  auto e = std::make_unique<SoundEffectSO>(std::string(spec.name));
-  if (const plat::AudioClip* clip = clips.find(spec.clip)) e->audioClips.push_back(clip);
-  e->minimumPitch = spec.minPitch;
-  e->maximumPitch = spec.maxPitch;
-  e->minimumVolume = spec.minVolume;
-  e->maximumVolume = spec.maxVolume;
-  e->time = spec.time;
-  e->ifAlreadyPlaying = spec.rule;
-  e->loopUntilCanceled = spec.loop;
+  auto e = std::make_unique<SoundEffectSO>(std::string(recipe.name));
+  if (const plat::AudioClip* clip = clips.find(recipe.clip)) e->audioClips.push_back(clip);
+  e->minimumPitch = recipe.minPitch;
+  e->maximumPitch = recipe.maxPitch;
+  e->minimumVolume = recipe.minVolume;
+  e->maximumVolume = recipe.maxVolume;
+  e->time = recipe.time;
+  e->ifAlreadyPlaying = recipe.rule;
+  e->loopUntilCanceled = recipe.loop;
   e->sfxManager = &manager;
   effects_.push_back(std::move(e));
   return effects_.back().get();

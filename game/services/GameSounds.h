@@ -43,8 +43,8 @@ class GameSounds {
   const std::vector<std::unique_ptr<SoundEffectSO>>& all() const { return effects_; }
 
  private:
-  struct Spec;
-  SoundEffectSO* make(const Spec& spec, SFXManagerSO& manager, const plat::ClipLibrary& clips);
+  struct Recipe;
+  SoundEffectSO* make(const Recipe& recipe, SFXManagerSO& manager, const plat::ClipLibrary& clips);
 
   std::vector<std::unique_ptr<SoundEffectSO>> effects_;
   SoundEffectSO* click_;
