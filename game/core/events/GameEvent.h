@@ -1,11 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <vector>
-
 #include <glm/vec3.hpp>
 
-#include "game/core/events/LastFirst.h"
+#include "game/core/events/ListenerList.h"
 #include "platform/scene/Object.h"
 
 namespace plat {
@@ -33,19 +30,16 @@ class GameEvent : public plat::Object {
  public:
   using Listener = GameEventReceiver<A...>;
 
-  void registerListener(Listener& l) { listeners_.push_back(&l); }
-  void unregisterListener(Listener& l) {
-    auto it = std::find(listeners_.begin(), listeners_.end(), &l);
-    if (it != listeners_.end()) listeners_.erase(it);
-  }
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  void registerListener(Listener& l) { listeners_.add(l); }
+  void unregisterListener(Listener& l) { listeners_.remove(l); }
+  int listenerCount() const { return listeners_.count(); }
 
   void rise(A... args) {
-    forEachLastFirst(listeners_, [&](Listener& l) { l.onRaised(args...); });
+    listeners_.forEachLastFirst([&](Listener& l) { l.onRaised(args...); });
   }
 
  private:
-  std::vector<Listener*> listeners_;
+  ListenerList<Listener> listeners_;
 };
 
 using GameEventSO = GameEvent<>;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "game/core/events/ListenerList.h"
 #include "platform/scene/Object.h"
 
 namespace bakery {
@@ -9,12 +8,13 @@ namespace bakery {
 class ReadySignalListener;
 
 // A latched on/off state. Listeners hear every Activate and Deactivate, last registered first,
-// and one that joins while the state is on is told at once.
+// and one that joins while the state is on is told at once, already registered: a listener
+// that leaves in that first call is gone for good.
 class ReadySignalSO : public plat::Object {
  public:
   void registerListener(ReadySignalListener& l);
   void unregisterListener(ReadySignalListener& l);
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  int listenerCount() const { return listeners_.count(); }
 
   // Both tell every listener on every call, also when the state does not change.
   void activate();
@@ -22,7 +22,7 @@ class ReadySignalSO : public plat::Object {
   bool ready() const { return ready_; }
 
  private:
-  std::vector<ReadySignalListener*> listeners_;
+  ListenerList<ReadySignalListener> listeners_;
   bool ready_ = false;
 };
 

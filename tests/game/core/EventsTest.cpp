@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,47 @@ TEST_F(Signals, AListenerThatRemovesSeveralNeverSendsDeliveryPastTheEnd) {
   EXPECT_EQ(event.listenerCount(), 2);
 }
 
+TEST_F(Signals, EveryListenerIsCalledOnceWhateverADeliveryRemoves) {
+  // L1 .. L4 registered in order, so L4 hears first; at `who`'s turn it removes `removed`.
+  struct Case {
+    const char* what;
+    std::string who;
+    std::vector<std::string> removed;
+    std::vector<std::string> first;  // the delivery in which they leave
+    std::vector<std::string> next;
+  };
+  const Case cases[] = {
+      {"itself", "L4", {"L4"}, {"L4", "L3", "L2", "L1"}, {"L3", "L2", "L1"}},
+      {"an older one", "L4", {"L1"}, {"L4", "L3", "L2"}, {"L4", "L3", "L2"}},
+      {"the next in line", "L4", {"L3"}, {"L4", "L2", "L1"}, {"L4", "L2", "L1"}},
+      {"one already called", "L2", {"L4"}, {"L4", "L3", "L2", "L1"}, {"L3", "L2", "L1"}},
+      {"itself and every older one", "L3", {"L3", "L1", "L2"}, {"L4", "L3"}, {"L4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameEventSO signal;
+    std::map<std::string, GameEventListener*> byName;
+    for (const char* name : {"L1", "L2", "L3", "L4"}) {
+      const std::string n = name;
+      byName[n] = &run.scene.createObject(n).addComponent<GameEventListener>(
+          signal, GameAction<>::call([&, n] {
+            calls.push_back(n);
+            if (n == c.who)
+              for (const std::string& r : c.removed) byName[r]->setEnabled(false);
+          }));
+    }
+    signal.rise();
+    EXPECT_EQ(calls, c.first);
+    calls.clear();
+    signal.rise();
+    EXPECT_EQ(calls, c.next);
+    calls.clear();
+    EXPECT_EQ(signal.listenerCount(), static_cast<int>(c.next.size()));
+    for (auto& [name, l] : byName) run.scene.destroy(l->gameObject());
+    run.scene.flushDestroyed();
+  }
+}
+
 TEST_F(Signals, AListenerJoiningDuringDeliveryWaitsForTheNextOne) {
   GameEventListener& late = listener("late", event);
   late.setEnabled(false);
@@ -395,6 +437,32 @@ TEST_F(Ready, AListenerLeavingDuringActivateDoesNotStopTheOthers) {
   signal.activate();
   EXPECT_THAT(calls, ElementsAre("leaver+", "R1+"));
   EXPECT_EQ(signal.listenerCount(), 1);
+}
+
+TEST_F(Ready, AListenerLeavingInItsAtOnceCallIsGoneForGood) {
+  signal.activate();
+  plat::GameObject& o = run.scene.createObject("once");
+  o.addComponent<ReadySignalListener>(signal, GameAction<>::call([&] {
+                                        calls.push_back("once+");
+                                        o.getComponent<ReadySignalListener>()->setEnabled(false);
+                                      }));
+  EXPECT_THAT(calls, ElementsAre("once+"));
+  EXPECT_EQ(signal.listenerCount(), 0);
+  signal.activate();
+  EXPECT_THAT(calls, ElementsAre("once+"));
+}
+
+TEST_F(Ready, AListenerRemovingAnOlderOneDuringActivateCallsNoOneTwice) {
+  ReadySignalListener& r1 = join("R1");
+  join("R2");
+  plat::GameObject& o = run.scene.createObject("R3");
+  o.addComponent<ReadySignalListener>(signal, GameAction<>::call([&] {
+                                        calls.push_back("R3+");
+                                        r1.setEnabled(false);
+                                      }));
+  signal.activate();
+  EXPECT_THAT(calls, ElementsAre("R3+", "R2+"));
+  EXPECT_EQ(signal.listenerCount(), 2);
 }
 
 // ---- shared variables --------------------------------------------------------------------------
