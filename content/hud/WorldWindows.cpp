@@ -135,7 +135,7 @@ void WorldWindows::build(HudKit& ui) {
         RectTransform& descBox = k->node("Description", p, {0.5f, 1}, {760, 90}, {0, -670});
         auto& description = k->text(descBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
         plat::Scene* sc = &k->scene();
-        root.addComponent<bakery::UnlockStep>(
+        auto& window = root.addComponent<bakery::UnlockStep>(
             bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
             bakery::UnlockStep::Texts{.elements = &elements,
                                       .subtitle = &subtitle,
@@ -150,9 +150,10 @@ void WorldWindows::build(HudKit& ui) {
                                           },
                                       .gameStatus = status,
                                       .ratePrompt = {}});
-        k->button("Ok", p, {0.5f, 0}, {420, 130}, {0, 60}, HudColors::kPrimary,
-                  data.windows.stepButton,
-                  GameAction<>::bind(root, &bakery::UnlockStep::close, "UnlockStep", "close"));
+        auto& ok = k->button(
+            "Ok", p, {0.5f, 0}, {420, 130}, {0, 60}, HudColors::kPrimary, data.windows.stepButton,
+            GameAction<>::bind(root, &bakery::UnlockStep::close, "UnlockStep", "close"));
+        window.setCloseButton(&ok);  // the back button presses it
         return root;
       });
 
@@ -173,7 +174,7 @@ void WorldWindows::build(HudKit& ui) {
             "Close", p, {0.5f, 0}, {420, 130}, {0, 60}, HudColors::kPrimary,
             data.windows.closeButton,
             GameAction<>::bind(root, &bakery::NewTilePopup::close, "NewTilePopup", "close"));
-        root.addComponent<bakery::NewTilePopup>(
+        auto& window = root.addComponent<bakery::NewTilePopup>(
             bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
             bakery::NewTilePopup::Texts{.title = &title,
                                         .jobDescription = &job,
@@ -181,6 +182,7 @@ void WorldWindows::build(HudKit& ui) {
                                         .closeButton = &close.gameObject(),
                                         .gameStatus = status,
                                         .titleOf = titleOf});
+        window.setCloseButton(&close);  // the back button presses it, once it shows
         return root;
       });
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/debug/Log.h"
 #include "game/ui/PopupWindow.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -9,6 +10,19 @@ namespace bakery {
 
 void PopupManager::onCreate() {
   if (links_.popupManager) links_.popupManager->value.reset(this);
+  input_ = scene().service<plat::Input>();
+  // Presses from before this level (while it loaded) are not meant for its windows.
+  if (input_) input_->takeBackPresses();
+}
+
+void PopupManager::onUpdate(float) {
+  // Several presses in one frame close one window: the next one shows only after a shrink.
+  if (input_ && input_->takeBackPresses() > 0) back();
+}
+
+bool PopupManager::back() {
+  PopupWindow* w = popup_ ? current_.get() : nullptr;
+  return w && w->back();
 }
 
 void PopupManager::open(const plat::Template& templ, bool mustSee,
@@ -53,6 +67,7 @@ void PopupManager::create(PopupInfo info) {
   }
   plat::GameObject& obj = scene().instantiate(info.templ, &transform());
   PopupWindow* window = obj.getComponent<PopupWindow>();
+  current_.reset(window);
   if (!window) {
     // It could never tell us it closed; skip it rather than wait for ever.
     Log::reportIn(scene(), "popup manager: '" + info.templ.name() + "' has no PopupWindow");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ui/UI.h"
+#include "game/ui/UIButton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -21,7 +22,7 @@ plat::Tweens* PopupWindow::tweens() const {
 
 void PopupWindow::show() {
   plat::RectTransform* panel = window_.get();
-  if (!panel || closing_) return;
+  if (!panel || closing()) return;
   obj_.reset(&gameObject());
   // Shown a second time, the window keeps the layout it read the first time.
   if (!shown_) {
@@ -56,21 +57,33 @@ void PopupWindow::show() {
 }
 
 void PopupWindow::hide() {
+  if (closed_ || destroying_) return;
+  closed_ = true;
   plat::Weak<PopupWindow> self(this);
-  shrink([self] {
+  auto finish = [self] {
     if (PopupWindow* w = self.get()) w->destroy();
-  });
+  };
+  if (shrinking_)
+    afterShrink_ = std::move(finish);  // already on its way out of view: end there
+  else
+    startShrink(std::move(finish));
 }
 
 void PopupWindow::shrink(std::function<void()> finish) {
-  if (closing_ || destroying_) return;
-  closing_ = true;
+  if (closing() || destroying_) return;
+  startShrink(std::move(finish));
+}
+
+void PopupWindow::startShrink(std::function<void()> finish) {
+  shrinking_ = true;
+  ++shrinkCount_;
+  afterShrink_ = std::move(finish);
   plat::RectTransform* panel = window_.get();
   plat::Tweens* tw = tweens();
   if (tw) tw->cancel(anim_);
   if (!panel || !tw) {
     if (panel) panel->transform().setLocalScale(glm::vec3(0.0f));
-    if (finish) finish();
+    shrinkDone();
     return;
   }
   const glm::vec3 center = screenCenter_ ? screenCenter_->value : glm::vec3(0.0f);
@@ -88,8 +101,28 @@ void PopupWindow::shrink(std::function<void()> finish) {
                 p->setAnchoredPosition3D(from + (center - from) * t);
                 p->transform().setLocalScale(fromScale * (1.0f - t));
               })
-              .onComplete(std::move(finish))
+              .onComplete([self] {
+                if (PopupWindow* w = self.get()) w->shrinkDone();
+              })
               .id();
+}
+
+void PopupWindow::shrinkDone() {
+  shrinking_ = false;
+  // Taken out first: the action may shrink again or show.
+  std::function<void()> finish = std::move(afterShrink_);
+  afterShrink_ = nullptr;
+  if (finish) finish();
+}
+
+void PopupWindow::setCloseButton(UIButton* button) { closeButton_.reset(button); }
+
+bool PopupWindow::back() {
+  if (closing() || destroying_) return false;
+  UIButton* b = closeButton_.get();
+  if (!b || !b->isActiveAndEnabled() || !b->interactable()) return false;
+  b->tap();
+  return true;
 }
 
 void PopupWindow::stopAnimations() {
@@ -101,7 +134,9 @@ void PopupWindow::stopAnimations() {
 void PopupWindow::destroy() {
   if (destroying_) return;
   destroying_ = true;
-  closing_ = true;
+  closed_ = true;
+  shrinking_ = false;
+  afterShrink_ = nullptr;
   stopAnimations();
   // Destruction takes effect at the end of the step; the signal may open the next window now.
   const bool notify = closeNotification_;
@@ -116,7 +151,8 @@ void PopupWindow::onDestroy() {
   // Destroyed along with a parent, without Destroy: the tweens go quietly all the same.
   if (!destroying_) {
     destroying_ = true;
-    closing_ = true;
+    closed_ = true;
+    afterShrink_ = nullptr;
     if (plat::Tweens* tw = tweens()) tw->cancelAll(gameObject());
   }
 }

@@ -59,13 +59,19 @@ void UIButton::onPointerClick(const plat::PointerEvent&) {
   tap();
 }
 
-bool UIButton::inClosingWindow() const {
-  const PopupWindow* w = gameObject().getComponentInParent<PopupWindow>();
-  return w && w->closing();
+PopupWindow* UIButton::window() const {
+  return gameObject().getComponentInParent<PopupWindow>();
+}
+
+bool UIButton::windowMovedOn() const {
+  if (!pressInWindow_) return false;
+  const PopupWindow* w = pressWindow_.get();
+  return !w || w->closing() || w->shrinkCount() != pressShrinks_;
 }
 
 void UIButton::tap() {
-  if (!interactable_ || inClosingWindow()) return;
+  PopupWindow* w = window();
+  if (!interactable_ || (w && w->closing())) return;
   if (!isDelayed_) {
     if (responseCall_) responseCall_();
     return;
@@ -73,6 +79,9 @@ void UIButton::tap() {
   interactable_ = false;
   pressing_ = true;
   afterPress_ = true;
+  pressWindow_.reset(w);
+  pressInWindow_ = w != nullptr;
+  pressShrinks_ = w ? w->shrinkCount() : 0;
   if (copyOriginalScale_) {
     originalScale_ = transform().localScale();
     copyOriginalScale_ = false;
@@ -106,9 +115,12 @@ void UIButton::restore() {
 }
 
 void UIButton::endRestore() {
+  const bool dropped = windowMovedOn();
+  pressWindow_.reset();
+  pressInWindow_ = false;
   pressing_ = false;
   enable(afterPress_);
-  if (responseCall_) responseCall_();
+  if (!dropped && responseCall_) responseCall_();
 }
 
 }  // namespace bakery

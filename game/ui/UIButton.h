@@ -15,11 +15,13 @@ class Graphic;
 
 namespace bakery {
 
+class PopupWindow;
 class SoundEffectSO;
 
 // A HUD or window button. A delayed one plays its click, grows 10 % and back, and only then runs
 // its action, taking no further taps meanwhile; a plain one acts at once. Buttons in a closing
-// window take no taps at all.
+// window take no taps at all, and a delayed press whose window began to shrink (to close or to
+// swap pages) before the press ended drops its action: the page it was meant for is gone.
 class UIButton : public plat::Component, public plat::PointerClickHandler {
  public:
   static constexpr float kScaleUp = 1.1f;
@@ -51,7 +53,8 @@ class UIButton : public plat::Component, public plat::PointerClickHandler {
  private:
   void restore();
   void endRestore();
-  bool inClosingWindow() const;
+  PopupWindow* window() const;
+  bool windowMovedOn() const;
 
   GameAction<> response_;
   GameAction<>::Callable responseCall_;
@@ -66,6 +69,10 @@ class UIButton : public plat::Component, public plat::PointerClickHandler {
   bool afterPress_ = true;
   bool copyOriginalScale_ = true;
   glm::vec3 originalScale_{1.0f};
+  // The window the running press began in, and how many shrinks it had begun by then.
+  plat::Weak<PopupWindow> pressWindow_;
+  bool pressInWindow_ = false;
+  int pressShrinks_ = 0;
 };
 
 }  // namespace bakery

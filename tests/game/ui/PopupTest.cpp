@@ -43,12 +43,27 @@ class Popups : public testing::GameUiFixture {
       auto& w = root.gameObject().addComponent<Shown>(
           PopupWindow::Links{&panel, &screenCenter, &popupClosed});
       auto& close = plat::makeUiObject(s, "Close", &panel.transform());
-      close.gameObject().addComponent<UIButton>(
+      w.setCloseButton(&close.gameObject().addComponent<UIButton>(
           UIButton::Settings{.response = GameAction<>::call([this, &w] {
                                ++closeTaps;
                                w.hide();
                              }),
-                             .isDelayed = false});
+                             .isDelayed = false}));
+      return root.gameObject();
+    });
+  }
+  // A window of two pages with a delayed "Act" button and no close button.
+  plat::Template pagedWindow() {
+    return plat::Template("Paged", [this](plat::Scene& s) -> plat::GameObject& {
+      auto& root = plat::makeUiObject(s, "Paged", nullptr);
+      root.stretchToParent();
+      auto& panel = plat::makeUiObject(s, "Panel", &root.transform());
+      panel.place({0.5f, 0.5f}, {600, 800}, {0, -100});
+      root.gameObject().addComponent<Paged>(
+          PopupWindow::Links{&panel, &screenCenter, &popupClosed});
+      auto& act = plat::makeUiObject(s, "Act", &panel.transform());
+      act.gameObject().addComponent<UIButton>(
+          UIButton::Settings{.response = GameAction<>::call([this] { ++acts; })});
       return root.gameObject();
     });
   }
@@ -85,6 +100,25 @@ class Popups : public testing::GameUiFixture {
     using PopupWindow::PopupWindow;
     void onCreate() override { show(); }
   };
+  // Swaps its pages out of view: shrinks, turns the page, grows again.
+  struct Paged : Shown {
+    using Shown::Shown;
+    void swapPages() {
+      plat::Weak<Paged> self(this);
+      shrink([self] {
+        if (Paged* p = self.get()) {
+          p->page = 2;
+          p->show();
+        }
+      });
+    }
+    int page = 1;
+  };
+  Paged* paged() const {
+    plat::GameObject* o = scene_.find("Paged");
+    return o && !o->destroying() ? o->getComponent<Paged>() : nullptr;
+  }
+  UIButton& act() const { return *scene_.find("Act")->getComponent<UIButton>(); }
 
   GameEventBoolSO popupActive;
   GameEventSO popupClosed;
@@ -94,6 +128,7 @@ class Popups : public testing::GameUiFixture {
   PopupManager* manager = nullptr;
   std::map<std::string, plat::Template> templates;
   int closeTaps = 0;
+  int acts = 0;
 };
 
 TEST_F(Popups, QueueRulesOverRequestSequences) {
@@ -207,6 +242,96 @@ TEST_F(Popups, AClosingWindowsButtonsTakeNoTaps) {
   seconds(0.3f);
   EXPECT_TRUE(shownWindows().empty());
   EXPECT_EQ(activeLog.text, "+-");
+}
+
+TEST_F(Popups, ADelayedPressActsOnlyIfItsWindowStaysOnThatPage) {
+  // The press takes 0.4 s; 0.3 s into it the window moves on (or not), so the press ends while
+  // the window shrinks.
+  struct Case {
+    const char* what;
+    std::function<void(Paged&)> meanwhile;
+    int acts;
+  };
+  const Case cases[] = {
+      {"it stays", [](Paged&) {}, 1},
+      {"it closes", [](Paged& w) { w.hide(); }, 0},
+      {"it is destroyed by another path", [](Paged& w) { w.destroy(); }, 0},
+      {"it swaps pages and grows again", [](Paged& w) { w.swapPages(); }, 0},
+  };
+  const plat::Template templ = pagedWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acts = 0;
+    manager->open(templ, true);
+    seconds(0.6f);
+    ASSERT_NE(paged(), nullptr);
+    act().tap();
+    seconds(0.3f);
+    c.meanwhile(*paged());
+    seconds(0.9f);  // the press, a shrink and a grow are over
+    EXPECT_EQ(acts, c.acts);
+    if (Paged* w = paged()) {
+      act().tap();  // a press on the page that shows now acts
+      seconds(0.5f);
+      EXPECT_EQ(acts, c.acts + 1);
+      w->hide();
+      seconds(0.3f);
+    }
+    ASSERT_FALSE(manager->hasActiveWindow());
+  }
+}
+
+TEST_F(Popups, AWindowShrinksSwapsPagesAndGrowsAgainWithoutClosing) {
+  manager->open(pagedWindow(), true);
+  seconds(0.6f);
+  Paged* w = paged();
+  ASSERT_NE(w, nullptr);
+  const glm::vec3 full = w->fullScale();
+  w->swapPages();
+  EXPECT_TRUE(w->closing());  // its buttons are deaf while it shrinks
+  EXPECT_FALSE(w->closed());
+  w->swapPages();             // a second swap mid-shrink is ignored
+  seconds(0.3f);
+  EXPECT_EQ(w->page, 2);
+  EXPECT_FALSE(w->closing());
+  seconds(0.6f);
+  EXPECT_EQ(scene_.find("Panel")->transform().localScale(), full);
+  EXPECT_EQ(activeLog.text, "+");  // no popupClosed, the manager still shows it
+  w->hide();
+  seconds(0.3f);
+  EXPECT_EQ(paged(), nullptr);
+  EXPECT_EQ(activeLog.text, "+-");
+}
+
+TEST_F(Popups, ClosedDuringAPageSwapItEndsAfterTheShrinkOnce) {
+  manager->open(pagedWindow(), true);
+  seconds(0.6f);
+  Paged* w = paged();
+  w->swapPages();
+  steps(2);
+  w->hide();
+  w->show();  // closed: it never grows again
+  seconds(0.3f);
+  EXPECT_EQ(paged(), nullptr);
+  EXPECT_EQ(activeLog.text, "+-");
+}
+
+TEST_F(Popups, BackPressesTheCloseButtonOfTheWindowThatShows) {
+  EXPECT_FALSE(manager->back());  // nothing shows
+  manager->open(templ("A"), true);
+  manager->open(pagedWindow(), true);
+  seconds(0.6f);
+  EXPECT_TRUE(manager->back());
+  EXPECT_FALSE(manager->back());  // the second press of a double press: it is closing already
+  seconds(0.3f);
+  EXPECT_EQ(closeTaps, 1);
+  // A window without a close button, a choice to make, stays.
+  seconds(0.6f);
+  ASSERT_NE(paged(), nullptr);
+  EXPECT_FALSE(manager->back());
+  seconds(0.3f);
+  EXPECT_NE(paged(), nullptr);
+  EXPECT_EQ(activeLog.text, "+");
 }
 
 TEST_F(Popups, DestroyWithoutNotificationLeavesTheQueueAlone) {
