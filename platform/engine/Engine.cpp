@@ -46,6 +46,12 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     e->screen_.setSize(e->surface_->width(), e->surface_->height());
   else
     e->screen_.setSize(options.width, options.height);
+  if (auto* w = dynamic_cast<WindowSurface*>(e->surface_.get())) {
+    // Mouse positions come in window units, which a high-density screen packs more pixels into.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w->sdlWindow(), &ww, &wh);
+    e->input_.setWindowSize(ww, wh);
+  }
 
   AudioSystemConfig audio;
   audio.device.silent = !options.sound;
@@ -91,8 +97,9 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<SettingsStore>(*e->store_);
   scene.provide<Clock>(e->clock_);
 
-  // Physics with the fixed step; then, per frame, the interface takes the pointer, poses and
-  // tweens move things, sound follows, and the renderer draws last.
+  // The interface takes the pointer first in a frame (before the fixed steps); physics runs with
+  // the fixed step; then, per frame, poses and tweens move things, sound follows, and the
+  // renderer draws last.
   GameLoop& loop = e->loop_;
   loop.addSystem(*e->physics_);
   loop.addSystem(*e->ui_);
@@ -109,9 +116,22 @@ Engine::~Engine() { shutdown(); }
 bool Engine::pumpEvents() {
   bool running = true;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) running = false;
-    if (event.type == SDL_WINDOWEVENT) {
+  while (SDL_PollEvent(&event))
+    if (!handleEvent(event)) running = false;
+  return running;
+}
+
+bool Engine::handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setAppFocus(false);
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setAppFocus(true);
+      return true;
+    case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           if (auto* w = dynamic_cast<WindowSurface*>(surface_.get())) {
@@ -121,19 +141,28 @@ bool Engine::pumpEvents() {
           }
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: {
-          const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-          audio_->setPaused(!focused);
-          scene_.broadcastAppFocus(focused);
-          if (!focused) committer_->commitNow();
+          setAppFocus(true);
           break;
-        }
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          setAppFocus(false);
+          break;
+        default:
+          break;
       }
-    }
-    input_.handle(event);
+      return true;
+    default:
+      input_.handle(event);
+      return true;
   }
-  return running;
+}
+
+void Engine::setAppFocus(bool focused) {
+  if (focused == appFocused_) return;
+  appFocused_ = focused;
+  input_.setFocused(focused);
+  audio_->setPaused(!focused);
+  scene_.broadcastAppFocus(focused);
+  if (!focused) committer_->commitNow();
 }
 
 void Engine::frame(double seconds) { loop_.frame(seconds); }

@@ -70,9 +70,18 @@ class Engine {
   SettingsStore& store() { return *store_; }
   const Clock& clock() const { return clock_; }
 
-  // Window runs: hands SDL's queued events to the input; false once the player closed the
-  // window. Focus changes pause the sound and reach the scene's components.
+  // Window runs: hands SDL's queued events to handleEvent; false once the player closed the
+  // window.
   bool pumpEvents();
+  // One event of the window or the device. The pointer and keys go to the input; the engine
+  // alone handles the window's size and the app's focus (window focus on desktop, going to the
+  // background and back on a phone). False on quit.
+  bool handleEvent(const SDL_Event& event);
+  // The app came to the screen or left it: the input lets go of the pointer and the keys, sound
+  // pauses or resumes, every component hears onAppFocus, and leaving commits the save (a phone
+  // may end a backgrounded app without another word). Only changes count.
+  void setAppFocus(bool focused);
+  bool appFocused() const { return appFocused_; }
   // One frame of `seconds` of wall time.
   void frame(double seconds);
   // The end of the run: quit hooks, then every object torn down while the systems still live.
@@ -103,6 +112,7 @@ class Engine {
   std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<UiSystem> ui_;
   bool shutDown_ = false;
+  bool appFocused_ = true;
 };
 
 }  // namespace plat

@@ -1,7 +1,5 @@
 #include "platform/input/Input.h"
 
-#include <SDL2/SDL_video.h>
-
 namespace plat {
 
 void Input::setWindowSize(int width, int height) {
@@ -72,7 +70,6 @@ void Input::setFocused(bool focused) {
     if (held_) feed({PointerPhase::kUp, position_, true});
     left_ = right_ = up_ = down_ = false;
   }
-  if (focusHandler_) focusHandler_(focused);
 }
 
 void Input::key(int scancode, bool down, bool repeat) {
@@ -97,32 +94,6 @@ void Input::key(int scancode, bool down, bool repeat) {
     case SDL_SCANCODE_AC_BACK:
       if (down && !repeat) ++backPresses_;
       break;
-    default:
-      break;
-  }
-}
-
-void Input::windowEvent(const SDL_WindowEvent& e) {
-  switch (e.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      setFocused(false);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      setFocused(true);
-      break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-      if (SDL_Window* w = SDL_GetWindowFromID(e.windowID)) {
-        int ww = 0, wh = 0, pw = 0, ph = 0;
-        SDL_GetWindowSize(w, &ww, &wh);
-        SDL_GL_GetDrawableSize(w, &pw, &ph);
-        setWindowSize(ww, wh);
-        screen_.setSize(pw > 0 ? pw : ww, ph > 0 ? ph : wh);
-      } else {
-        setWindowSize(e.data1, e.data2);
-        screen_.setSize(e.data1, e.data2);
-      }
-      break;
-    }
     default:
       break;
   }
@@ -169,15 +140,6 @@ void Input::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       key(e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0);
-      break;
-    case SDL_WINDOWEVENT:
-      windowEvent(e.window);
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      setFocused(false);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      setFocused(true);
       break;
     default:
       break;

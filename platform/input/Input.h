@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
@@ -12,8 +11,9 @@
 namespace plat {
 
 // What the player does: one pointer (the mouse's left button, or the first finger on the
-// screen; later fingers are ignored until it lifts), the keyboard for desktop play, and the
-// application's focus. The app passes every SDL event to handle(); scripted input and the
+// screen; later fingers are ignored until it lifts) and the keyboard for desktop play. The
+// engine passes it the pointer and key events; the window's size and the app's focus are the
+// engine's, which tells the input through setWindowSize and setFocused. Scripted input and the
 // autoplay controller call the pointer functions directly and go through the same path.
 //
 // Pointer samples queue up until the interface takes them, once a frame.
@@ -33,13 +33,12 @@ class Input {
 
   // Arrow keys or WASD as a steering vector of length 0 or 1 (+y is screen-up).
   glm::vec2 steering() const;
-  // Escape presses since the last call (key repeats don't count).
+  // Presses of Escape or the phone's back button since the last call (key repeats don't count).
   int takeBackPresses();
 
   // Losing focus lifts a held pointer (as a cancelled up) and releases the steering keys.
   bool focused() const { return focused_; }
   void setFocused(bool focused);
-  void setFocusHandler(std::function<void(bool)> handler) { focusHandler_ = std::move(handler); }
 
   // The window's size in window coordinates, when it differs from the drawable's pixels
   // (high-density screens); mouse positions are scaled by the ratio.
@@ -50,7 +49,6 @@ class Input {
  private:
   glm::vec2 fromWindow(int x, int y) const;
   void key(int scancode, bool down, bool repeat);
-  void windowEvent(const SDL_WindowEvent& e);
 
   ScreenMetrics& screen_;
   std::vector<PointerSample> samples_;
@@ -62,7 +60,6 @@ class Input {
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   int backPresses_ = 0;
   bool focused_ = true;
-  std::function<void(bool)> focusHandler_;
   int windowWidth_ = 0;
   int windowHeight_ = 0;
 };

@@ -23,6 +23,7 @@ void GameLoop::frame(double realSeconds) {
   ++t.frameCount;
 
   scene_.runPendingStarts();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->routeInput();
 
   // A small tolerance, so a frame of exactly one step's length always pays for that step.
   accumulator_ += t.deltaTime;

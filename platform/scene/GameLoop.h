@@ -9,12 +9,17 @@ namespace plat {
 
 // Drives a scene, one drawn frame at a time. The order inside a frame:
 //   1. pending onStart calls;
-//   2. the fixed steps the frame time pays for (0.02 s each, at most maximumDeltaTime worth);
+//   2. every system's routeInput: the interface hands the pointer samples queued since the last
+//      frame to its elements, so a tap or a joystick drag acts in this frame's steps and updates,
+//      not the next frame's;
+//   3. the fixed steps the frame time pays for (0.02 s each, at most maximumDeltaTime worth);
 //      each step: pending onStart, onFixedUpdate hooks in registration order, every system's
 //      fixedStep (physics, then its trigger and contact notifications), then destructions;
-//   3. onUpdate hooks, routines, delayed calls, every system's frame (tweens, particles,
+//   4. onUpdate hooks, routines, delayed calls, every system's frame (tweens, particles,
 //      audio...), onLateUpdate hooks, destructions, a pending level load;
-//   4. every system's render.
+//   5. every system's render.
+// Events of the window and the device (focus, backgrounding, size) reach the engine between
+// frames, never inside one.
 // With a fixed clock the loop is deterministic.
 class GameLoop {
  public:

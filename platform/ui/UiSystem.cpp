@@ -73,7 +73,7 @@ Graphic* UiSystem::raycast(glm::vec2 pixels, Canvas** hitCanvas) {
   return nullptr;
 }
 
-void UiSystem::frame(float) {
+void UiSystem::routeInput() {
   processInput();
 }
 

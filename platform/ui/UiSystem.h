@@ -19,8 +19,8 @@ class Scene;
 class UiResources;
 
 // The scene's interface service: knows the screen, the shared resources and the live
-// canvases, and routes the pointer to elements. Each frame it takes the pointer samples that
-// Input queued (processInput may also be called right after the events are pumped).
+// canvases, and routes the pointer to elements. At the start of each frame, before gameplay
+// steps, it takes the pointer samples that Input queued (GameLoop.h has the frame's order).
 //
 // Routing: a press goes to the topmost raycast target under it (canvases by sort order, then
 // hierarchy); down, up and click go to the nearest object at or above the hit that handles
@@ -55,7 +55,7 @@ class UiSystem : public LoopSystem {
   void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
   bool pointerDragging() const { return dragging_; }
 
-  void frame(float dt) override;
+  void routeInput() override;
 
  private:
   void down(const PointerSample& s);

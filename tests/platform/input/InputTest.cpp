@@ -38,12 +38,6 @@ SDL_Event keyEvent(Uint32 type, SDL_Scancode code, bool repeat = false) {
   e.key.repeat = repeat ? 1 : 0;
   return e;
 }
-SDL_Event windowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
 
 class InputFixture : public ::testing::Test {
  protected:
@@ -96,19 +90,16 @@ TEST_F(InputFixture, MouseIsScaledOnHighDensityWindows) {
   EXPECT_EQ(samples(), "down(200,2000) ");
 }
 
-TEST_F(InputFixture, FocusLossLiftsTheHeldPointerAndIsReportedOncePerChange) {
-  std::vector<bool> reported;
-  input_.setFocusHandler([&](bool f) { reported.push_back(f); });
+TEST_F(InputFixture, FocusLossLiftsTheHeldPointerOnceAndReleasesTheKeys) {
   input_.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_W));
   input_.pointerDown({100, 100});
-  input_.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  input_.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  input_.setFocused(false);
+  input_.setFocused(false);
   EXPECT_FALSE(input_.focused());
   EXPECT_EQ(input_.steering(), glm::vec2(0));
-  input_.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  input_.setFocused(true);
   input_.pointerUp({100, 100});  // the lift that comes too late changes nothing
   EXPECT_EQ(samples(), "down(100,100) up(100,100)! ");
-  EXPECT_EQ(reported, (std::vector<bool>{false, true}));
 }
 
 TEST_F(InputFixture, KeysSteerLikeTheJoystickAndEscapeIsBack) {
@@ -136,7 +127,8 @@ TEST_F(InputFixture, KeysSteerLikeTheJoystickAndEscapeIsBack) {
   input_.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
   input_.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, true));
   input_.handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
-  EXPECT_EQ(input_.takeBackPresses(), 1);
+  input_.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK));  // the phone's back button
+  EXPECT_EQ(input_.takeBackPresses(), 2);
   EXPECT_EQ(input_.takeBackPresses(), 0);
 }
 
