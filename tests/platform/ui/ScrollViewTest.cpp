@@ -22,11 +22,13 @@ class Scrolling : public UiFixture {
           {540, fromY + (toY - fromY) * static_cast<float>(i) / static_cast<float>(steps)});
       frame();
     }
+    offsetBeforeLift_ = view_.offset();
     input_.pointerUp({540, toY});
-    frame();
+    frame();  // the lift is taken first in the frame: the list may fling in the same frame
   }
   ScrollView& view_;
   std::vector<float> reports_;
+  float offsetBeforeLift_ = 0;
 };
 
 TEST_F(Scrolling, NormalisedPositionRunsFromOneAtTheTopToZeroAtTheBottom) {
@@ -69,7 +71,7 @@ TEST_F(Scrolling, ContentThatFitsDoesNotMove) {
 
 TEST_F(Scrolling, DragFollowsTheFingerAndStopsAtTheEnds) {
   drag(1100, 1300, 10);  // 200 up; the first 20 pass before the drag begins
-  EXPECT_NEAR(view_.offset(), 180, 1e-3);
+  EXPECT_NEAR(offsetBeforeLift_, 180, 1e-3);
   view_.stopMovement();
   drag(1050, 2350, 4);  // far past the bottom end
   view_.stopMovement();
