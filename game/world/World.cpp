@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/Database.h"
+#include "game/core/UnlockableStatus.h"
 #include "game/core/WorldTileStatus.h"
 #include "game/core/events/Movers.h"
 #include "game/core/status/GameStatusSO.h"
@@ -379,8 +380,9 @@ void World::debugUnlockTile() {
     if (WorldTile* t = s.tile.get(); t && !tileRecord(t->number).unlocked && t->cost() > 0.0f) {
       t->debugUnlock();
       for (auto& w : t->subtiles)
-        if (WorldSubtile* sub = w.get(); sub && !sub->wasUnlocked())
-          static_cast<Unlockable&>(*sub).debugUnlock();
+        if (WorldSubtile* sub = w.get())
+          if (const UnlockableStatus* r = sub->currentStatus(); r && !r->unlocked)
+            static_cast<Unlockable&>(*sub).debugUnlock();
       return;
     }
   // 2. The next floor, out of view: its records. The last record is the floor for sale.

@@ -9,13 +9,13 @@
 
 #include "../../support/ScratchFolder.h"
 #include "GameLevel.h"
+#include "content/data/GameData.h"
 #include "content/units/UnitKit.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/CookieMonsterStatus.h"
 #include "game/core/GameStatus.h"
 #include "game/core/UnlockableStatus.h"
-#include "content/data/GameData.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/Customer.h"
@@ -198,6 +198,7 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
     EXPECT_EQ(w->tileStatus(n).waySell, w->tile(n)->wayManager->sellDistances()) << n;
   }
   EXPECT_TRUE(w->tileStatus(3).wayWork.empty()) << "not loaded yet";
+  EXPECT_EQ(w->panCapacity(), 6) << "a pan of two rows of three: the off-screen level's pace";
 
   bakery::Player* baker = playerOf(game);
   ASSERT_NE(baker, nullptr);
