@@ -290,6 +290,10 @@ TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
     ASSERT_NE(it, buttons.end()) << caption;
     EXPECT_TRUE((*it)->interactable()) << caption;
   }
+  tool.debug();
+  game.steps(20);
+  game.picture("main-debug-page.png");
+  tool.close();
   bakery::BakeryWorld* w = game.world();
   const int pans = w->tileStatus(0).pans;
   tool.advance10Levels();
