@@ -7,6 +7,7 @@
 #include "content/hud/HudAssets.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/WorldWindows.h"
+#include "content/levels/DebugActions.h"
 #include "content/huddemo/HudKit.h"
 #include "content/world/WorldKit.h"
 #include "game/core/debug/Log.h"
@@ -213,6 +214,7 @@ struct Builder {
         ui.node("AltProgress", window.transform(), {0.5f, 0}, {800, 70}, {0, 40});
     auto& alt = ui.text(altBox.transform(), "", 36, HAlign::kCenter, 0x8A7A6E);
 
+    bakery::DebugTool::Actions actions = DebugActions::make(scene, status);
     struct Entry {
       const char* caption;
       GameAction<> action;
@@ -225,15 +227,23 @@ struct Builder {
          HudColors::kPrimary, true},
         {"+1000 gems", call(&bakery::DebugTool::giveGems, "giveGems"), HudColors::kPrimary, true},
         {"Pay tags", call(&bakery::DebugTool::unlockTile, "unlockTile"), HudColors::kSecondary,
-         true},
+         bool(actions.unlockTile)},
         {"Walk the ring", GameAction<>::bind(dbgObj, &RingWalk::step, "RingWalk", "step"),
          HudColors::kSecondary, true},
-        {"All workers", call(&bakery::DebugTool::giveAllWorkers, "giveAllWorkers"), 0, false},
-        {"All pets", call(&bakery::DebugTool::giveAllPets, "giveAllPets"), 0, false},
-        {"Floor +10", call(&bakery::DebugTool::advance10Levels, "advance10Levels"), 0, false},
-        {"Player +10", call(&bakery::DebugTool::advancePlayer10Levels, "advancePlayer10Levels"), 0,
-         false},
-        {"Finish order", call(&bakery::DebugTool::completeBigOrder, "completeBigOrder"), 0, false},
+        {"Unlock all", call(&bakery::DebugTool::unlockAllItems, "unlockAllItems"),
+         HudColors::kSecondary, bool(actions.unlockAllItems)},
+        {"Floor +10", call(&bakery::DebugTool::advance10Levels, "advance10Levels"),
+         HudColors::kSecondary, bool(actions.advanceLevels)},
+        {"Player +10", call(&bakery::DebugTool::advancePlayer10Levels, "advancePlayer10Levels"),
+         HudColors::kSecondary, bool(actions.advancePlayer10Levels)},
+        {"+5 minutes", call(&bakery::DebugTool::advanceTime5Minutes, "advanceTime5Minutes"),
+         HudColors::kSecondary, bool(actions.advanceTime)},
+        {"All workers", call(&bakery::DebugTool::giveAllWorkers, "giveAllWorkers"),
+         HudColors::kSecondary, bool(actions.giveAllWorkers)},
+        {"All pets", call(&bakery::DebugTool::giveAllPets, "giveAllPets"), HudColors::kSecondary,
+         bool(actions.giveAllPets)},
+        {"Finish order", call(&bakery::DebugTool::completeBigOrder, "completeBigOrder"),
+         HudColors::kSecondary, bool(actions.completeBigOrder)},
     };
     int i = 0;
     for (const Entry& e : entries) {
@@ -243,11 +253,6 @@ struct Builder {
       if (!e.wired) b.enable(false);
       ++i;
     }
-    plat::Scene* sc = &scene;
-    bakery::DebugTool::Actions actions;
-    actions.unlockTile = [sc] {
-      if (bakery::World* w = sc->service<bakery::World>()) w->debugUnlockTile();
-    };
     auto& tool = dbgObj.addComponent<bakery::DebugTool>(
         bakery::DebugTool::Links{.debugPage = &page.gameObject(),
                                  .window = &window,
@@ -298,8 +303,9 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.blockerAndManager();
   if (options.debugPage) b.debugPage();
 
+  // The counters take the amounts when the HUD is ready and the world has loaded them (the
+  // player's listener of the ready signal); told now, they would start from an unloaded status.
   canvas.layout();
-  status.systemReady();  // the counters take the current amounts
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIPill.h"
 #include "game/ui/UIRoundRect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraRig.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +18,9 @@
 #include "platform/ui/UiSystem.h"
 
 namespace content {
+namespace {
+constexpr float kFieldOfView = 40.0f;
+}  // namespace
 
 bakery::Loading* LoadingScreen::build(plat::Scene& scene, std::function<void()> startServices) {
   plat::UiSystem* ui = scene.service<plat::UiSystem>();
@@ -23,6 +28,11 @@ bakery::Loading* LoadingScreen::build(plat::Scene& scene, std::function<void()> 
   const plat::IconSheet& icons = ui->resources().icons();
   HudKit kit(scene, &icons, nullptr);
   plat::Canvas& canvas = plat::makeCanvas(scene, "LoadingScreen");
+  // A camera canvas is drawn by a UI camera: the screen's own rig, as the HUD has.
+  plat::CameraRig rig = plat::CameraRig::create(scene, "LoadingCamera", kFieldOfView);
+  canvas.gameObject()
+      .addComponent<bakery::UI>(bakery::UI::Links{})
+      .cameraActivated(rig.ui->gameObject(), rig.root->transform(), kFieldOfView);
   plat::Transform& root = canvas.transform();
 
   plat::RectTransform& sky = kit.fill("Sky", root);

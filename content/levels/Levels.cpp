@@ -12,9 +12,11 @@ void registerLevels(plat::Scene& scene, bool debugPage) {
   debugPage = true;
 #endif
   const LevelOptions options{.debugPage = debugPage};
-  // The loading level fills its second and opens the main level; its screen comes with the HUD.
-  scene.registerLevel(
-      "Loading", [](plat::Scene& s) { s.createObject("Loading").addComponent<bakery::Loading>(); });
+  // The loading screen fills its bar for a second and opens the main level. Without a UI to
+  // draw it on, the bare component still opens the main level.
+  scene.registerLevel("Loading", [](plat::Scene& s) {
+    if (!LoadingScreen::build(s)) s.createObject("Loading").addComponent<bakery::Loading>();
+  });
   scene.registerLevel("Main", [options](plat::Scene& s) { buildMainLevel(s, options); });
   scene.registerLevel("Overview", [options](plat::Scene& s) { buildMainLevel(s, options, true); });
 }

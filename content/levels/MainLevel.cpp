@@ -6,6 +6,7 @@
 #include "content/hud/WorldWindows.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/production/ProductionKit.h"
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitsSetup.h"
@@ -13,7 +14,10 @@
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
 #include "game/core/events/Move.h"
+#include "game/core/events/ReadySignalListener.h"
+#include "game/core/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
+#include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
 #include "platform/base/Random.h"
 #include "platform/base/Rotations.h"
@@ -44,6 +48,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.variables = &kit.variables;
   bakery::WorldLinks links;
   links.random = s.service<plat::Random>();
+  // The hiring system when the scene offers one; until then the world's stand-in.
+  links.workers = s.service<bakery::IWorkerManagement>();
 
   plat::CameraRig rig;
   if (overview) {
@@ -52,6 +58,12 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     const float d = data.floorShape.tileDistance();
     rig.root->transform().setPosition(glm::vec3(-d * 2.0f, 17.0f, 0.5f));
     rig.root->transform().setRotation(plat::math::quatFromEuler(glm::vec3(40.0f, 90.0f, 0.0f)));
+    // No baker to tell the counters the loaded amounts when the HUD is ready: this does.
+    bakery::GameStatusSO* status = &run->gameStatus();
+    s.createObject("StatusReady")
+        .addComponent<bakery::ReadySignalListener>(
+            kit.signals.uiReady,
+            bakery::GameAction<>::call([status] { status->systemReady(); }, "systemReady"));
   } else {
     // The baker, the ways on every floor, the camera that follows and the joystick.
     rig = UnitsSetup::addTo(s, a, kit, *run);
@@ -76,6 +88,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     ovens.floorProgress = &hud.floorProgress;
     if (hud.sounds) ovens.ovenFinished = &hud.sounds->ovenBell();
     ProductionSetup::addTo(s, kit, a, products, ovens);
+    if (const ProductionKit* production = s.service<ProductionKit>())
+      a.panCapacity = production->panShape.capacity();
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, *run);

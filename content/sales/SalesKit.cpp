@@ -4,6 +4,7 @@
 #include "content/characters/CharacterLook.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/sales/SalesMeshes.h"
+#include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
 #include "game/production/CashPile.h"
 #include "game/production/Cashier.h"
@@ -109,6 +110,7 @@ SalesKit::SalesKit(Scene&) {
     look.bodyWidth = 1.3f;
     auto fat = Character::bodyMesh(look);
     auto& c = root.addComponent<bakery::Customer>();
+    c.frustum = &UnitKit::of(s).frustum;  // a sale out of view skips its flights
     c.walkSpeed = 2.6f;
     c.skinnyCookies = 10;
 

@@ -4,10 +4,13 @@
 #include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
+#include "game/core/events/GameEventListener.h"
+#include "game/core/events/ReadySignalListener.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/Player.h"
 #include "game/world/Spend.h"
 #include "game/world/World.h"
+#include "game/world/WorldSignals.h"
 #include "game/world/WorldVariables.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -130,6 +133,9 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       carry.initialCapacity = &v->playerInitialCapacity;
       carry.capacityIncrement = &v->playerCapacityIncrement;
       carry.gameStatus = links.gameStatus;
+      // The first full stack shows the display hint (the world listens).
+      if (bakery::WorldSignals* sig = links.signals)
+        carry.full = [sig] { sig->packFull.rise(); };
       CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;
@@ -139,6 +145,15 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
         const bakery::World* w = v->world.value.get();
         return w ? w->presentTemplate(n) : nullptr;
       };
+    }
+    if (bakery::WorldSignals* sig = links.signals) {
+      root.addComponent<bakery::ReadySignalListener>(
+          sig->uiReady, bakery::GameAction<>::bind(root, &bakery::Player::uiReady, "Player",
+                                                   "uiReady"));
+      // A ladder being climbed moves with the world.
+      root.addComponent<bakery::GameEventFloatListener>(
+          sig->worldMoved, bakery::GameAction<float>::bind(root, &bakery::Unit::worldMoved,
+                                                           "Player", "worldMoved"));
     }
     return root;
   });

@@ -5,6 +5,7 @@
 namespace bakery {
 class Database;
 class GameStatusSO;
+struct WorldSignals;
 struct WorldVariables;
 }  // namespace bakery
 
@@ -18,11 +19,13 @@ struct BakerLinks {
   bakery::WorldVariables* variables = nullptr;  // the player's transform, fall limit, cosmetics
   bakery::GameStatusSO* gameStatus = nullptr;
   bakery::Database* database = nullptr;
+  bakery::WorldSignals* signals = nullptr;  // the HUD's ready signal, the world's moves
 };
 
 // The player: the generated character in white, a kinematic capsule on the player layer, the
-// Player unit with its probe, the slots for the work tool, the hat and the carry stack, and the
-// joystick listener that steers it.
+// Player unit with its probe, the slots for the work tool, the hat and the carry stack, the
+// joystick listener that steers it, and the listeners of the HUD's readiness (the counters then
+// take the loaded amounts) and of the world's moves.
 struct BakerTemplate {
   static plat::Template make(const BakerLinks& links);
   // The tall white hat worn when no other is chosen, and the work tool.

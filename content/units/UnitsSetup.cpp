@@ -7,7 +7,9 @@
 #include "content/units/JoystickHud.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
+#include "game/units/WayManager.h"
 #include "game/world/WorldAssets.h"
+#include "game/world/WorldTile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -18,7 +20,7 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
   UnitKit& units = UnitKit::of(s);
   units.storage.value = a.storage;
   a.playerTemplate =
-      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database()});
+      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database(), &kit.signals});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
   // Every floor gets its ways, laid out in its own space so they move with it.
@@ -26,7 +28,9 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
     a.tileTemplate = plat::Template(a.tileTemplate.name(),
                                     [floor = a.tileTemplate](plat::Scene& sc) -> plat::GameObject& {
                                       plat::GameObject& root = floor.build(sc);
-                                      FloorWays::addTo(sc, root);
+                                      bakery::WayManager& ways = FloorWays::addTo(sc, root);
+                                      if (auto* t = root.getComponent<bakery::WorldTile>())
+                                        t->wayManager.reset(&ways);
                                       return root;
                                     });
   plat::CameraRig rig =

@@ -32,6 +32,7 @@ void Collectible::setColorAndValue(const plat::Color& color, int val) {
 
 void Collectible::accept() {
   if (plat::Tweens* tw = tweens()) tw->cancelAll(gameObject());
+  if (type) type->accepted(*this);
 }
 
 void Collectible::reject() {

@@ -1,16 +1,15 @@
 #include "game/production/CollectibleSpawnerSO.h"
 
+#include <utility>
+
 #include "game/production/Collectible.h"
 
 namespace bakery {
 
-bool CollectibleSpawnerSO::canPickup(Collectible& item, ICarrier& /*unit*/) {
-  if (item.typeProcessComplete) {
-    // A copy: the callback may clear or replace itself.
-    auto done = item.typeProcessComplete;
-    done(item);
-  }
-  return true;
+void CollectibleSpawnerSO::accepted(Collectible& item) {
+  // Taken out before the call: it may set a new one, and it never runs twice for one good.
+  auto done = std::exchange(item.typeProcessComplete, nullptr);
+  if (done) done(item);
 }
 
 }  // namespace bakery

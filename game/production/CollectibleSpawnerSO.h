@@ -4,10 +4,11 @@
 
 namespace bakery {
 
-// Always taken, and the item's own completion runs first (a good with a gem lets it out).
+// Always taken. The item's own completion (a good with a gem lets it out) runs once, when a
+// stack takes it in: a full stack that only touches the item runs nothing.
 class CollectibleSpawnerSO : public CollectibleTypeSO {
  public:
-  bool canPickup(Collectible& item, ICarrier& unit) override;
+  void accepted(Collectible& item) override;
 };
 
 }  // namespace bakery

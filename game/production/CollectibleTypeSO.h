@@ -13,6 +13,8 @@ class CollectibleTypeSO : public plat::Object {
  public:
   virtual ~CollectibleTypeSO() = default;
   virtual bool canPickup(Collectible& item, ICarrier& unit);
+  // The item was taken into a stack: once per pick-up, after the stack found room for it.
+  virtual void accepted(Collectible& /*item*/) {}
 };
 
 }  // namespace bakery

@@ -50,11 +50,15 @@ void Display::onEnable() {
   if (BakeryTile* t = tile.get()) {
     registeredTile_.reset(t);
     t->registerRecycler(*this);
+    t->setDisplayHint(this);
   }
 }
 
 void Display::onDisable() {
-  if (BakeryTile* t = registeredTile_.get()) t->unregisterRecycler(*this);
+  if (BakeryTile* t = registeredTile_.get()) {
+    t->unregisterRecycler(*this);
+    if (t->displayHint() == this) t->setDisplayHint(nullptr);
+  }
   registeredTile_.reset();
   registerPulse(false);
   keepSelling_ = false;

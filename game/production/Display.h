@@ -11,6 +11,7 @@
 #include "game/core/events/IMove.h"
 #include "game/core/pool/Pool.h"
 #include "game/production/Imprint.h"
+#include "game/world/IDisplayHint.h"
 #include "game/world/IRecycle.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
@@ -39,7 +40,7 @@ class SoundEffectSO;
 // A floor's display: a grid of jars that carriers unload their floor's goods into, and that the
 // sale hands goods from to the front customer while somebody stands at the register. It counts
 // every good it holds; the jars show at most maxStock of them.
-class Display : public plat::Component, public IMove, public IRecycle {
+class Display : public plat::Component, public IMove, public IRecycle, public IDisplayHint {
  public:
   Display();
   ~Display() override;
@@ -89,7 +90,7 @@ class Display : public plat::Component, public IMove, public IRecycle {
   // The register's first seller starts the sale, its last one stops it.
   void sell(bool haptics);
   void stopSelling();
-  void showSignal();
+  void showSignal() override;
   void worldMoved(float distance);
   // The oven lays goods at its product's yaw.
   void setYAngle(float yaw) { yAngle_ = yaw; }

@@ -33,7 +33,8 @@ class Dropable : public PoolItem {
   plat::Weak<plat::Rigidbody> body;
   // Per-use payload: a pan slot, a jar index, a pile's data.
   std::any param;
-  // Run by the item's type policy when a unit takes it (spawns a gem, credits a reward).
+  // Run by the item's type policy: once when a stack takes it in (a gem pops out of a good),
+  // or in place of a pick-up (a reward flown to the HUD).
   std::function<void(Dropable&)> typeProcessComplete;
 
   // Re-parents and places it locally; `align` also clears its local rotation.

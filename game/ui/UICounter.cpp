@@ -27,6 +27,7 @@ void UICounter::onCreate() {
   UIBasicElement::onCreate();
   if (plat::Label* l = counter_.get()) l->setText("0");
   value_ = 0.0f;
+  told_ = false;
   updateIcon();
 }
 
@@ -41,7 +42,10 @@ void UICounter::updateCounter(float nc) {
     return;
   }
   plat::Tweens* tw = tweens();
-  if (std::fabs(nc - value_) < kInstantBelow || !tw || !isActiveAndEnabled()) {
+  // The first amount replaces the placeholder: a resumed save is not a gain to count up to.
+  const bool first = !told_;
+  told_ = true;
+  if (first || std::fabs(nc - value_) < kInstantBelow || !tw || !isActiveAndEnabled()) {
     value_ = nc;
     show(nc);
     return;

@@ -14,7 +14,7 @@ class Label;
 namespace bakery {
 
 // A currency counter: its number counts over a second to each new amount, in the compact
-// format; changes smaller than 4 show at once.
+// format; the first amount it is told and changes smaller than 4 show at once.
 class UICounter : public UIBasicElement {
  public:
   static constexpr float kCountSeconds = 1.0f;
@@ -44,6 +44,7 @@ class UICounter : public UIBasicElement {
   float value_ = 0.0f;
   float from_ = 0.0f;
   bool updating_ = false;
+  bool told_ = false;  // an amount has replaced the placeholder "0"
   plat::TweenId count_;
 };
 

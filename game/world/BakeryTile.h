@@ -15,6 +15,7 @@ class BakeryTileStatus;
 class BakeryWorld;
 class FloorOffice;
 class GameLoopInfo;
+class IDisplayHint;
 class ProductListSO;
 class ReadySignalSO;
 
@@ -42,6 +43,9 @@ class BakeryTile : public WorldTile {
   void becameActive() override;
 
   BakeryTileStatus* record() const;
+  // The floor's display, while it is enabled.
+  void setDisplayHint(IDisplayHint* hint) { displayHint_ = hint; }
+  IDisplayHint* displayHint() const { return displayHint_; }
   // The offer waiting for the player's choice.
   bool choosing() const { return choosing_; }
   const std::array<int, 2>& woptions() const { return woptions_; }
@@ -52,6 +56,7 @@ class BakeryTile : public WorldTile {
 
   std::array<int, 2> woptions_{0, 0};
   bool choosing_ = false;
+  IDisplayHint* displayHint_ = nullptr;
 };
 
 }  // namespace bakery

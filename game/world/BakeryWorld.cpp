@@ -2,12 +2,15 @@
 
 #include "game/core/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
+#include "game/units/Player.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/FloorOffice.h"
 #include "game/world/IAwardManagement.h"
 #include "game/world/IBigOrders.h"
+#include "game/world/IDisplayHint.h"
 #include "game/world/IWorldPopups.h"
 #include "game/world/ProductListSO.h"
+#include "game/world/ProductOffer.h"
 #include "game/world/WorldConfigSO.h"
 #include "game/world/WorldSignals.h"
 #include "game/world/WorldVariables.h"
@@ -36,6 +39,7 @@ void BakeryWorld::initialize() {
   // 4.
   gameObject().setName(c ? c->worldName : std::string("Crumbleton"));
   // 5.
+  panCapacity_ = assets_.panCapacity;
   if (WorldVariables* v = assets_.variables) {
     if (c) {
       v->heightSignDescrip.value = c->heigthDesctip;
@@ -120,8 +124,12 @@ std::string BakeryWorld::tileName(int number) const {
 }
 
 void BakeryWorld::packFull() {
+  // The first full stack: the display is where it goes.
   GameStatusSO* status = assets_.gameStatus;
-  if (status && status->hideDisplayMessage()) status->showDisplayMessage();
+  if (!status || !status->hideDisplayMessage()) return;
+  status->showDisplayMessage();
+  if (auto* b = dynamic_cast<BakeryTile*>(woken_[0].tile.get()))
+    if (IDisplayHint* hint = b->displayHint()) hint->showSignal();
 }
 
 void BakeryWorld::prepareTile(WorldTile& t) {
@@ -136,6 +144,25 @@ void BakeryWorld::prepareTile(WorldTile& t) {
 
 void BakeryWorld::resetPresents() {
   if (assets_.gameStatus) assets_.gameStatus->resetPresents();
+  if (Player* p = spawnedPlayer()) p->resetPresents();
+}
+
+WorldTileStatus& BakeryWorld::debugTileStatus(int number) {
+  while (recordCount() <= number) appendRecord(recordCount());
+  BakeryTileStatus& r = record(number);
+  const int products = assets_.productList ? assets_.productList->count() : 0;
+  r.bakedGood = ProductOffer::firstUnused(number, products, productsBelow(number));
+  return r;
+}
+
+void BakeryWorld::debugUnlockAllItems() {
+  const int products = assets_.productList ? assets_.productList->count() : 0;
+  if (recordCount() >= products) return;
+  // Each bought floor takes its product without asking.
+  const bool asked = debug;
+  debug = true;
+  for (int i = products - recordCount() + 1; i > 0; --i) debugUnlockTile();
+  debug = asked;
 }
 
 void BakeryWorld::resetOffices() {

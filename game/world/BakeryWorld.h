@@ -33,8 +33,13 @@ class BakeryWorld : public WorldOf<BakeryTileStatus> {
   // The products of floors 0 .. number - 1.
   std::vector<int> productsBelow(int number) const;
   bool notifyCookieMonster() const { return notifyCookieMonster_; }
+  // Goods one pan holds: a floor's level grows by one for every so many sold off screen.
+  int panCapacity() const { return panCapacity_; }
+  // The presents: none equipped in the game status, the player back in its own tool and hat.
   void resetPresents();
   void resetOffices();
+  // Buys floors until every product is baked somewhere, each taking the lowest product left.
+  void debugUnlockAllItems() override;
 
   void onStart() override;
   void onAppQuit() override;
@@ -42,6 +47,7 @@ class BakeryWorld : public WorldOf<BakeryTileStatus> {
  protected:
   void initialize() override;
   void prepareTile(WorldTile& tile) override;
+  WorldTileStatus& debugTileStatus(int number) override;
 
  private:
   void makePools();
@@ -49,6 +55,7 @@ class BakeryWorld : public WorldOf<BakeryTileStatus> {
 
   std::vector<std::unique_ptr<Pool<PoolItem>>> pools_;
   bool notifyCookieMonster_ = true;
+  int panCapacity_ = 0;
 };
 
 }  // namespace bakery

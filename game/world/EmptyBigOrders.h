@@ -8,6 +8,7 @@ namespace bakery {
 class EmptyBigOrders final : public IBigOrders {
  public:
   void initialize() override {}
+  void advanceTime(float) override {}
 };
 
 }  // namespace bakery

@@ -17,11 +17,14 @@ class PlotSubtile : public WorldSubtile {
 
   std::string fileName() const override { return recordName_; }
   UnlockableStatus& loadStatus(int number) override;
+  // This plot's own floor: paid at its tag. Another floor's: that record is saved bought.
   void debugUnlock(int number, float price) override;
 
   UnlockableStatus* record() const { return record_.get(); }
 
  private:
+  std::unique_ptr<UnlockableStatus> load(int number) const;
+
   std::string recordName_;
   std::unique_ptr<UnlockableStatus> record_;
 };

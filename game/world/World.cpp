@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "game/core/Database.h"
+#include "game/core/UnlockableStatus.h"
 #include "game/core/WorldTileStatus.h"
 #include "game/core/events/Movers.h"
 #include "game/core/status/GameStatusSO.h"
+#include "game/units/Player.h"
 #include "game/world/EmptyAwardManagement.h"
 #include "game/world/EmptyBigOrders.h"
 #include "game/world/EmptyWorkerManagement.h"
@@ -18,6 +20,7 @@
 #include "game/world/TileSO.h"
 #include "game/world/WorldConfigSO.h"
 #include "game/world/WorldSignals.h"
+#include "game/world/WorldSubtile.h"
 #include "game/world/WorldTile.h"
 #include "game/world/WorldTileProfileSO.h"
 #include "game/world/WorldVariables.h"
@@ -212,7 +215,6 @@ void World::recycleSlot(int s, int number, float x) {
   if (!t) return;
   // A floor with no record yet gets its defaults, as a missing record always does.
   while (recordCount() <= number) appendRecord(recordCount());
-  const float oldX = t->transform().localPosition().x;
   t->saveStatus();
   const WorldTileProfileSO* profile =
       profCount_ > 0 ? assets_.colorProfile[static_cast<size_t>(number % profCount_)] : nullptr;
@@ -220,8 +222,8 @@ void World::recycleSlot(int s, int number, float x) {
   t->initialize({x, 0.0f, 0.0f}, profile ? *profile : kPlain, price(number), tileRecord(number),
                 number, false);
   t->recycle();
+  // The units are placed anew on floor `number`: no world move to tell them on top.
   links_.workers->moveUnits(slotRef, number);
-  links_.workers->worldMoved(slotRef, x - oldX);
 }
 
 void World::moveSlot(int s, float x) {
@@ -363,12 +365,44 @@ void World::debugEnterTile(int number) {
     tileAwoke();
 }
 
+void World::playerDance(bool on) {
+  if (Player* p = spawnedPlayer()) p->dance(on);
+}
+
+Player* World::spawnedPlayer() const {
+  plat::GameObject* p = player_.get();
+  return p ? p->getComponent<Player>() : nullptr;
+}
+
 void World::debugUnlockTile() {
+  // 1. A loaded floor still for sale.
   for (const AwakeTile& s : woken_)
     if (WorldTile* t = s.tile.get(); t && !tileRecord(t->number).unlocked && t->cost() > 0.0f) {
       t->debugUnlock();
+      for (auto& w : t->subtiles)
+        if (WorldSubtile* sub = w.get())
+          if (const UnlockableStatus* r = sub->currentStatus(); r && !r->unlocked)
+            static_cast<Unlockable&>(*sub).debugUnlock();
       return;
     }
+  // 2. The next floor, out of view: its records. The last record is the floor for sale.
+  int n = recordCount();
+  if (n > 0 && !tileRecord(n - 1).unlocked) n -= 1;
+  WorldTileStatus& bought = debugTileStatus(n);
+  bought.unlocked = true;
+  bought.payed = n <= 1 ? price(n) : 2.0f * price(n);  // what the floor's tag asks
+  bought.onboardingComplete = true;
+  while (recordCount() <= n + 1) appendRecord(recordCount());
+  WorldTileStatus& next = tileRecord(n + 1);
+  next.unlocked = false;
+  next.payed = 0.0f;
+  saveTileStatus(n, bought);
+  saveTileStatus(n + 1, next);
+  // Its areas, through the areas of the floor in slot 0 (they know their records).
+  if (WorldTile* t = woken_[0].tile.get())
+    for (auto& w : t->subtiles)
+      if (WorldSubtile* sub = w.get())
+        sub->debugUnlock(n, sub->priceFormula ? sub->priceFormula->getPrice(n) : 0.0f);
 }
 
 }  // namespace bakery

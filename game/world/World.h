@@ -23,6 +23,7 @@ class IBigOrders;
 class IWorkerManagement;
 class IWorldAnalytics;
 class IWorldPopups;
+class Player;
 class WorldTile;
 class WorldTileStatus;
 
@@ -58,6 +59,8 @@ class World : public plat::Component, public IMove {
   glm::vec3 rightmostPoint() const;
   void pause();
   void resume();
+  // The office's dance floor: the spawned player dances (or stops).
+  void playerDance(bool on);
   float price(int number) const;
 
   int leftTile() const { return leftTile_; }
@@ -76,6 +79,8 @@ class World : public plat::Component, public IMove {
 
   // Debug: make `number` the player's floor, as walking onto it would.
   void debugEnterTile(int number);
+  // Debug: a loaded floor still for sale is paid at once, with its areas; when every loaded
+  // floor is bought, the next floor's records are written bought (its areas too).
   virtual void debugUnlockTile();
   virtual void debugUnlockAllItems() {}
 
@@ -90,6 +95,9 @@ class World : public plat::Component, public IMove {
   virtual void appendRecord(int number) = 0;
   // The bakery's own set-up, after the records and the game status are loaded.
   virtual void initialize();
+  // The record of floor `number` (loaded if need be) as a debug purchase fills it before it is
+  // marked bought: the bakery gives it a product.
+  virtual WorldTileStatus& debugTileStatus(int number) = 0;
   // Wires a new floor object to what the world knows.
   virtual void prepareTile(WorldTile& tile);
   virtual void simulate(float deltaTime);
@@ -100,6 +108,7 @@ class World : public plat::Component, public IMove {
   void recycleSlot(int slot, int number, float x);
   void moveSlot(int slot, float x);
   void shiftPlayer(float dx);
+  Player* spawnedPlayer() const;
 
   WorldAssets assets_;
   WorldLinks links_;

@@ -37,6 +37,7 @@ struct WorldAssets {
   const ProgressStepListSO* stepList = nullptr;
   ProgessSO* progressSteps = nullptr;
   const TileSO* tileShape = nullptr;  // the floor template's slab: it fixes the tile distance
+  int panCapacity = 0;                // goods an oven's pan holds
   plat::Template tileTemplate;
   plat::Template playerTemplate;  // none until the player exists
   plat::Template workToolTemplate;

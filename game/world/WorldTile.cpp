@@ -4,6 +4,7 @@
 
 #include "game/core/Database.h"
 #include "game/core/WorldTileStatus.h"
+#include "game/units/WayManager.h"
 #include "game/world/Bridge.h"
 #include "game/world/IActivate.h"
 #include "game/world/IRecycle.h"
@@ -50,6 +51,11 @@ void WorldTile::initialize(const glm::vec3& pos, const WorldTileProfileSO& profi
     children_ = static_cast<int>(subtiles.size());
     for (size_t i = 0; i < recyclers_.size(); ++i) recyclers_[i]->initialize();
     initialized_ = true;
+  }
+
+  if (const WayManager* ways = wayManager.get()) {
+    status.wayWork = ways->workDistances();
+    status.waySell = ways->sellDistances();
   }
 
   initializeChildren(num);

@@ -18,6 +18,7 @@ namespace bakery {
 
 class IActivate;
 class IRecycle;
+class WayManager;
 class WorldSubtile;
 class WorldTileProfileSO;
 class WorldTileStatus;
@@ -36,6 +37,9 @@ class WorldTile : public UnlockableTile {
   std::vector<plat::Weak<plat::MeshRenderer>> renderers;
   std::vector<plat::Weak<WorldSubtile>> subtiles;
   std::vector<plat::Weak<plat::GameObject>> particleSystems;
+  // The floor's ways: their lengths go into every record the floor takes, for the workers
+  // simulated off screen.
+  plat::Weak<WayManager> wayManager;
   GameEventFloatSO* worldTileUnlocked = nullptr;
   float groundDetectorAltitude = 0.0f;
 

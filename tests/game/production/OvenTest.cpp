@@ -212,6 +212,28 @@ TEST(OvenGems, AGoodWithAGemLetsItPopOutWhenTaken) {
   EXPECT_FALSE(f.scene.find("confetii-0")) << "the burst went back to its pool";
 }
 
+TEST(OvenGems, AGoodLetsItsGemOutOnceAndOnlyWhenAStackTakesIt) {
+  OvenFixture f;
+  f.record.gemsUnlocked = true;
+  f.gemChance.value = 1.0f;
+  Oven& oven = f.build();
+  f.playerOnFloor(false);
+  Cookie& good = *oven.deliverPan()->cookieList()[2];
+  // A full stack that keeps touching the good takes nothing and lets nothing out.
+  auto full = f.makeStack({3, 0.5f, -1.6f}, true, 1);
+  full.stack->hardUpgrade(-5);
+  ASSERT_TRUE(full.stack->isPackFull());
+  for (int i = 0; i < 5; ++i) full.stack->take(good);
+  EXPECT_EQ(f.scene.find("gems-0"), nullptr);
+  EXPECT_EQ(full.stack->collectedItems(), 0);
+  // Taken: one gem. Dropped and taken again: none more.
+  f.carrier.stack->take(good);
+  EXPECT_NE(f.scene.find("gems-0"), nullptr);
+  f.carrier.stack->reset();
+  f.carrier.stack->take(good);
+  EXPECT_EQ(f.scene.find("gems-1"), nullptr);
+}
+
 TEST(OvenRecycle, ASavedDeliveryPanComesBackWithGoodsOnlyWhereTheyWere) {
   struct Case {
     std::vector<bool> saved;

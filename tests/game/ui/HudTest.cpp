@@ -149,7 +149,16 @@ TEST_F(Counter, SmallChangesShowAtOnceLargeOnesCountUp) {
   EXPECT_FALSE(counter->updating());
 }
 
+TEST_F(Counter, TheFirstAmountShowsAtOnce) {
+  counter->updateCounter(496);  // a resumed save: no count up from the placeholder
+  EXPECT_EQ(counter->shown(), "496");
+  EXPECT_FALSE(counter->updating());
+  counter->updateCounter(5000);
+  EXPECT_TRUE(counter->updating());
+}
+
 TEST_F(Counter, AChangeDuringTheCountMovesItsTarget) {
+  counter->updateCounter(0);
   counter->updateCounter(5000);
   seconds(0.5f);
   counter->updateCounter(25000);

@@ -1,0 +1,333 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../../support/ScratchFolder.h"
+#include "GameLevel.h"
+#include "content/data/GameData.h"
+#include "content/units/UnitKit.h"
+#include "game/core/BakeryTileStatus.h"
+#include "game/core/Database.h"
+#include "game/core/CookieMonsterStatus.h"
+#include "game/core/GameStatus.h"
+#include "game/core/UnlockableStatus.h"
+#include "game/production/Collector.h"
+#include "game/production/Cookie.h"
+#include "game/production/Customer.h"
+#include "game/production/Display.h"
+#include "game/production/Oven.h"
+#include "game/production/Pan.h"
+#include "game/ui/DebugTool.h"
+#include "game/ui/UIButton.h"
+#include "game/units/CameraMover.h"
+#include "game/units/Player.h"
+#include "game/units/WayManager.h"
+#include "game/world/BakeryTile.h"
+#include "game/world/IWorkerManagement.h"
+#include "game/world/PriceTag.h"
+#include "game/world/WorldTile.h"
+#include "platform/physics/Collider.h"
+
+namespace content {
+namespace {
+
+using testing::GameLevel;
+using ::testing::ElementsAre;
+using ::testing::FloatNear;
+using ::testing::Pointwise;
+
+// Saves floors 0 .. unlocked - 1 bought, each with its own product, and the next one for sale.
+std::function<void(plat::Scene&)> boughtFloors(int unlocked) {
+  return [unlocked](plat::Scene& s) {
+    GameRun* run = GameRun::of(s);
+    ASSERT_NE(run, nullptr);
+    for (int i = 0; i <= unlocked; ++i) {
+      bakery::BakeryTileStatus r;
+      r.unlocked = i < unlocked;
+      r.bakedGood = i % 8;
+      run->database().save("wt", i, r);
+    }
+  };
+}
+
+// Worker management as the world meets it, with no workers: it answers and records.
+struct FakeWorkers : bakery::IWorkerManagement {
+  void load() override {}
+  void startSimulation(int, int) override {}
+  void setGemProbability(float) override {}
+  bakery::AwakeTile awakeTile(bakery::WorldTile& tile) override {
+    bakery::AwakeTile slot;
+    slot.tile.reset(&tile);
+    return slot;
+  }
+  void moveUnits(bakery::AwakeTile& slot, int number) override {
+    calls.push_back("move " + std::to_string(slot.tile->number) + " to " + std::to_string(number));
+  }
+  void worldMoved(bakery::AwakeTile& slot, float dx) override {
+    calls.push_back("shift " + std::to_string(slot.tile->number) + " by " +
+                    std::to_string(static_cast<int>(dx * 10.0f)));
+  }
+  bool hasFirstWorker() const override { return hired; }
+  void onFirstWorker(std::function<void()> callback) override { firstWorker = std::move(callback); }
+  void simulate(float) override {}
+
+  bool hired = false;
+  std::function<void()> firstWorker;
+  std::vector<std::string> calls;
+};
+
+std::function<void(plat::Scene&)> offer(FakeWorkers& workers,
+                                        std::function<void(plat::Scene&)> more = {}) {
+  return [&workers, more](plat::Scene& s) {
+    s.provide<bakery::IWorkerManagement>(workers);
+    if (more) more(s);
+  };
+}
+
+bakery::Player* playerOf(GameLevel& game) {
+  plat::GameObject* p = game.world() ? game.world()->currentPlayer() : nullptr;
+  return p ? p->getComponent<bakery::Player>() : nullptr;
+}
+
+TEST(ResumedGame, TheCountersShowTheStoredAmountsFromTheFirstFrame) {
+  ScratchFolder dir;
+  {
+    GameLevel first(dir.path().string(), "Main");
+    if (!first.engine) GTEST_SKIP() << "no offscreen GL here";
+    first.status().rewardCoins(496);
+    first.status().rewardGems(37);
+    first.steps(2);
+  }
+  GameLevel game(dir.path().string(), "Main");
+  game.steps(1);
+  EXPECT_EQ(game.label("CoinsNumber"), "496");
+  EXPECT_EQ(game.label("GemsNumber"), "37");
+  game.picture("resumed-first-frame.png");
+  game.status().rewardCoins(1000);  // later changes still count up
+  game.steps(10);
+  EXPECT_NE(game.label("CoinsNumber"), "1496");
+  game.steps(50);
+  EXPECT_EQ(game.label("CoinsNumber"), "1496");
+}
+
+TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
+  ScratchFolder dir;
+  GameLevel game(dir.path().string(), "Main", boughtFloors(2));
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  game.steps(30);
+  const bakery::CameraFrustumSO* camera = &UnitKit::of(game.scene()).frustum;
+  const std::vector<bakery::CameraMover*> movers = game.all<bakery::CameraMover>();
+  ASSERT_EQ(movers.size(), 1u);
+  EXPECT_EQ(movers.front()->frustum, camera);
+  const std::vector<bakery::Customer*> customers = game.all<bakery::Customer>();
+  ASSERT_FALSE(customers.empty());
+  int seen = 0;
+  for (bakery::Customer* c : customers) {
+    EXPECT_EQ(c->frustum, camera);
+    if (c->applyEffects()) ++seen;
+  }
+  EXPECT_GT(seen, 0) << "the queue of floor 0 is on screen";
+  // Far off the screen a sale runs without its flights.
+  bakery::Customer* far = customers.front();
+  far->transform().setPosition({500.0f, 0.0f, 500.0f});
+  game.steps(2);
+  EXPECT_FALSE(far->applyEffects());
+}
+
+TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
+  ScratchFolder dir;
+  FakeWorkers workers;
+  GameLevel game(dir.path().string(), "Main", offer(workers));
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  bakery::BakeryWorld* w = game.world();
+  ASSERT_NE(w, nullptr);
+  bakery::WorldTile* floor = w->tile(1);
+  ASSERT_NE(floor, nullptr);
+  bakery::PriceTag* tag = floor->priceTag.get();
+  ASSERT_NE(tag, nullptr);
+  game.status().rewardCoins(1000);
+  bakery::Player* baker = playerOf(game);
+  ASSERT_NE(baker, nullptr);
+  const auto standOnTag = [&] {
+    baker->transform().setPosition(tag->transform().position() + glm::vec3(0, 0.05f, 0));
+    game.steps(150);
+  };
+  standOnTag();
+  EXPECT_FLOAT_EQ(game.status().coins(), 1000.0f) << "nothing is paid before the first worker";
+  EXPECT_FALSE(w->tileStatus(1).unlocked);
+  ASSERT_TRUE(workers.firstWorker);
+  baker->transform().setPosition({0.0f, 0.5f, 0.0f});
+  game.steps(5);
+  workers.hired = true;
+  workers.firstWorker();
+  standOnTag();
+  EXPECT_LT(game.status().coins(), 1000.0f) << "hired: the tag takes the price";
+}
+
+TEST(MainLevelFloorOne, IsForSaleAtOnceWithTheStandIn) {
+  ScratchFolder dir;
+  GameLevel game(dir.path().string(), "Main");
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  bakery::WorldTile* floor = game.world()->tile(1);
+  ASSERT_NE(floor, nullptr);
+  for (auto& c : floor->priceTag->colliders) EXPECT_TRUE(c->enabled());
+}
+
+TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
+  ScratchFolder dir;
+  FakeWorkers workers;
+  workers.hired = true;
+  GameLevel game(dir.path().string(), "Main", offer(workers, boughtFloors(5)));
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  bakery::BakeryWorld* w = game.world();
+  ASSERT_NE(w, nullptr);
+  game.steps(2);
+  const bakery::WayManager* ways = w->tile(0)->wayManager.get();
+  ASSERT_NE(ways, nullptr);
+  const std::vector<float> work = ways->workDistances(), sell = ways->sellDistances();
+  ASSERT_EQ(work.size(), 2u);
+  ASSERT_EQ(sell.size(), 1u);
+  EXPECT_GT(work[0], 0.5f);
+  for (int n = 0; n <= 2; ++n) {
+    EXPECT_EQ(w->tileStatus(n).wayWork, w->tile(n)->wayManager->workDistances()) << n;
+    EXPECT_EQ(w->tileStatus(n).waySell, w->tile(n)->wayManager->sellDistances()) << n;
+  }
+  EXPECT_TRUE(w->tileStatus(3).wayWork.empty()) << "not loaded yet";
+  EXPECT_EQ(w->panCapacity(), 6) << "a pan of two rows of three: the off-screen level's pace";
+
+  bakery::Player* baker = playerOf(game);
+  ASSERT_NE(baker, nullptr);
+  const float ladderX = baker->ladderPoint().x;
+  workers.calls.clear();
+  w->debugEnterTile(1);
+  w->debugEnterTile(2);  // the rightmost floor: slot 0 becomes floor 3
+  ASSERT_NE(w->tile(3), nullptr);
+  const int d10 = static_cast<int>(w->tileDistance() * 10.0f);
+  EXPECT_THAT(workers.calls,
+              ElementsAre("move 3 to 3", "shift 1 by " + std::to_string(-d10),
+                          "shift 2 by " + std::to_string(-d10)));
+  EXPECT_THAT(w->tileStatus(3).wayWork, Pointwise(FloatNear(1e-4f), work));
+  EXPECT_THAT(w->tileStatus(3).waySell, Pointwise(FloatNear(1e-4f), sell));
+  const auto saved = GameRun::of(game.scene())->database().load<bakery::BakeryTileStatus>("wt", 0);
+  EXPECT_EQ(saved.wayWork, work) << "floor 0 saved as it left the ring";
+  EXPECT_EQ(saved.waySell, sell);
+  EXPECT_FLOAT_EQ(baker->ladderPoint().x, ladderX - w->tileDistance()) << "the baker moved too";
+}
+
+TEST(MainLevelBaker, DancesAndPutsItsPresentsAwayThroughTheWorld) {
+  ScratchFolder dir;
+  GameLevel game(dir.path().string(), "Main");
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  bakery::Player* baker = playerOf(game);
+  ASSERT_NE(baker, nullptr);
+  game.world()->playerDance(true);
+  EXPECT_TRUE(baker->dances());
+  game.world()->playerDance(false);
+  EXPECT_FALSE(baker->dances());
+
+  const plat::Template* ownHat = baker->currentHat();
+  ASSERT_NE(ownHat, nullptr);
+  baker->replaceHat(nullptr);
+  game.status().setDefaultHat(0);
+  game.world()->resetPresents();
+  EXPECT_EQ(game.status().selectedHat(), -1);
+  ASSERT_NE(baker->currentHat(), nullptr) << "back in the toque";
+  EXPECT_NE(baker->hatInstance(), nullptr);
+}
+
+TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
+  ScratchFolder dir;
+  GameLevel game(dir.path().string(), "Main");
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  game.steps(5);
+  ASSERT_TRUE(game.status().hideDisplayMessage());
+  auto* floor = dynamic_cast<bakery::BakeryTile*>(game.world()->tile(0));
+  ASSERT_NE(floor, nullptr);
+  auto* display = floor->gameObject().getComponentInChildren<bakery::Display>();
+  ASSERT_NE(display, nullptr);
+  plat::GameObject& marker = game.scene().createObject("marker");
+  marker.setActive(false);
+  display->signal.reset(&marker);
+
+  bakery::Player* baker = playerOf(game);
+  ASSERT_NE(baker, nullptr);
+  auto* stack = baker->gameObject().getComponentInChildren<bakery::Collector>();
+  ASSERT_NE(stack, nullptr);
+  auto* oven = floor->gameObject().getComponentInChildren<bakery::Oven>();
+  ASSERT_NE(oven, nullptr);
+  ASSERT_NE(oven->deliverPan(), nullptr);
+  for (int round = 0; round < 4 && !stack->isPackFull(); ++round) {
+    std::vector<plat::Weak<bakery::Cookie>> goods;
+    for (bakery::Cookie* c : oven->deliverPan()->cookieList()) goods.emplace_back(c);
+    for (auto& g : goods)
+      if (bakery::Cookie* c = g.get(); c && !stack->isPackFull()) stack->take(*c);
+    game.steps(100);
+  }
+  ASSERT_TRUE(stack->isPackFull());
+  EXPECT_TRUE(marker.activeSelf());
+  EXPECT_FALSE(game.status().hideDisplayMessage());
+  EXPECT_FALSE(GameRun::of(game.scene())->database().load<bakery::GameStatus>("gs", 0)
+                   .hideDisplayMessage);
+}
+
+TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
+  ScratchFolder dir;
+  GameLevel game(dir.path().string(), "Main");
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  game.steps(5);
+  std::vector<bakery::DebugTool*> tools = game.all<bakery::DebugTool>();
+  ASSERT_EQ(tools.size(), 1u);
+  bakery::DebugTool& tool = *tools.front();
+  const std::vector<bakery::UIButton*> buttons = game.all<bakery::UIButton>();
+  for (const char* caption : {"Floor +10", "Unlock all", "Player +10", "+5 minutes"}) {
+    auto it = std::find_if(buttons.begin(), buttons.end(),
+                           [&](auto* b) { return b->gameObject().name() == caption; });
+    ASSERT_NE(it, buttons.end()) << caption;
+    EXPECT_TRUE((*it)->interactable()) << caption;
+  }
+  tool.debug();
+  game.steps(20);
+  game.picture("main-debug-page.png");
+  tool.close();
+  bakery::BakeryWorld* w = game.world();
+  const int pans = w->tileStatus(0).pans;
+  tool.advance10Levels();
+  EXPECT_EQ(w->tileStatus(0).pans, pans + 10);
+
+  const int level = game.status().playerLevel();
+  tool.advancePlayer10Levels();
+  EXPECT_EQ(game.status().playerLevel(), level + 10);
+  tool.advanceTime5Minutes();  // no Big Orders yet: nothing to move, nothing breaks
+
+  tool.unlockAllItems();
+  game.steps(60);
+  const int products = GameRun::of(game.scene())->data().products.count();
+  ASSERT_EQ(w->recordCount(), products + 1);
+  std::vector<int> baked;
+  for (int n = 0; n < products; ++n) {
+    EXPECT_TRUE(n == 0 || w->tileStatus(n).unlocked) << n;  // floor 0 is never for sale
+    baked.push_back(w->tileStatus(n).bakedGood);
+  }
+  std::sort(baked.begin(), baked.end());
+  EXPECT_EQ(std::unique(baked.begin(), baked.end()), baked.end()) << "every product once";
+  EXPECT_FALSE(w->tileStatus(products).unlocked);
+  bakery::Database& db = GameRun::of(game.scene())->database();
+  const auto last = db.load<bakery::BakeryTileStatus>("wt", products - 1);
+  EXPECT_TRUE(last.unlocked);
+  EXPECT_TRUE(last.onboardingComplete);
+  EXPECT_FALSE(db.load<bakery::BakeryTileStatus>("wt", products).unlocked);
+  EXPECT_EQ(db.count("wt"), products + 1);
+  // Bought out of view, with its areas.
+  for (const char* area : {"ps", "wh"})
+    EXPECT_TRUE(db.load<bakery::UnlockableStatus>(area, products - 1).unlocked) << area;
+  EXPECT_TRUE(db.load<bakery::CookieMonsterStatus>("cm", products - 1).unlocked);
+  EXPECT_EQ(game.scene().find("BakeSelection"), nullptr) << "no window asked for a product";
+}
+
+}  // namespace
+}  // namespace content
