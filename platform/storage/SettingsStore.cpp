@@ -132,11 +132,17 @@ void SettingsStore::openToLook(const Options& options) {
     setStatus(StoreStatus::Code::Unavailable, "no settings file at " + file_.string());
     return;
   }
-  int rc = tryOpen(SQLITE_OPEN_READONLY, options, &why);
-  if (rc != SQLITE_OK && rc != kNotOurs && !isDamage(rc)) {
+  // Without a log beside it the file alone is the whole save: read it as it is, so that not even
+  // SQLite's side files appear. With one (a game is running, or was stopped) the log is read too.
+  std::filesystem::path wal = file_;
+  wal += "-wal";
+  const bool logBeside = std::filesystem::exists(wal, ec);
+  const std::string immutable = sqliteUri(file_, "immutable=1");
+  int rc = logBeside ? tryOpen(SQLITE_OPEN_READONLY, options, &why)
+                     : tryOpen(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options, &why, immutable);
+  if (rc != SQLITE_OK && rc != kNotOurs && !isDamage(rc) && logBeside) {
     closeDb();
-    rc = tryOpen(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options, &why,
-                 sqliteUri(file_, "immutable=1"));
+    rc = tryOpen(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options, &why, immutable);
   }
   if (rc == SQLITE_OK) {
     readOnly_ = true;
