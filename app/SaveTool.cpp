@@ -30,6 +30,10 @@ constexpr int kWrong = 2;
 constexpr const char* kFormat = "bakery-save";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxDepth = 32;  // records nest three levels; printing deep JSON recurses
+// A whole save is tens of kilobytes and a record a few hundred bytes: far past both is no save,
+// and would cost its memory at every start of the game.
+constexpr std::uintmax_t kMaxImportBytes = 8u << 20;
+constexpr std::size_t kMaxEntryBytes = 256u << 10;
 
 constexpr const char* kUsage =
     "usage: bakery save list                 every key with its kind and size\n"
@@ -111,17 +115,55 @@ std::optional<fs::path> settingsFile(const Request& r, bool create, std::ostream
   return folder / SettingsStore::kFileName;
 }
 
-// An existing save; nothing is created by looking.
+// An existing save, opened to look only: nothing is created, moved or written by looking, and a
+// save that cannot be read is no empty one.
 std::unique_ptr<SettingsStore> openExisting(const fs::path& file, std::ostream& err) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     err << "bakery save: no save at " << file.string() << "\n";
     return nullptr;
   }
-  auto store = SettingsStore::open(file, {}, {.createIfMissing = false});
-  if (store->status().code != plat::StoreStatus::Code::Ok)
+  auto store = SettingsStore::open(file, {}, {.createIfMissing = false, .readOnly = true});
+  if (store->status().code != plat::StoreStatus::Code::Ok) {
     err << "bakery save: " << store->status().message << "\n";
+    return nullptr;
+  }
   return store;
+}
+
+// The settings file and SQLite's files beside it.
+bool isPartOfTheSave(const fs::path& target, const fs::path& file) {
+  std::error_code ec;
+  const fs::path t = fs::weakly_canonical(target, ec);
+  if (ec) return false;
+  for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+    fs::path f = file;
+    f += side;
+    std::error_code fec;
+    if (fs::weakly_canonical(f, fec) == t && !fec) return true;
+  }
+  return false;
+}
+
+// The keys an export may hold: records under their names and indexes, the counters of those
+// names, and the copies the game kept of damaged ones.
+std::optional<std::string> unknownKey(const std::string& key) {
+  std::string base = key;
+  if (const auto dot = key.find(".corrupt"); dot != std::string::npos) {
+    const std::string n = key.substr(dot + 8);
+    if (!std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return key + ": not a key of the save";
+    base = key.substr(0, dot);
+  }
+  const RecordRegistry& registry = RecordRegistry::standard();
+  if (registry.find(base)) return std::nullopt;  // a counter
+  const auto entry = RecordRegistry::parseEntryKey(base);
+  if (!entry || !registry.find(entry->name)) return key + ": not a key of the save";
+  if (entry->index < 0 || entry->index > registry.maxIndex(entry->name)) {
+    return key + ": index out of range (a " + entry->name + " goes up to " +
+           std::to_string(registry.maxIndex(entry->name)) + ")";
+  }
+  return std::nullopt;
 }
 
 const RecordRegistry::Type* recordTypeOf(const std::string& key) {
@@ -259,12 +301,17 @@ int exportTo(const SettingsStore& store, const std::string& target, std::ostream
     out << text;
     return kDone;
   }
+  if (isPartOfTheSave(target, store.file())) {
+    err << "bakery save: " << target << " is the save itself; export to another file\n";
+    return kWrong;
+  }
   if (!writeFileAtomically(target, text, err)) return kWrong;
   out << "exported " << store.keys().size() << " entries to " << target << "\n";
   return kDone;
 }
 
 struct Checked {
+  // Records as their record type writes them, in its members' order; other entries as given.
   std::vector<std::pair<std::string, Json>> entries;
   std::vector<std::string> problems;
   std::vector<std::string> notes;
@@ -289,10 +336,30 @@ Checked checkImport(const Json& doc) {
     c.problems.push_back("\"entries\" must be an object");
     return c;
   }
+  for (const auto& [key, value] : doc.items()) {
+    if (key != "format" && key != "version" && key != "entries")
+      c.problems.push_back(key + ": not a member of an export");
+  }
   std::map<std::string, std::set<int>> indexes;
   for (const auto& [key, value] : doc["entries"].items()) {
     if (key.empty()) {
       c.problems.push_back("an entry has an empty key");
+      continue;
+    }
+    if (const auto unknown = unknownKey(key)) {
+      c.problems.push_back(*unknown);
+      continue;
+    }
+    // Printing (and so measuring) nested JSON recurses: its depth is checked first.
+    if (value.is_structured() && plat::jsonDepth(value) > kMaxDepth) {
+      c.problems.push_back(key + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      continue;
+    }
+    const std::size_t bytes = value.is_string() ? value.get_ref<const std::string&>().size()
+                                                : plat::dumpJson(value).size();
+    if (bytes > kMaxEntryBytes) {
+      c.problems.push_back(key + ": " + std::to_string(bytes) + " bytes, more than the " +
+                           std::to_string(kMaxEntryBytes) + " an entry may have");
       continue;
     }
     const auto entry = RecordRegistry::parseEntryKey(key);
@@ -329,6 +396,8 @@ Checked checkImport(const Json& doc) {
           continue;
         }
         indexes[entry->name].insert(entry->index);
+        c.entries.emplace_back(key, checked.value()->toJson());
+        continue;
       }
     } else {
       c.problems.push_back(key + ": expected a record, a text or an integer, found " +
@@ -336,6 +405,18 @@ Checked checkImport(const Json& doc) {
       continue;
     }
     c.entries.emplace_back(key, value);
+  }
+  // A counter past its records would have the game load (and create) one record per index
+  // below it: it is brought down to them, as the game itself would at its start.
+  for (auto& [key, value] : c.entries) {
+    if (!RecordRegistry::standard().find(key) || !value.is_number_integer()) continue;
+    const auto it = indexes.find(key);
+    const std::int64_t reach = it == indexes.end() ? 0 : *it->second.rbegin() + 1;
+    if (plat::int64FromJson(value) > reach) {
+      c.notes.push_back("counter " + key + " lowered from " + value.dump() + " to " +
+                        std::to_string(reach) + " to match its records");
+      value = reach;
+    }
   }
   // A record the counter does not cover would never be loaded.
   for (const auto& [name, seen] : indexes) {
@@ -364,8 +445,26 @@ int importFrom(const Request& r, std::ostream& out, std::ostream& err) {
     err << "bakery save: cannot read " << source << "\n";
     return kWrong;
   }
+  std::error_code sizeEc;
+  const auto size = fs::file_size(source, sizeEc);
+  if (!sizeEc && size > kMaxImportBytes) {
+    err << "bakery save: " << source << " is " << size << " bytes, more than the "
+        << kMaxImportBytes << " a save may have; nothing was written\n";
+    return kWrong;
+  }
   std::stringstream text;
-  text << in.rdbuf();
+  // A pipe has no size to ask: read one byte past the limit to tell.
+  std::string chunk(64u << 10, '\0');
+  std::uintmax_t total = 0;
+  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+    total += static_cast<std::uintmax_t>(in.gcount());
+    if (total > kMaxImportBytes) {
+      err << "bakery save: " << source << " is more than the " << kMaxImportBytes
+          << " bytes a save may have; nothing was written\n";
+      return kWrong;
+    }
+    text.write(chunk.data(), in.gcount());
+  }
   const auto doc = plat::parseJson(text.str());
   if (!doc.ok()) {
     err << "bakery save: " << source << " is not JSON: " << doc.error() << "\n";

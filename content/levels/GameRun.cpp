@@ -60,7 +60,6 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
     state_->ownClock = std::make_unique<plat::SystemClock>();
     clock = state_->ownClock.get();
   }
-  state_->database = std::make_unique<bakery::Database>(*store);
   if (!scene.service<bakery::Movers>()) {
     state_->movers = std::make_unique<bakery::Movers>();
     scene.provide<bakery::Movers>(*state_->movers);
@@ -73,11 +72,17 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
           *scene.service<bakery::Movers>(), [](std::string_view l) { std::cerr << l << "\n"; });
     scene.provide<bakery::Log>(*state_->log);
   }
+  // What the save finds wrong with itself (a damaged entry set aside, a counter rebuilt) goes to
+  // the run's log, which lives as long as the scene's services.
+  bakery::Log* log = scene.service<bakery::Log>();
+  state_->database = std::make_unique<bakery::Database>(
+      *store, [log](std::string_view line) { log->error(line); });
   state_->hud = std::make_unique<HudAssets>();
   bakery::GameStatusLinks links;
   links.coinsUpdated = &state_->hud->coinsUpdated;
   links.gemsUpdated = &state_->hud->gemsUpdated;
   links.useMusicToggled = &state_->kit->signals.useMusicToggled;
+  links.storageType = &state_->storageType;
   state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock, links);
   scene.provide<bakery::Database>(*state_->database);
   scene.provide<bakery::GameStatusSO>(*state_->status);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/VariableDataStorageTypeSO.h"
 #include "platform/scene/Component.h"
 
 namespace plat {
@@ -38,6 +39,8 @@ class GameRun : public plat::Component {
 
   bakery::Database& database() { return *state_->database; }
   bakery::GameStatusSO& gameStatus() { return *state_->status; }
+  // The one storage policy of the run: the game status, the world and the units all read it.
+  bakery::VariableDataStorageTypeSO& storageType() { return state_->storageType; }
   const GameData& data() const { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
   HudAssets& hud() { return *state_->hud; }
@@ -54,6 +57,7 @@ class GameRun : public plat::Component {
     ~State();
     std::unique_ptr<plat::SettingsStore> ownStore;
     std::unique_ptr<plat::Clock> ownClock;
+    bakery::VariableDataStorageTypeSO storageType;
     std::unique_ptr<bakery::Database> database;
     std::unique_ptr<bakery::Movers> movers;
     std::unique_ptr<bakery::Log> log;

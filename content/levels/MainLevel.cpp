@@ -13,6 +13,8 @@
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
+#include "game/core/DatabaseDiagnostic.h"
+#include "game/core/debug/Log.h"
 #include "game/core/events/Move.h"
 #include "game/core/events/ReadySignalListener.h"
 #include "game/core/status/GameStatusSO.h"
@@ -23,6 +25,7 @@
 #include "platform/base/Rotations.h"
 #include "platform/render/CameraRig.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace content {
 
@@ -30,11 +33,22 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   GameRun* run = GameRun::of(s);
   if (!run) return;  // the reason is in the log: the level stays empty
   s.createObject("Move").addComponent<bakery::Move>();
+  // The key directory file beside the save; a save kept only in memory has no folder for it.
+  if (auto* store = s.service<plat::SettingsStore>(); store && store->persistent()) {
+    bakery::Log* log = s.service<bakery::Log>();
+    s.createObject("DatabaseDiagnostic")
+        .addComponent<bakery::DatabaseDiagnostic>(
+            store->file().parent_path() / bakery::DatabaseFile::kFileName,
+            [log](std::string_view line) {
+              if (log) log->info(line);
+            });
+  }
 
   WorldKit& kit = run->kit();
   const GameData& data = run->data();
   bakery::WorldAssets a;
   a.database = &run->database();
+  a.storageType = &run->storageType();
   a.gameStatus = &run->gameStatus();
   a.config = &data.world;
   a.priceFormula = &data.floorPrices;

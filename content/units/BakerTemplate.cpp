@@ -119,7 +119,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       p.cameraDistance = &kit->cameraDistance;
       p.workAreaHeight = &kit->workAreaHeight;
       p.playerCapacity = &kit->playerCapacity;
-      p.storageType = &kit->storage;
+      p.storageType = kit->storage;
       root.addComponent<bakery::JoyStickListener>(
           kit->joyStick,
           bakery::GameAction<>::bind(root, &bakery::Player::startMoving, "Player", "startMoving"),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/VariableDataStorageTypeSO.h"
 #include "game/core/events/GameEvent.h"
 #include "game/core/events/ReadySignalSO.h"
 #include "game/core/events/Variable.h"
@@ -12,6 +11,10 @@ namespace plat {
 class Camera;
 class Scene;
 }  // namespace plat
+
+namespace bakery {
+class VariableDataStorageTypeSO;
+}
 
 namespace content {
 
@@ -31,7 +34,7 @@ struct UnitKit {
   bakery::GameEventSO firstTouch;
   bakery::VariableFloatSO workAreaHeight;
   bakery::VariableFloatSO playerCapacity;
-  bakery::VariableDataStorageTypeSO storage;
+  const bakery::VariableDataStorageTypeSO* storage = nullptr;  // the run's
 
   // The run's kit, made on first use on an object kept across levels.
   static UnitKit& of(plat::Scene& scene);

@@ -18,7 +18,7 @@ namespace content {
 plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit,
                                   GameRun& run) {
   UnitKit& units = UnitKit::of(s);
-  units.storage.value = a.storage;
+  units.storage = a.storageType;
   a.playerTemplate =
       BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database(), &kit.signals});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();

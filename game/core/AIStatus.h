@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/core/RecordLimits.h"
+
 namespace bakery {
 
 // One hired worker, as kept inside the worker manager's record. Only who and where it is are
@@ -14,10 +16,10 @@ struct AIStatus {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("tile", s.tile);
-    v("index", s.index);
-    v("level", s.level);
-    v("deliverWay", s.deliverWay);
+    v("tile", s.tile, limits::kIndex);
+    v("index", s.index, limits::kIndex);
+    v("level", s.level, limits::kLevel);
+    v("deliverWay", s.deliverWay, limits::kWay);
   }
 };
 

@@ -38,28 +38,28 @@ class BakeryTileStatus : public RecordOf<BakeryTileStatus, WorldTileStatus> {
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
     WorldTileStatus::fields(s, v);
-    v("bakedGood", s.bakedGood);
-    v("reward", s.reward);
+    v("bakedGood", s.bakedGood, limits::kIndex);
+    v("reward", s.reward, limits::kCount);
     v("rewardCollected", s.rewardCollected);
-    v("pans", s.pans);
-    v("AILevel", s.AILevel);
+    v("pans", s.pans, limits::kCount);
+    v("AILevel", s.AILevel, limits::kLevel);
     v("gemsUnlocked", s.gemsUnlocked);
     v("goldUnlocked", s.goldUnlocked);
     v("cashierUnlocked", s.cashierUnlocked);
     v("officeUnlocked", s.officeUnlocked);
     v("podiumUnlocked", s.podiumUnlocked);
-    v("podiumPayed", s.podiumPayed);
+    v("podiumPayed", s.podiumPayed, limits::kAmount);
     v("portalUnlocked", s.portalUnlocked);
     v("cookieMonsterUnlocked", s.cookieMonsterUnlocked);
-    v("monsterAge", s.monsterAge);
+    v("monsterAge", s.monsterAge, limits::kLevel);
     v("monsterDone", s.monsterDone);
-    v("goldenPanProgress", s.goldenPanProgress);
-    v("maxStock", s.maxStock);
-    v("displayCookies", s.displayCookies);
-    v("panAdvance", s.panAdvance);
-    v("cashPiles", s.cashPiles);
+    v("goldenPanProgress", s.goldenPanProgress, limits::kCount);
+    v("maxStock", s.maxStock, limits::kCount);
+    v("displayCookies", s.displayCookies, limits::kCount);
+    v("panAdvance", s.panAdvance, limits::kCount);
+    v("cashPiles", s.cashPiles, limits::kCount);
     v("panCookies", s.panCookies);
-    v("time", s.time);
+    v("time", s.time, limits::kAmount);
   }
 };
 

@@ -18,8 +18,8 @@ class CookieMonsterStatus : public RecordOf<CookieMonsterStatus, UnlockableStatu
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
     UnlockableStatus::fields(s, v);
-    v("age", s.age);
-    v("progress", s.progress);
+    v("age", s.age, limits::kLevel);
+    v("progress", s.progress, limits::kCount);
     v("done", s.done);
   }
 };

@@ -1,8 +1,7 @@
 #include "game/core/Database.h"
 
+#include <algorithm>
 #include <limits>
-#include <map>
-#include <set>
 
 #include "game/core/RecordRegistry.h"
 #include "platform/storage/Base64.h"
@@ -21,28 +20,80 @@ constexpr std::size_t kMaxRecordDepth = 32;
 
 Database::Database(plat::SettingsStore& store, plat::StorageLog log)
     : store_(store), log_(std::move(log)) {
-  coverEntriesWithCounters();
+  repairCounters();
 }
 
-void Database::coverEntriesWithCounters() {
-  // Counters only ever grow, one per new index, so one below its entries was damaged; left so it
-  // would hide records (floors above it) that are still there.
-  std::map<std::string, std::set<int>, std::less<>> indexes;
+std::set<int> Database::indexesIn(std::string_view name) const {
+  std::set<int> seen;
+  for (const auto& key : store_.keys()) {
+    const auto entry = RecordRegistry::parseEntryKey(key);
+    if (entry && entry->name == name && entry->index >= 0 &&
+        store_.kind(key) == plat::SettingsStore::Kind::Text)
+      seen.insert(entry->index);
+  }
+  return seen;
+}
+
+void Database::repairCounters() {
+  const RecordRegistry& registry = RecordRegistry::standard();
   for (const auto& key : store_.keys()) {
     if (store_.kind(key) != plat::SettingsStore::Kind::Text) continue;
-    if (const auto entry = RecordRegistry::parseEntryKey(key))
-      indexes[entry->name].insert(entry->index);
-  }
-  for (const auto& [name, seen] : indexes) {
-    const auto entries = static_cast<std::int64_t>(seen.size());
-    const std::int64_t counter = store_.getInt(name);
-    if (counter >= entries || store_.kind(name) == plat::SettingsStore::Kind::Text) continue;
-    store_.setInt(name, entries);
-    if (log_) {
-      log_("save: counter " + name + " was " + std::to_string(counter) + " below its " +
-           std::to_string(entries) + " entries; raised to cover them");
+    const auto entry = RecordRegistry::parseEntryKey(key);
+    if (!entry || entry->index < 0) continue;
+    if (entry->index > registry.maxIndex(entry->name)) {
+      // No counter may reach it, or an owner would load one record per index below it: set
+      // aside like a damaged entry.
+      const std::string kept = keepAside(key, store_.getString(key));
+      if (!kept.empty()) store_.remove(key);
+      say("save: " + key + " is beyond the highest index a " + entry->name + " can have; " +
+          (kept.empty() ? "it is ignored" : "moved to " + kept));
+      continue;
     }
+    indexes_[entry->name].insert(entry->index);
   }
+  std::set<std::string, std::less<>> names;
+  for (const auto& type : registry.types()) names.insert(type.name);
+  for (const auto& [name, seen] : indexes_) names.insert(name);
+  static const std::set<int> kNone;
+  for (const auto& name : names) {
+    const auto it = indexes_.find(name);
+    repairCounter(name, it == indexes_.end() ? kNone : it->second);
+  }
+}
+
+void Database::repairCounter(const std::string& name, const std::set<int>& seen) {
+  const auto entries = static_cast<std::int64_t>(seen.size());
+  // Owners save indexes in order, so the counter may stand above a lost entry, never above
+  // the highest one that exists.
+  const std::int64_t reach = seen.empty() ? 0 : *seen.rbegin() + 1;
+  const auto kind = store_.kind(name);
+  if (kind == plat::SettingsStore::Kind::Missing && seen.empty()) return;
+  const std::string counts = " its " + std::to_string(entries) + " entries";
+
+  if (kind == plat::SettingsStore::Kind::Text) {
+    // Read as 0 it would hide every record, and the owners would overwrite them with defaults.
+    const std::string kept = keepAside(name, store_.getString(name));
+    store_.setInt(name, reach);
+    say("save: counter " + name + " is not an integer; rebuilt from" + counts + " as " +
+        std::to_string(reach) + (kept.empty() ? "" : ", the text is kept under " + kept));
+    return;
+  }
+  const std::int64_t counter = store_.getInt(name);
+  if (counter >= entries && counter <= reach) return;
+  if (counter < entries) {
+    // Counters only ever grow, one per new index, so one below its entries was damaged; left so
+    // it would hide records (floors above it) that are still there.
+    store_.setInt(name, reach);
+    say("save: counter " + name + " was " + std::to_string(counter) + " below" + counts +
+        "; raised to " + std::to_string(reach) + " to cover them");
+    return;
+  }
+  // Beyond every entry: the owners would load (and create) one record per index up to it.
+  const std::string kept = keepAside(name, std::to_string(counter));
+  store_.setInt(name, reach);
+  say("save: counter " + name + " was " + std::to_string(counter) + ", beyond" + counts +
+      "; rebuilt as " + std::to_string(reach) +
+      (kept.empty() ? "" : ", the old value is kept under " + kept));
 }
 
 std::string Database::entryKey(std::string_view name, int index) {
@@ -62,7 +113,15 @@ std::string Database::backupKey(std::string_view entryKey, int n) {
 
 void Database::save(std::string_view name, int index, const Record& record) {
   const std::string key = entryKey(name, index);
-  if (!store_.has(key)) store_.setInt(name, store_.getInt(name) + 1);
+  if (!store_.has(key)) {
+    auto it = indexes_.find(name);
+    if (it == indexes_.end()) it = indexes_.emplace(std::string(name), std::set<int>{}).first;
+    if (it->second.count(index)) it->second = indexesIn(name);  // removed behind our back
+    it->second.insert(index);
+    const auto entries = static_cast<std::int64_t>(it->second.size());
+    // A new index past the others adds one; one that fills a gap below the counter adds none.
+    store_.setInt(name, std::max(store_.getInt(name), entries));
+  }
   store_.setString(key, encode(record));
 }
 
@@ -70,7 +129,7 @@ Database::LoadOutcome Database::loadInto(std::string_view name, int index, Recor
   const std::string key = entryKey(name, index);
   const std::string text = store_.getString(key);
   if (text.empty()) {
-    if (store_.has(key) && log_) log_("save: " + key + " was empty; starting it afresh");
+    if (store_.has(key)) say("save: " + key + " was empty; starting it afresh");
     save(name, index, record);
     return LoadOutcome::Created;
   }
@@ -85,27 +144,26 @@ Database::LoadOutcome Database::loadInto(std::string_view name, int index, Recor
   return LoadOutcome::Damaged;
 }
 
-void Database::keepDamaged(const std::string& key, const std::string& text,
-                           const std::string& why) {
-  std::string kept;
+std::string Database::keepAside(const std::string& key, const std::string& text) {
   for (int n = 1; n <= kMaxBackups; ++n) {
     const std::string backup = backupKey(key, n);
     if (!store_.has(backup)) {
       store_.setString(backup, text);
-      kept = backup;
-      break;
+      return backup;
     }
-    if (store_.getString(backup) == text) {
-      kept = backup;  // copied on an earlier start already
-      break;
-    }
+    if (store_.getString(backup) == text) return backup;  // copied on an earlier start already
   }
-  if (!log_) return;
+  return {};
+}
+
+void Database::keepDamaged(const std::string& key, const std::string& text,
+                           const std::string& why) {
+  const std::string kept = keepAside(key, text);
   if (kept.empty()) {
-    log_("save: " + key + " cannot be decoded (" + why + "); using defaults, no backup slot left");
+    say("save: " + key + " cannot be decoded (" + why + "); using defaults, no backup slot left");
   } else {
-    log_("save: " + key + " cannot be decoded (" + why +
-         "); using defaults, the text is kept under " + kept);
+    say("save: " + key + " cannot be decoded (" + why +
+        "); using defaults, the text is kept under " + kept);
   }
 }
 

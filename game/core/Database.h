@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,9 @@ class Database {
     Damaged,  // there was one that could not be decoded: defaults, and a copy of the text kept
   };
 
-  // Checks on the way in that every counter covers the entries saved under its name.
+  // Checks on the way in that every counter is an integer that covers the entries saved under its
+  // name and reaches no further than the highest of them; one that does not is rebuilt from the
+  // entries, logged, and its old value kept under its backup key.
   explicit Database(plat::SettingsStore& store, plat::StorageLog log = {});
 
   static std::string entryKey(std::string_view name, int index);
@@ -67,11 +71,22 @@ class Database {
   plat::SettingsStore& store() { return store_; }
 
  private:
-  void coverEntriesWithCounters();
+  std::set<int> indexesIn(std::string_view name) const;
+  void repairCounters();
+  void repairCounter(const std::string& name, const std::set<int>& seen);
+  // Copies `text` to the first free backup key of `key` (or finds it there); empty when all are
+  // taken.
+  std::string keepAside(const std::string& key, const std::string& text);
   void keepDamaged(const std::string& key, const std::string& text, const std::string& why);
+  void say(const std::string& line) const {
+    if (log_) log_(line);
+  }
 
   plat::SettingsStore& store_;
   plat::StorageLog log_;
+  // The indexes that hold an entry, by record name: a new index raises its counter only as far
+  // as the entries reach, so filling a gap below the counter does not inflate it.
+  std::map<std::string, std::set<int>, std::less<>> indexes_;
 };
 
 }  // namespace bakery

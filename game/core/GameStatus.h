@@ -48,28 +48,28 @@ class GameStatus : public RecordOf<GameStatus> {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("coins", s.coins);
-    v("totalEarnings", s.totalEarnings);
+    v("coins", s.coins, limits::kAmount);
+    v("totalEarnings", s.totalEarnings, limits::kAmount);
     v("gotFirstCash", s.gotFirstCash);
     v("gotFirstMenu", s.gotFirstMenu);
     v("gotFirstAwards", s.gotFirstAwards);
     v("gotFirstGoldPans", s.gotFirstGoldPans);
     v("gotFirstCashier", s.gotFirstCashier);
-    v("selectedTool", s.selectedTool);
-    v("selectedHat", s.selectedHat);
-    v("selectedJacket", s.selectedJacket);
-    v("gems", s.gems);
+    v("selectedTool", s.selectedTool, limits::kIndex);
+    v("selectedHat", s.selectedHat, limits::kIndex);
+    v("selectedJacket", s.selectedJacket, limits::kIndex);
+    v("gems", s.gems, limits::kAmount);
     v("music", s.music);
     v("sound", s.sound);
     v("haptics", s.haptics);
-    v("appRateDeclines", s.appRateDeclines);
+    v("appRateDeclines", s.appRateDeclines, limits::kCount);
     v("appRated", s.appRated);
-    v("playerLevel", s.playerLevel);
-    v("playerLevelProgress", s.playerLevelProgress);
+    v("playerLevel", s.playerLevel, limits::kLevel);
+    v("playerLevelProgress", s.playerLevelProgress, limits::kCount);
     v("previousSession", s.previousSession);
     v("lastSave", s.lastSave);
-    v("sessionCount", s.sessionCount);
-    v("dayCount", s.dayCount);
+    v("sessionCount", s.sessionCount, limits::kCount);
+    v("dayCount", s.dayCount, limits::kCount);
     v("hideCapacityUI", s.hideCapacityUI);
     v("hideDisplayMessage", s.hideDisplayMessage);
     v("hideRegisterMessage", s.hideRegisterMessage);

@@ -26,12 +26,12 @@ class Goal : public RecordOf<Goal> {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("id", s.id);
-    v("level", s.level);
-    v("levelCount", s.levelCount);
-    v("goal", s.goal);
-    v("progress", s.progress);
-    v("reward", s.reward);
+    v("id", s.id, limits::kIndex);
+    v("level", s.level, limits::kLevel);
+    v("levelCount", s.levelCount, limits::kCount);
+    v("goal", s.goal, limits::kAmount);
+    v("progress", s.progress, limits::kAmount);
+    v("reward", s.reward, limits::kCount);
     v("claimed", s.claimed);
   }
 };

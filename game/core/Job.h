@@ -40,15 +40,15 @@ class Job : public RecordOf<Job> {
   static void fields(Self& s, Visit& v) {
     v("unlocked", s.unlocked);
     v("available", s.available);
-    v("id", s.id);
-    v("customer", s.customer);
-    v("bakedGood", s.bakedGood);
-    v("goal", s.goal);
-    v("progress", s.progress);
-    v("reward", s.reward);
+    v("id", s.id, limits::kIndex);
+    v("customer", s.customer, limits::kIndex);
+    v("bakedGood", s.bakedGood, limits::kIndex);
+    v("goal", s.goal, limits::kAmount);
+    v("progress", s.progress, limits::kAmount);
+    v("reward", s.reward, limits::kCount);
     v("claimed", s.claimed);
-    v("timer", s.timer);
-    v("timeOut", s.timeOut);
+    v("timer", s.timer, limits::kFinite);
+    v("timeOut", s.timeOut, limits::kFinite);
   }
 };
 

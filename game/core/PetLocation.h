@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/core/RecordLimits.h"
+
 namespace bakery {
 
 // Which pet: the shop that sold it and its place in that egg's list. (-1, -1) is an empty slot.
@@ -11,8 +13,8 @@ struct PetLocation {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("tile", s.tile);
-    v("index", s.index);
+    v("tile", s.tile, limits::kSlot);
+    v("index", s.index, limits::kSlot);
   }
 };
 

@@ -19,7 +19,7 @@ class PetManager : public RecordOf<PetManager> {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("slotPayed", s.slotPayed);
+    v("slotPayed", s.slotPayed, limits::kAmount);
     v("ownedPets", s.ownedPets);
     v("equipedPets", s.equipedPets);
   }

@@ -18,10 +18,10 @@ class PlayerUpgradeProgess : public RecordOf<PlayerUpgradeProgess> {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("level", s.level);
-    v("speedBoost", s.speedBoost);
-    v("speedBoostCount", s.speedBoostCount);
-    v("capacityBoost", s.capacityBoost);
+    v("level", s.level, limits::kLevel);
+    v("speedBoost", s.speedBoost, limits::kAmount);
+    v("speedBoostCount", s.speedBoostCount, limits::kCount);
+    v("capacityBoost", s.capacityBoost, limits::kCount);
   }
 };
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "game/core/Record.h"
+#include "game/core/RecordLimits.h"
 #include "platform/storage/JsonValues.h"
 
 // Each record lists its saved members once, in a static `fields(self, visit)`, and that one list
-// drives both writing and reading:
+// drives both writing and reading; a member may name the limit its stored value must keep:
 //
 //   template <class Self, class Visit>
-//   static void fields(Self& s, Visit& v) { Base::fields(s, v); v("coins", s.coins); ... }
+//   static void fields(Self& s, Visit& v) { Base::fields(s, v); v("coins", s.coins, kAmount); }
 
 namespace bakery {
 
@@ -30,6 +31,10 @@ class RecordWriter {
     // Each name comes once, in order: append instead of the keyed insert, which searches.
     auto& members = out_.get_ref<plat::Json::object_t&>();
     members.plat::Json::object_t::Container::emplace_back(name, toJson(value));
+  }
+  template <class T, class L>
+  void operator()(const char* name, const T& value, const Limit<L>&) {
+    (*this)(name, value);
   }
 
   static plat::Json toJson(float v) { return plat::jsonFromFloat(v); }
@@ -74,19 +79,34 @@ class RecordReader {
       throw plat::JsonValueError(std::string(name) + ": " + e.what());
     }
   }
+  template <class T, class L>
+  void operator()(const char* name, T& value, const Limit<L>& limit) {
+    (*this)(name, value);
+    try {
+      keep(value, limit);
+    } catch (const plat::JsonValueError& e) {
+      throw plat::JsonValueError(std::string(name) + ": " + e.what());
+    }
+  }
 
-  static void fromJson(const plat::Json& j, float& v) { v = plat::floatFromJson(j); }
+  // A float that is no number (null is how one is written) would spread through every sum.
+  static void fromJson(const plat::Json& j, float& v) {
+    if (j.is_null()) throw plat::JsonValueError("expected a number, found null");
+    v = plat::floatFromJson(j);
+  }
   static void fromJson(const plat::Json& j, std::int32_t& v) { v = plat::int32FromJson(j); }
   static void fromJson(const plat::Json& j, std::int64_t& v) { v = plat::int64FromJson(j); }
   static void fromJson(const plat::Json& j, bool& v) { v = plat::boolFromJson(j); }
   static void fromJson(const plat::Json& j, std::vector<bool>& v) {
     requireArray(j);
+    requireSize(j);
     v.clear();
     for (const auto& item : j) v.push_back(plat::boolFromJson(item));
   }
   template <class T>
   static void fromJson(const plat::Json& j, std::vector<T>& items) {
     requireArray(j);
+    requireSize(j);
     std::vector<T> out;
     out.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
@@ -112,6 +132,29 @@ class RecordReader {
     if (!j.is_array())
       throw plat::JsonValueError("expected an array, found " + std::string(j.type_name()));
   }
+  static void requireSize(const plat::Json& j) {
+    if (j.size() > limits::kMaxElements)
+      throw plat::JsonValueError(std::to_string(j.size()) + " elements, more than " +
+                                 std::to_string(limits::kMaxElements));
+  }
+  template <class T>
+  static void keep(const T& v, const Limit<T>& limit) {
+    if (!(v >= limit.min && v <= limit.max))  // so a NaN is outside too
+      throw plat::JsonValueError(text(v) + " is outside " + text(limit.min) + " .. " +
+                                 text(limit.max));
+  }
+  template <class T>
+  static void keep(const std::vector<T>& items, const Limit<T>& limit) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      try {
+        keep(items[i], limit);
+      } catch (const plat::JsonValueError& e) {
+        throw plat::JsonValueError("[" + std::to_string(i) + "]: " + e.what());
+      }
+    }
+  }
+  static std::string text(float v) { return plat::dumpJson(plat::jsonFromFloat(v)); }
+  static std::string text(std::int32_t v) { return std::to_string(v); }
 
   const plat::Json& in_;
 

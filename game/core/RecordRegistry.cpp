@@ -44,18 +44,20 @@ std::optional<std::string> firstUnknown(const plat::Json& json, const plat::Json
 RecordRegistry makeStandard() {
   namespace n = record_names;
   RecordRegistry r;
-  r.add<GameStatus>(n::kGameStatus);
-  r.add<BakeryTileStatus>(n::kWorldTile);
-  r.add<UnlockableStatus>(n::kPetShop);
-  r.add<UnlockableStatus>(n::kWorkersHut);
-  r.add<CookieMonsterStatus>(n::kCookieMonster);
-  r.add<WorkerManager>(n::kWorkers);
-  r.add<PetManager>(n::kPets);
-  r.add<Goal>(n::kAwardGoals);
-  r.add<Job>(n::kJobs);
-  r.add<PlayerUpgradeProgess>(n::kPlayerUpgrades);
-  r.add<OnboardingStatus>(n::kOnboarding);
-  r.add<UnlockableStatus>(n::kUnlockableDefault);
+  constexpr int kOne = 0;
+  constexpr int kList = RecordRegistry::kMaxListIndex;
+  r.add<GameStatus>(n::kGameStatus, kOne);
+  r.add<BakeryTileStatus>(n::kWorldTile, kList);
+  r.add<UnlockableStatus>(n::kPetShop, kList);
+  r.add<UnlockableStatus>(n::kWorkersHut, kList);
+  r.add<CookieMonsterStatus>(n::kCookieMonster, kList);
+  r.add<WorkerManager>(n::kWorkers, kOne);
+  r.add<PetManager>(n::kPets, kOne);
+  r.add<Goal>(n::kAwardGoals, kList);
+  r.add<Job>(n::kJobs, kList);
+  r.add<PlayerUpgradeProgess>(n::kPlayerUpgrades, kOne);
+  r.add<OnboardingStatus>(n::kOnboarding, kOne);
+  r.add<UnlockableStatus>(n::kUnlockableDefault, kList);
   return r;
 }
 
@@ -71,6 +73,11 @@ const RecordRegistry::Type* RecordRegistry::find(std::string_view name) const {
     if (t.name == name) return &t;
   }
   return nullptr;
+}
+
+int RecordRegistry::maxIndex(std::string_view name) const {
+  const Type* type = find(name);
+  return type ? type->maxIndex : kMaxListIndex;
 }
 
 std::optional<RecordRegistry::EntryKey> RecordRegistry::parseEntryKey(std::string_view key) {

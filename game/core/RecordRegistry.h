@@ -19,7 +19,12 @@ class RecordRegistry {
     std::string name;  // record name, e.g. "wt"
     std::string typeName;
     std::function<std::unique_ptr<Record>()> make;
+    int maxIndex = 0;  // the highest index a save can hold under the name
   };
+
+  // Far more floors (and awards, orders) than a game reaches, and few enough that loading or
+  // creating every index below it stays a short piece of work.
+  static constexpr int kMaxListIndex = 9'999;
 
   struct EntryKey {
     std::string name;
@@ -30,11 +35,14 @@ class RecordRegistry {
   static const RecordRegistry& standard();
 
   template <class T>
-  void add(std::string name) {
-    types_.push_back({std::move(name), T::kTypeName, [] { return std::make_unique<T>(); }});
+  void add(std::string name, int maxIndex) {
+    types_.push_back(
+        {std::move(name), T::kTypeName, [] { return std::make_unique<T>(); }, maxIndex});
   }
 
   const Type* find(std::string_view name) const;
+  // The highest index saved under `name`; names of no record get the list bound.
+  int maxIndex(std::string_view name) const;
   const std::vector<Type>& types() const { return types_; }
 
   // "wt[3]" -> ("wt", 3); anything else (a counter, a backup copy) -> nothing.

@@ -15,7 +15,7 @@ class UnlockableStatus : public RecordOf<UnlockableStatus> {
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
-    v("payed", s.payed);
+    v("payed", s.payed, limits::kAmount);
     v("unlocked", s.unlocked);
     v("onboardingComplete", s.onboardingComplete);
   }

@@ -17,8 +17,8 @@ class WorldTileStatus : public RecordOf<WorldTileStatus, UnlockableStatus> {
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
     UnlockableStatus::fields(s, v);
-    v("wayWork", s.wayWork);
-    v("waySell", s.waySell);
+    v("wayWork", s.wayWork, limits::kAmount);
+    v("waySell", s.waySell, limits::kAmount);
   }
 };
 

@@ -60,7 +60,7 @@ World::World(WorldAssets assets, WorldLinks links) : assets_(std::move(assets)),
 World::~World() = default;
 
 int World::savedRecordCount() const {
-  if (!assets_.database || assets_.storage == DataStorageType::Disabled) return recordCount();
+  if (!assets_.database) return recordCount();
   return assets_.database->count(kTileDatabase);
 }
 
@@ -178,7 +178,8 @@ float World::price(int number) const {
 
 void World::prepareTile(WorldTile& t) {
   t.database = assets_.database;
-  t.storage = assets_.storage;
+  // Floors and their areas are the bakery itself: loaded and saved whatever the storage type.
+  t.storage = DataStorageType::LoadAndSave;
   t.gameStatus = assets_.gameStatus;
   t.analytics = links_.analytics;
   if (assets_.signals) t.worldTileUnlocked = &assets_.signals->worldTileUnlocked;
@@ -300,7 +301,7 @@ std::string World::tileName(int number) const {
 }
 
 void World::saveTileStatus(int number, const WorldTileStatus& record) {
-  if (assets_.database) assets_.database->saveWith(assets_.storage, kTileDatabase, number, record);
+  if (assets_.database) assets_.database->save(kTileDatabase, number, record);
 }
 
 const OfficeProfileSO* World::officeProfile(int number) const {

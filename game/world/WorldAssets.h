@@ -4,7 +4,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/DataStorageType.h"
 #include "platform/scene/Template.h"
 
 namespace bakery {
@@ -18,6 +17,7 @@ class ProductListSO;
 class ProgessSO;
 class ProgressStepListSO;
 class TileSO;
+class VariableDataStorageTypeSO;
 class WorldConfigSO;
 class WorldTileProfileSO;
 struct WorldSignals;
@@ -27,7 +27,9 @@ struct WorldVariables;
 // signals and variables. Everything pointed at must outlive the world.
 struct WorldAssets {
   Database* database = nullptr;
-  DataStorageType storage = DataStorageType::LoadAndSave;
+  // The run's storage policy, for the owners the world hands it to. Floors and their areas ignore
+  // it: their records are always loaded and saved.
+  const VariableDataStorageTypeSO* storageType = nullptr;
   GameStatusSO* gameStatus = nullptr;
   const WorldConfigSO* config = nullptr;
   const PriceFormulaSO* priceFormula = nullptr;

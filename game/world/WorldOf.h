@@ -24,8 +24,7 @@ class WorldOf : public World {
  protected:
   void appendRecord(int number) override {
     T rec;
-    if (Database* db = assets_.database)
-      if (assets_.storage != DataStorageType::Disabled) db->loadInto(kTileDatabase, number, rec);
+    if (Database* db = assets_.database) db->loadInto(kTileDatabase, number, rec);
     tiles_.push_back(std::move(rec));
   }
 

@@ -47,6 +47,11 @@ struct KindedTicks {
 // offset is the zone's UTC offset at that moment, in ticks.
 std::int64_t toBinaryLocal(std::int64_t localTicks, std::int64_t offset);
 std::int64_t toBinary(std::int64_t ticks, Kind kind);
+// Whether a stored moment carries the binary form's local-time marker (the top bit). A plain
+// tick count or file time never does: those are not binary date-times.
+inline bool isBinaryLocal(std::int64_t binary) {
+  return binary < 0;
+}
 
 }  // namespace ticks
 

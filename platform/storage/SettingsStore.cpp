@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <system_error>
+
+#include "platform/storage/SettingsSalvage.h"
 
 namespace plat {
 namespace {
@@ -17,6 +20,15 @@ constexpr const char* kSchema =
 std::string errorText(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   return text + " (code " + std::to_string(rc) + ")";
+}
+
+// Not an SQLite result code: a sound database of somebody else's.
+constexpr int kNotOurs = 0x10000;
+
+std::int64_t steadyMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 bool isDamage(int rc) {
@@ -56,38 +68,38 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::openFile(const Options& options) {
+  options_ = options;
+  if (options.readOnly) {
+    openToLook(options);
+    return;
+  }
   std::string why;
   const int create = options.createIfMissing ? SQLITE_OPEN_CREATE : 0;
   int rc = tryOpen(SQLITE_OPEN_READWRITE | create, options, &why);
   if (rc == SQLITE_OK) return;
 
-  if (isDamage(rc)) {
-    const std::string damage = why;
+  if (rc == kNotOurs) {
     closeDb();
-    if (!moveAside()) {
-      setStatus(StoreStatus::Code::Unavailable,
-                "settings file " + file_.string() + " is damaged (" + damage +
-                    ") and could not be moved aside; changes stay in memory");
-      return;
-    }
-    rc = tryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options, &why);
-    if (rc == SQLITE_OK) {
-      setStatus(StoreStatus::Code::Recovered, "settings file " + file_.string() + " was damaged (" +
-                                                  damage + "); moved aside to " +
-                                                  movedAside_.string() + ", starting fresh");
-      return;
-    }
+    values_.clear();
+    setStatus(StoreStatus::Code::NotOurs,
+              "settings file " + file_.string() + " is not this game's (" + why +
+                  "); it is left untouched, and changes stay in memory");
+    return;
+  }
+  if (isDamage(rc)) {
+    recoverDamaged(options, why);
+    return;
   }
 
-  // Not writable here (read-only folder, missing folder, locked): keep what can be read.
+  // Not writable here (read-only folder or mount, full disk, locked): play from what is there.
   closeDb();
   std::string readWhy;
-  if (std::filesystem::exists(file_) &&
-      tryOpen(SQLITE_OPEN_READONLY, options, &readWhy) == SQLITE_OK) {
-    readOnly_ = true;
-    setStatus(
-        StoreStatus::Code::Unavailable,
-        "settings file " + file_.string() + " is read-only (" + why + "); changes stay in memory");
+  if (std::filesystem::exists(file_) && openReadOnly(options, &readWhy)) {
+    setStatus(StoreStatus::Code::Unavailable,
+              "settings file " + file_.string() + " cannot be written (" + why +
+                  "); playing from it, but progress will not be kept until its folder can be "
+                  "written");
+    nextReopen_ = steadyMillis() + static_cast<std::int64_t>(options.reopenSeconds * 1000.0);
     return;
   }
   closeDb();
@@ -96,8 +108,106 @@ void SettingsStore::openFile(const Options& options) {
                                                 why + "; changes stay in memory");
 }
 
-int SettingsStore::tryOpen(int flags, const Options& options, std::string* why) {
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+bool SettingsStore::openReadOnly(const Options& options, std::string* why) {
+  // Plainly first, so a log left beside the file is read too. A read-only folder has no room for
+  // SQLite's side files: then the file alone, as it is.
+  if (tryOpen(SQLITE_OPEN_READONLY, options, why) == SQLITE_OK) {
+    readOnly_ = true;
+    return true;
+  }
+  closeDb();
+  if (tryOpen(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options, why,
+              sqliteUri(file_, "immutable=1")) == SQLITE_OK) {
+    readOnly_ = true;
+    return true;
+  }
+  closeDb();
+  return false;
+}
+
+void SettingsStore::openToLook(const Options& options) {
+  std::string why;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    setStatus(StoreStatus::Code::Unavailable, "no settings file at " + file_.string());
+    return;
+  }
+  // Without a log beside it the file alone is the whole save: read it as it is, so that not even
+  // SQLite's side files appear. With one (a game is running, or was stopped) the log is read too.
+  std::filesystem::path wal = file_;
+  wal += "-wal";
+  const bool logBeside = std::filesystem::exists(wal, ec);
+  const std::string immutable = sqliteUri(file_, "immutable=1");
+  int rc = logBeside ? tryOpen(SQLITE_OPEN_READONLY, options, &why)
+                     : tryOpen(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options, &why, immutable);
+  if (rc != SQLITE_OK && rc != kNotOurs && !isDamage(rc) && logBeside) {
+    closeDb();
+    rc = tryOpen(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options, &why, immutable);
+  }
+  if (rc == SQLITE_OK) {
+    readOnly_ = true;
+    return;
+  }
+  closeDb();
+  values_.clear();
+  if (rc == kNotOurs) {
+    setStatus(StoreStatus::Code::NotOurs,
+              "settings file " + file_.string() + " is not this game's (" + why + ")");
+  } else if (isDamage(rc)) {
+    setStatus(StoreStatus::Code::Damaged, "settings file " + file_.string() + " is damaged (" +
+                                              why + "); it was left as it is");
+  } else {
+    setStatus(StoreStatus::Code::Unavailable,
+              "cannot read settings file " + file_.string() + ": " + why);
+  }
+}
+
+void SettingsStore::recoverDamaged(const Options& options, const std::string& damage) {
+  closeDb();
+  if (!moveAside()) {
+    setStatus(StoreStatus::Code::Unavailable,
+              "settings file " + file_.string() + " is damaged (" + damage +
+                  ") and could not be moved aside; changes stay in memory");
+    values_.clear();
+    return;
+  }
+  // Before starting fresh, everything of the old file that still reads.
+  const SettingsSalvage salvage = SettingsSalvage::from(movedAside_);
+  std::string why;
+  if (tryOpen(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options, &why) != SQLITE_OK) {
+    closeDb();
+    values_.clear();
+    setStatus(StoreStatus::Code::Unavailable,
+              "settings file " + file_.string() + " was damaged (" + damage + "); moved aside to " +
+                  movedAside_.string() + ", and a fresh one cannot be started: " + why +
+                  "; changes stay in memory");
+    return;
+  }
+  for (const auto& [key, value] : salvage.rows) {
+    values_.insert_or_assign(key, value);
+    markDirty(key);
+  }
+  setStatus(StoreStatus::Code::Recovered,
+            "settings file " + file_.string() + " was damaged (" + damage + "); moved aside to " +
+                movedAside_.string() + "; " + salvage.summary() + "; going on from those");
+  commit();
+}
+
+void SettingsStore::retryWritable() {
+  const std::int64_t now = steadyMillis();
+  if (now < nextReopen_) return;
+  nextReopen_ = now + static_cast<std::int64_t>(options_.reopenSeconds * 1000.0);
+  closeDb();
+  std::string why;
+  // The values in memory are the game's; the file's rows are older.
+  if (tryOpen(SQLITE_OPEN_READWRITE, options_, &why, {}, false) == SQLITE_OK) return;
+  closeDb();
+  readOnly_ = true;  // everything was read at the start; nothing more is needed from the file
+}
+
+int SettingsStore::tryOpen(int flags, const Options& options, std::string* why,
+                           const std::string& uri, bool loadValues) {
+  int rc = sqlite3_open_v2(uri.empty() ? file_.c_str() : uri.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     *why = errorText(db_, rc);
     return rc;
@@ -116,6 +226,41 @@ int SettingsStore::tryOpen(int flags, const Options& options, std::string* why) 
     return r;
   };
   const bool writable = (flags & SQLITE_OPEN_READWRITE) != 0;
+  // Whose file is it? Ours has our table or no table yet. Asked before anything is written, so a
+  // file of another program is left exactly as it was (turning on WAL alone rewrites its header).
+  {
+    sqlite3_stmt* tables = nullptr;
+    rc = sqlite3_prepare_v2(db_,
+                            "SELECT count(*), count(CASE WHEN name = 'settings' THEN 1 END) "
+                            "FROM sqlite_schema WHERE type = 'table'",
+                            -1, &tables, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(tables);
+    const bool asked = rc == SQLITE_ROW;
+    const int all = asked ? sqlite3_column_int(tables, 0) : 0;
+    const int ours = asked ? sqlite3_column_int(tables, 1) : 0;
+    sqlite3_finalize(tables);
+    if (!asked) {
+      *why = errorText(db_, rc);
+      return rc;
+    }
+    if (all > 0 && ours == 0) {
+      *why = "it has tables, but no settings table";
+      return kNotOurs;
+    }
+    if (ours > 0) {
+      sqlite3_stmt* shape = nullptr;
+      rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM settings LIMIT 0", -1, &shape, nullptr);
+      sqlite3_finalize(shape);
+      if (rc != SQLITE_OK) {
+        if (isDamage(rc)) {
+          *why = errorText(db_, rc);
+          return rc;
+        }
+        *why = "its settings table has no key and value columns";
+        return kNotOurs;
+      }
+    }
+  }
   if (writable) {
     // WAL: a commit appends to the log and is applied atomically, so a crash mid-commit leaves the
     // previous state. NORMAL: the log is synced at checkpoints, not at every commit; a crash of
@@ -148,7 +293,7 @@ int SettingsStore::tryOpen(int flags, const Options& options, std::string* why) 
   sqlite3_finalize(check);
   if (rc != SQLITE_OK) return rc;
 
-  if ((rc = loadRows(why)) != SQLITE_OK) return rc;
+  if (loadValues && (rc = loadRows(why)) != SQLITE_OK) return rc;
   if (writable) {
     const char* upsert =
         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
@@ -169,16 +314,17 @@ int SettingsStore::loadRows(std::string* why) {
   if (rc != SQLITE_OK) {
     *why = "not a settings file: " + errorText(db_, rc);
     sqlite3_finalize(select);
-    // A database without our table, or with other columns, is somebody else's file.
-    return (rc & 0xFF) == SQLITE_ERROR ? SQLITE_NOTADB : rc;
+    return rc;
   }
   values_.clear();
+  foreign_.clear();
   int skipped = 0;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     const int type = sqlite3_column_type(select, 1);
     if (key == nullptr || (type != SQLITE_TEXT && type != SQLITE_INTEGER)) {
       ++skipped;  // not ours to interpret; it stays in the file untouched
+      if (key) foreign_.emplace(key);
       continue;
     }
     if (type == SQLITE_INTEGER) {
@@ -319,6 +465,7 @@ bool SettingsStore::commit() {
     dirty_.clear();
     return true;
   }
+  if (readOnly_ && !options_.readOnly) retryWritable();
   if (db_ == nullptr || readOnly_) return false;  // already reported when the file was opened
 
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -326,6 +473,15 @@ bool SettingsStore::commit() {
     return sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   };
   for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
+    if (foreign_.count(*it)) {
+      // The row is not the game's to overwrite; the value lives on in memory only.
+      if (!foreignSaid_ && log_) {
+        log_("settings: " + *it + " holds a value of another kind in " + file_.string() +
+             "; it is left alone, and the game's value for it is not saved");
+      }
+      foreignSaid_ = true;
+      continue;
+    }
     const auto found = values_.find(*it);
     sqlite3_stmt* st = found == values_.end() ? erase_ : upsert_;
     rc = bindKey(st, *it);

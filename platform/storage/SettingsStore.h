@@ -20,8 +20,12 @@ namespace plat {
 
 struct SettingsStoreOptions {
   bool createIfMissing = true;
+  // Only look: the file is never created, moved or written (commit() writes nothing).
+  bool readOnly = false;
   // Refuse commits that would grow the file past this many pages (0: no limit).
   std::int64_t maxPages = 0;
+  // While the file can only be read, how often a commit tries again to open it for writing.
+  double reopenSeconds = 5.0;
 };
 
 // A persistent map from text keys to texts or integers. Reads and writes touch only memory;
@@ -37,7 +41,8 @@ class SettingsStore {
   // A store that lives in memory only (tests, or running without a data folder).
   static std::unique_ptr<SettingsStore> inMemory(StorageLog log = {});
   // The store kept in `file`. Never fails: on trouble the status says why, and the store keeps
-  // working from memory.
+  // working from memory. A file that can be read but not written is played from; a damaged one is
+  // moved aside and what still reads of it carried over into a fresh one.
   static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file, StorageLog log = {},
                                              Options options = {});
 
@@ -73,8 +78,15 @@ class SettingsStore {
 
   SettingsStore(std::filesystem::path file, StorageLog log);
   void openFile(const Options& options);
-  // 0 on success, else an SQLite result code; *why gets the message.
-  int tryOpen(int flags, const Options& options, std::string* why);
+  // 0 on success, else an SQLite result code (or kNotOurs); *why gets the message. With an
+  // empty `uri` the file is opened by its path.
+  int tryOpen(int flags, const Options& options, std::string* why, const std::string& uri = {},
+              bool loadValues = true);
+  // Readable but not writable: opened read-only (immutable where even that needs writing).
+  bool openReadOnly(const Options& options, std::string* why);
+  void openToLook(const Options& options);
+  void recoverDamaged(const Options& options, const std::string& damage);
+  void retryWritable();
   int loadRows(std::string* why);
   void closeDb();
   bool moveAside();
@@ -91,6 +103,11 @@ class SettingsStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   bool readOnly_ = false;
+  Options options_;
+  std::int64_t nextReopen_ = 0;  // steady-clock milliseconds
+  // Keys whose row in the file holds a value of another kind (a blob, a real): never written.
+  std::set<std::string, std::less<>> foreign_;
+  bool foreignSaid_ = false;
 };
 
 }  // namespace plat

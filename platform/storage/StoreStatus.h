@@ -11,6 +11,8 @@ struct StoreStatus {
     Ok,
     Recovered,    // the file was damaged; it was moved aside and a fresh one started
     Unavailable,  // the file could not be opened for writing; changes stay in memory
+    Damaged,      // opened to look only: the file is damaged, and was left as it is
+    NotOurs,      // another program's database: left untouched; changes stay in memory
     DiskFull,     // the last commit did not fit; it is retried on the next one
     WriteFailed,  // the last commit failed for another reason; also retried
   };

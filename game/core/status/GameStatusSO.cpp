@@ -53,9 +53,11 @@ void GameStatusSO::load() {
     status_.lastSave = today;
   }
   // The time away is measured from the last save of the previous run, so take it before the
-  // day's own save below replaces it. A new game has no previous run: it was "closed" now.
-  status_.closedTime =
-      stored ? loaded.lastSave : plat::ticks::toBinaryLocal(clock_.localNow(), clock_.utcOffset());
+  // day's own save below replaces it. A new game has no previous run: it was "closed" now. So was
+  // a save whose last save is no binary date-time (0, or a file time): read as one it would be
+  // centuries away.
+  const int64_t now = plat::ticks::toBinaryLocal(clock_.localNow(), clock_.utcOffset());
+  status_.closedTime = stored && plat::ticks::isBinaryLocal(loaded.lastSave) ? loaded.lastSave : now;
 
   // previousSession is a midnight, so "today is a later date" is a plain comparison; it also
   // stays well defined for a hand-edited value far out of range.

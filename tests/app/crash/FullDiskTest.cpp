@@ -108,10 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Save, FullDiskFaults,
                                                      StoreStatus::Code::WriteFailed, "readonly"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A folder that is read-only from the start: the game plays from memory, says why once and writes
-// nothing. (A cleanly closed save can't be read there yet: SQLite needs to make its WAL side files
-// for that. The save on disk stays whole for the next start that can write.)
-TEST_F(FullDisk, AReadOnlyFolderAtStartWritesNothingAndSaysWhyOnce) {
+// A folder that is read-only from the start: the game plays from the save it finds there, says
+// once that progress will not be kept, and writes nothing.
+TEST_F(FullDisk, AReadOnlyFolderAtStartIsPlayedFromAndSaysSoOnce) {
   {
     auto e = engine();
     ASSERT_TRUE(e);
@@ -124,16 +123,41 @@ TEST_F(FullDisk, AReadOnlyFolderAtStartWritesNothingAndSaysWhyOnce) {
     auto e = engine();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->store().status().code, StoreStatus::Code::Unavailable);
+    EXPECT_EQ(e->store().getInt("coins"), 42) << "played from the save, not from defaults";
+    EXPECT_EQ(e->store().getString("gs[0]"), "kept");
     e->store().setInt("coins", 50);
     play(*e, 5);
     EXPECT_EQ(e->store().getInt("coins"), 50);
   }
   const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(countOf(log, "changes stay in memory"), 1) << log;
+  EXPECT_EQ(countOf(log, "progress will not be kept"), 1) << log;
   vfs.set(FaultyVfs::Fault::None);
   OnDisk disk(file());
   EXPECT_EQ(disk.store->getInt("coins"), 42);
   EXPECT_EQ(disk.store->getString("gs[0]"), "kept");
+}
+
+// Once the folder can be written again, the next commit after the retry interval writes what
+// was kept in memory.
+TEST_F(FullDisk, AFolderThatBecomesWritableGetsTheProgressKeptMeanwhile) {
+  {
+    auto store = plat::SettingsStore::open(file());
+    store->setInt("coins", 42);
+  }
+  vfs.set(FaultyVfs::Fault::ReadOnly);
+  std::vector<std::string> log;
+  auto store = plat::SettingsStore::open(
+      file(), [&](std::string_view line) { log.emplace_back(line); }, {.reopenSeconds = 0});
+  ASSERT_EQ(store->getInt("coins"), 42);
+  store->setInt("coins", 60);
+  EXPECT_FALSE(store->commit());
+  EXPECT_FALSE(store->commit());
+  vfs.set(FaultyVfs::Fault::None);
+  EXPECT_TRUE(store->commit());
+  EXPECT_EQ(store->status().code, StoreStatus::Code::Ok);
+  EXPECT_EQ(log.size(), 2u) << "one line when it could not, one when it could again";
+  store.reset();
+  EXPECT_EQ(OnDisk(file()).store->getInt("coins"), 60);
 }
 
 // The size-limited store stands in for a small disk: a commit that does not fit is refused whole,
@@ -141,7 +165,7 @@ TEST_F(FullDisk, AReadOnlyFolderAtStartWritesNothingAndSaysWhyOnce) {
 TEST_F(FullDisk, ASizeLimitedStoreRefusesWholeCommitsAndRecoversWhenRoomIsFreed) {
   std::vector<std::string> log;
   auto store = plat::SettingsStore::open(
-      file(), [&](std::string_view line) { log.emplace_back(line); }, {true, 16});
+      file(), [&](std::string_view line) { log.emplace_back(line); }, {.maxPages = 16});
   plat::StoreCommitter committer(*store, 0.0);
   store->setInt("coins", 7);
   committer.render();

@@ -190,8 +190,8 @@ TEST_F(SaveTool, ABadImportWritesNothingAndNamesTheEntry) {
       {wrap(R"({"gs":1,"gs[0]":5})"), "gs[0]: a GameStatus is a record, not a number"},
       {wrap(R"({"wt":1.5})"), "wt: expected a record"},
       {wrap(R"({"gs":"one","gs[0]":{}})"), "gs: the counter"},
-      {wrap(R"({"notes":{"a":)" + std::string(100, '[') + std::string(100, ']') + "}}"),
-       "notes: nested deeper"},
+      {wrap(R"({"wt[0].corrupt":{"a":)" + std::string(100, '[') + std::string(100, ']') + "}}"),
+       "wt[0].corrupt: nested deeper"},
   };
   for (const auto& [text, mentions] : cases) {
     const ToolRun r = run({"import", writeExport(text).string()});
@@ -226,4 +226,101 @@ TEST_F(SaveTool, ImportCoversRecordsWithTheirCounterAndKeepsTheReplacedSave) {
   const auto kept = plat::Json::parse(readAll(copy));
   EXPECT_EQ(kept["entries"]["wh[0]"], "damaged!");
   EXPECT_EQ(kept["entries"]["wt"], 2);
+}
+
+// Looking never changes the save: a damaged or foreign file is a clear message and status 2, and
+// the file, its folder and what is in them stay as they were.
+TEST_F(SaveTool, LookingAtASaveThatCannotBeReadChangesNothing) {
+  const std::string sound = readAll(file_);
+  const std::pair<const char*, std::string> files[] = {
+      {"damaged", sound.substr(0, 5000)},
+      {"not a database", "hello\n"},
+  };
+  for (const auto& [what, bytes] : files) {
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list"}, {"show", "gs[0]"}, {"export", "-"}}) {
+      const ToolRun r = run(args);
+      EXPECT_EQ(r.status, 2) << what << " " << args[0];
+      EXPECT_NE(r.err.find("is damaged"), std::string::npos) << what << " " << args[0] << r.err;
+      EXPECT_EQ(r.out, "") << what << " " << args[0];
+      EXPECT_EQ(readAll(file_), bytes) << what;
+      int files = 0;
+      for (const auto& e : std::filesystem::directory_iterator(folder_.path())) files += e.exists();
+      EXPECT_EQ(files, 1) << what << ": nothing moved aside, nothing created";
+    }
+  }
+}
+
+TEST_F(SaveTool, LookingAtASoundSaveLeavesNoFilesBehind) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"list"}, {"show", "gs[0]"}, {"export", "-"}}) {
+    EXPECT_EQ(run(args).status, 0);
+  }
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder_.path())) files += e.exists();
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveTool, ExportingOntoTheSaveItselfIsRefused) {
+  const std::string before = readAll(file_);
+  for (const std::string& target : {file_.string(), file_.string() + "-wal",
+                                   (folder_ / "." / plat::SettingsStore::kFileName).string()}) {
+    const ToolRun r = run({"export", target});
+    EXPECT_EQ(r.status, 2) << target;
+    EXPECT_NE(r.err.find("is the save itself"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(readAll(file_), before);
+}
+
+// An import stores what the game would have written: every record by its own type, all of its
+// members in their order, whatever order or subset the file had.
+TEST_F(SaveTool, ImportStoresEachRecordAsItsTypeWritesIt) {
+  const auto in = writeExport(
+      R"({"format":"bakery-save","version":1,"entries":{"gs":1,"gs[0]":{"gems":3,"coins":5}}})");
+  ASSERT_EQ(run({"import", in.string()}).status, 0);
+  auto store = plat::SettingsStore::open(file_);
+  bakery::GameStatus expected;
+  expected.coins = 5;
+  expected.gems = 3;
+  EXPECT_EQ(Database::decodeJson(store->getString("gs[0]")).value(), expected.toJson());
+}
+
+TEST_F(SaveTool, ImportRefusesWhatNoSaveHoldsAndBringsCountersDownToTheirRecords) {
+  const std::string before = snapshot();
+  const auto wrap = [](const std::string& entries, const std::string& more = "") {
+    return R"({"format":"bakery-save","version":1,)" + more + R"("entries":)" + entries + "}";
+  };
+  const std::pair<std::string, const char*> refused[] = {
+      {wrap("{}", R"("comment":"hi",)"), "comment: not a member of an export"},
+      {wrap(R"({"gs":1,"gs[0]":{},"cheat":5})"), "cheat: not a key of the save"},
+      {wrap(R"({"wt[20000]":{}})"), "wt[20000]: index out of range"},
+      {wrap(R"({"gs[1]":{}})"), "gs[1]: index out of range"},
+      {wrap(R"({"wt":1,"wt[0]":{"pans":2147483647}})"), "wt[0]: BakeryTileStatus.pans: 2147483647 is outside"},
+      {wrap(R"({"gs":1,"gs[0]":{"coins":null}})"), "gs[0]: GameStatus.coins: expected a number"},
+      {wrap(R"({"ai":1,"ai[0]":{"workers":[{"level":1000000}]}})"), "workers: [0]: level"},
+      {wrap(R"({"wt[0].corrupt":")" + std::string(300 << 10, 'x') + R"("})"), "wt[0].corrupt: 307200 bytes"},
+  };
+  for (const auto& [text, mentions] : refused) {
+    const ToolRun r = run({"import", writeExport(text).string()});
+    EXPECT_EQ(r.status, 2) << text.substr(0, 200);
+    EXPECT_NE(r.err.find(mentions), std::string::npos) << text.substr(0, 200) << "\n" << r.err;
+    EXPECT_EQ(snapshot(), before);
+  }
+  // A file far larger than any save is refused before it is read.
+  const auto huge = folder_ / "huge.json";
+  { std::ofstream(huge, std::ios::binary) << std::string(9u << 20, ' '); }
+  const ToolRun big = run({"import", huge.string()});
+  EXPECT_EQ(big.status, 2);
+  EXPECT_NE(big.err.find("more than the"), std::string::npos) << big.err;
+  EXPECT_EQ(snapshot(), before);
+
+  const ToolRun lowered =
+      run({"import", writeExport(wrap(R"({"wt":2147483647,"wt[0]":{},"wt[1]":{},"gs":4})")).string()});
+  ASSERT_EQ(lowered.status, 0) << lowered.err;
+  EXPECT_NE(lowered.out.find("counter wt lowered from 2147483647 to 2"), std::string::npos)
+      << lowered.out;
+  EXPECT_NE(lowered.out.find("counter gs lowered from 4 to 0"), std::string::npos);
+  auto store = plat::SettingsStore::open(file_);
+  EXPECT_EQ(store->getInt("wt"), 2);
 }

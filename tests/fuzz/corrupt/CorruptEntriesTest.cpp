@@ -122,6 +122,27 @@ std::string flipInsideGzip(const std::string& text) {
   return plat::Base64::encode(gz);
 }
 
+// The stored record with one member changed to a value that decodes but makes no sense.
+Damage withMember(std::string path, plat::Json value) {
+  return [path, value](const std::string& text) {
+    std::string member = path;
+    plat::Json json = Database::decodeJson(text).value();
+    plat::Json* at = &json;
+    for (std::size_t dot; (dot = member.find('.')) != std::string::npos;) {
+      // "workers.1.level": into arrays by position
+      at = &(*at)[member.substr(0, dot)];
+      member = member.substr(dot + 1);
+      if (at->is_array()) {
+        const auto next = member.find('.');
+        at = &(*at)[std::stoul(member.substr(0, next))];
+        member = next == std::string::npos ? "" : member.substr(next + 1);
+      }
+    }
+    (*at)[member] = value;
+    return Database::compress(plat::dumpJson(json));
+  };
+}
+
 struct Case {
   const char* what;
   const char* key;
@@ -146,6 +167,18 @@ const Case kCases[] = {
     // Read as its own type it would give the defaults, and the next save would overwrite it.
     {"a record of the wrong type", "wt[2]",
      [](const std::string&) { return Database::encode(GameStatus{}); }},
+    // Values that decode but would break the game: NaN coins never buy a floor, a huge pan count
+    // overflows the oven's arithmetic, a negative count or a huge level is nonsense.
+    {"coins that are no number", "gs[0]", withMember("coins", nullptr)},
+    {"negative gems", "gs[0]", withMember("gems", -5)},
+    {"coins beyond the float range", "gs[0]", withMember("coins", 1e39)},
+    {"a session count that would overflow", "gs[0]", withMember("sessionCount", 2147483647)},
+    {"pans at the 32-bit ceiling", "wt[1]", withMember("pans", 2147483647)},
+    {"negative pans", "wt[0]", withMember("pans", -100)},
+    {"a way length that is no number", "wt[2]", withMember("wayWork", plat::Json::array({0.5, nullptr}))},
+    {"a worker of level a million", "ai[0]", withMember("workers.1.level", 1000000)},
+    {"a payment below zero", "ps[0]", withMember("payed", -40)},
+    {"a cookie monster of a huge age", "cm[0]", withMember("age", 1 << 30)},
 };
 
 class CorruptEntries : public testing::TestWithParam<Case> {
@@ -235,6 +268,31 @@ TEST(CorruptSave, CounterLowerThanItsEntriesLosesNoRecord) {
   EXPECT_EQ(db.count("wt"), 3);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("wt"), std::string::npos) << log[0];
+}
+
+// A counter stored as text read as 0 and hid every record under it, so the owners overwrote them
+// with defaults. It is rebuilt from the entries, and the text is kept.
+TEST(CorruptSave, CounterStoredAsTextIsRebuiltFromItsEntries) {
+  fuzz::ScratchFile file(SettingsStore::kFileName);
+  auto store = SettingsStore::open(file.path());
+  const auto forms = writeSave(*store);
+  store->setString("wt", "three");
+  store->setString("gs", "1");
+  std::vector<std::string> log;
+  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
+  const auto loaded = loadSave(db);
+  for (const auto& [key, form] : forms) {
+    ASSERT_TRUE(loaded.count(key)) << key << " was not loaded";
+    EXPECT_EQ(loaded.at(key).outcome, Database::LoadOutcome::Loaded) << key;
+    EXPECT_EQ(loaded.at(key).form, form) << key;
+  }
+  EXPECT_EQ(db.count("wt"), 3);
+  EXPECT_EQ(db.count("gs"), 1);
+  EXPECT_EQ(store->getString("wt.corrupt"), "three");
+  EXPECT_EQ(store->getString("gs.corrupt"), "1");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("counter gs is not an integer"), std::string::npos) << log[0];
+  EXPECT_NE(log[1].find("counter wt is not an integer"), std::string::npos) << log[1];
 }
 
 }  // namespace

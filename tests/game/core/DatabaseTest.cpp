@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/core/CookieMonsterStatus.h"
 #include "game/core/Database.h"
 #include "game/core/GameStatus.h"
+#include "game/core/Job.h"
 #include "game/core/PetManager.h"
 #include "game/core/WorkerManager.h"
 #include "platform/storage/Base64.h"
@@ -119,8 +121,7 @@ TEST_F(DatabaseFixture, DecodesAKnownStoredEntry) {
 }
 
 TEST_F(DatabaseFixture, AwkwardValuesSurviveASaveAndLoad) {
-  const float floats[] = {0.1f,        1.0f / 3.0f, FLT_MAX,
-                          -FLT_MAX,    FLT_MIN,     std::numeric_limits<float>::denorm_min(),
+  const float floats[] = {0.1f,        1.0f / 3.0f, FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
                           16777215.0f, -0.0f,       1e-7f};
   const std::int64_t longs[] = {std::numeric_limits<std::int64_t>::min(),
                                 std::numeric_limits<std::int64_t>::max(), -8585834729484375808LL};
@@ -128,7 +129,7 @@ TEST_F(DatabaseFixture, AwkwardValuesSurviveASaveAndLoad) {
     for (std::int64_t l : longs) {
       bakery::GameStatus s;
       s.coins = f;
-      s.gems = -f;
+      s.gems = f;
       s.lastSave = l;
       s.previousSession = ~l;
       s.dayPassed = true;  // working state: not saved
@@ -137,12 +138,17 @@ TEST_F(DatabaseFixture, AwkwardValuesSurviveASaveAndLoad) {
       const auto back = db_.load<bakery::GameStatus>("gs", 0);
       EXPECT_EQ(back.coins, f);
       EXPECT_EQ(std::signbit(back.coins), std::signbit(f));
-      EXPECT_EQ(back.gems, -f);
+      EXPECT_EQ(back.gems, f);
       EXPECT_EQ(back.lastSave, l);
       EXPECT_EQ(back.previousSession, ~l);
       EXPECT_FALSE(back.dayPassed);
       EXPECT_EQ(back.closedTime, 0);
     }
+    // A member that may go below zero keeps its sign too.
+    bakery::Job j;
+    j.timer = -f;
+    db_.save("jls", 0, j);
+    EXPECT_EQ(db_.load<bakery::Job>("jls", 0).timer, -f);
   }
 }
 
@@ -260,25 +266,90 @@ TEST_F(DatabaseFixture, TheStoragePolicyDecidesWhatTouchesTheSave) {
   }
 }
 
-TEST(DatabaseCounters, ACounterBelowItsEntriesIsRaisedToCoverThem) {
+struct CounterCase {
+  const char* name;
+  std::vector<std::string> entries;  // under "wt", besides "gs[0]"
+  std::function<void(plat::SettingsStore&)> counter;
+  int count;            // what the counter reads afterwards
+  const char* says;     // in the log; empty: nothing is logged
+  const char* keptAs;   // the old value kept under "wt.corrupt"; empty: nothing kept
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DatabaseCounters : public ::testing::TestWithParam<CounterCase> {};
+
+// A counter is checked against its entries when the save is opened: one that would hide them or
+// reach past them is rebuilt from them; a counter above a lost entry is fine (the owner fills it).
+TEST_P(DatabaseCounters, AreRepairedFromTheEntriesOnce) {
+  const CounterCase& c = GetParam();
+  auto store = plat::SettingsStore::inMemory();
+  for (const auto& key : c.entries) store->setString(key, Database::encode(bakery::BakeryTileStatus{}));
+  store->setString("gs[0]", Database::encode(bakery::GameStatus{}));
+  store->setInt("gs", 1);
+  c.counter(*store);
+  std::vector<std::string> log;
+  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_EQ(db.count("wt"), c.count);
+  EXPECT_EQ(db.count("gs"), 1);
+  if (*c.says) {
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.says), std::string::npos) << log[0];
+  } else {
+    EXPECT_TRUE(log.empty()) << log.front();
+  }
+  EXPECT_EQ(store->getString("wt.corrupt"), c.keptAs);
+
+  log.clear();
+  Database again(*store, [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_EQ(again.count("wt"), c.count);
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
+const std::vector<std::string> kThree = {"wt[0]", "wt[1]", "wt[2]"};
+auto counterOf(std::int64_t n) {
+  return [n](plat::SettingsStore& s) { s.setInt("wt", n); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, DatabaseCounters,
+    ::testing::Values(
+        CounterCase{"Sound", kThree, counterOf(3), 3, "", ""},
+        CounterCase{"BelowItsEntries", kThree, counterOf(1), 3, "counter wt was 1 below its 3 entries", ""},
+        CounterCase{"Negative", kThree, counterOf(-5), 3, "below its 3 entries", ""},
+        CounterCase{"Missing", kThree, [](plat::SettingsStore&) {}, 3, "below its 3 entries", ""},
+        CounterCase{"Huge", kThree, counterOf(2147483647), 3,
+                    "counter wt was 2147483647, beyond its 3 entries; rebuilt as 3", "2147483647"},
+        CounterCase{"PastTheHighestEntry", kThree, counterOf(10), 3, "beyond its 3 entries", "10"},
+        CounterCase{"AboveALostEntry", {"wt[0]", "wt[2]"}, counterOf(3), 3, "", ""},
+        CounterCase{"StoredAsText", kThree,
+                    [](plat::SettingsStore& s) { s.setString("wt", "3"); }, 3,
+                    "counter wt is not an integer; rebuilt from its 3 entries as 3", "3"},
+        CounterCase{"NoEntries", {}, counterOf(7), 0, "beyond its 0 entries", "7"},
+        CounterCase{"AnEntryPastTheHighestIndex", {"wt[0]", "wt[10000]"}, counterOf(1), 1,
+                    "wt[10000] is beyond the highest index", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A missing floor below the counter is filled once by its owner and the counter stays put;
+// before, each start raised the counter by one and created one more empty floor, forever.
+TEST(DatabaseGaps, FillingAGapBelowTheCounterDoesNotRaiseIt) {
   auto store = plat::SettingsStore::inMemory();
   {
     Database db(*store);
     for (int i = 0; i < 3; ++i) db.save("wt", i, bakery::BakeryTileStatus{});
-    db.save("gs", 0, bakery::GameStatus{});
   }
-  store->setInt("wt", 1);        // damaged: would hide floors 1 and 2
-  store->setInt("gs", 4);        // above its entries: allowed, left alone
-  store->setString("x[0]", "");  // a name nobody counted yet
-  std::vector<std::string> log;
-  Database db(*store, [&](std::string_view line) { log.emplace_back(line); });
-  EXPECT_EQ(db.count("wt"), 3);
-  EXPECT_EQ(db.count("gs"), 4);
-  EXPECT_EQ(db.count("x"), 1);
-  ASSERT_EQ(log.size(), 2u);
-  EXPECT_NE(log[0].find("counter wt was 1 below its 3 entries"), std::string::npos) << log[0];
-
-  log.clear();
-  Database again(*store, [&](std::string_view line) { log.emplace_back(line); });
-  EXPECT_TRUE(log.empty());
+  store->remove("wt[1]");
+  for (int start = 0; start < 5; ++start) {
+    Database db(*store);
+    ASSERT_EQ(db.count("wt"), 3) << "start " << start;
+    for (int i = 0; i < db.count("wt"); ++i) db.load<bakery::BakeryTileStatus>("wt", i);
+    EXPECT_EQ(db.count("wt"), 3) << "start " << start;
+    EXPECT_TRUE(store->has("wt[1]"));
+  }
+  // A new floor past the others still counts.
+  Database db(*store);
+  db.save("wt", 3, bakery::BakeryTileStatus{});
+  EXPECT_EQ(db.count("wt"), 4);
 }

@@ -486,6 +486,28 @@ TEST_F(Status, LoadOnlyStorageReadsTheSaveButNeverWritesIt) {
   EXPECT_EQ(stored(), before);
 }
 
+// A last save that is no binary date-time (never written, or written as a file time by a hand
+// edit) would read as centuries away and fast-forward every timer: it counts as no time away.
+TEST_F(Status, ALastSaveWithoutTheLocalMarkerIsNoTimeAway) {
+  for (const int64_t lastSave : {int64_t{0}, ticks::toFileTime(at(8, 10)), at(8, 10)}) {
+    GameStatus saved;
+    saved.coins = 12;
+    saved.previousSession = ticks::toFileTime(at(9, 0));
+    saved.lastSave = lastSave;
+    db.save("gs", 0, saved);
+    GameStatusSO& s = start();
+    EXPECT_EQ(s.coins(), 12.0f) << lastSave;
+    EXPECT_EQ(s.closedTime(), binaryOf(at(9, 10))) << lastSave;
+    EXPECT_EQ(s.secondsAway(), 0) << lastSave;
+  }
+  // A real one still counts.
+  GameStatus saved;
+  saved.previousSession = ticks::toFileTime(at(9, 0));
+  saved.lastSave = binaryOf(at(9, 9, 59));
+  db.save("gs", 0, saved);
+  EXPECT_EQ(start().secondsAway(), 60);
+}
+
 TEST_F(Status, AnUndecodableSaveIsKeptAsideAndTheGameGoesOnFromItsDefaults) {
   start().rewardCoins(99);
   store->setString("gs[0]", "not a save");

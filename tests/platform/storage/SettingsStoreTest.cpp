@@ -154,12 +154,73 @@ TEST_F(SettingsStoreFile, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
   }
 }
 
-TEST_F(SettingsStoreFile, SomebodyElsesDatabaseIsMovedAside) {
-  sql(file_,
-      "CREATE TABLE settings (name TEXT, amount REAL); INSERT INTO settings VALUES ('a', 1)");
+// Another program's database under our name: taking it over (adding a table, turning on WAL) or
+// moving it away would both damage somebody's file. It is refused and left exactly as it was.
+TEST_F(SettingsStoreFile, SomebodyElsesDatabaseIsLeftUntouched) {
+  const char* cases[] = {
+      "CREATE TABLE notes (id INTEGER, text TEXT); INSERT INTO notes VALUES (1, 'hello')",
+      "CREATE TABLE settings (name TEXT, amount REAL); INSERT INTO settings VALUES ('a', 1)",
+  };
+  for (const char* schema : cases) {
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directories(folder_.path());
+    sql(file_, schema);
+    const std::string before = readAll(file_);
+    log_.clear();
+    {
+      auto store = open();
+      EXPECT_EQ(store->status().code, StoreStatus::Code::NotOurs) << schema;
+      EXPECT_NE(store->status().message.find("left untouched"), std::string::npos);
+      EXPECT_TRUE(store->movedAsideTo().empty());
+      store->setInt("coins", 3);
+      EXPECT_FALSE(store->commit());
+      EXPECT_EQ(store->getInt("coins"), 3) << "the game goes on from memory";
+    }
+    EXPECT_EQ(log_.size(), 1u) << schema;
+    EXPECT_EQ(readAll(file_), before) << schema;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.sqlite3-wal")) << schema;
+  }
+}
+
+// One bad page used to cost the whole file: every row that still reads is carried over, and the
+// log says what was kept and what was lost.
+TEST_F(SettingsStoreFile, ADamagedFileKeepsEveryRowThatStillReads) {
+  const std::string filler(900, 'x');
+  {
+    auto store = open();
+    for (int i = 0; i < 40; ++i) store->setString("wt[" + std::to_string(i) + "]", "v" + std::to_string(i) + filler);
+    store->setInt("wt", 40);
+    ASSERT_TRUE(store->commit());
+  }
+  // Zero the page that holds one of the rows in the middle.
+  std::string bytes = readAll(file_);
+  const std::size_t at = bytes.find("v17" + filler);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t page = at / 4096 * 4096;
+  std::fill(bytes.begin() + static_cast<long>(page), bytes.begin() + static_cast<long>(page + 4096), '\0');
+  writeAll(file_, bytes);
+
+  log_.clear();
   auto store = open();
   EXPECT_EQ(store->status().code, StoreStatus::Code::Recovered);
-  EXPECT_TRUE(std::filesystem::exists(store->movedAsideTo()));
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("salvaged"), std::string::npos) << log_[0];
+  EXPECT_NE(log_[0].find("wt[17]"), std::string::npos) << log_[0];
+  EXPECT_FALSE(store->has("wt[17]"));
+  int kept = 0;
+  for (int i = 0; i < 40; ++i) {
+    const std::string key = "wt[" + std::to_string(i) + "]";
+    if (!store->has(key)) continue;
+    ++kept;
+    EXPECT_EQ(store->getString(key), "v" + std::to_string(i) + filler);
+  }
+  EXPECT_GE(kept, 30) << "only the rows of the bad page are lost";
+  EXPECT_TRUE(store->has("wt[0]"));
+  EXPECT_TRUE(store->has("wt[39]"));
+  EXPECT_EQ(store->getInt("wt"), 40);
+  // Carried over into the fresh file, and the damaged one kept as it was.
+  store.reset();
+  EXPECT_EQ(open()->getString("wt[39]"), "v39" + filler);
 }
 
 TEST_F(SettingsStoreFile, RowsOfOtherTypesAreLeftAlone) {
@@ -170,17 +231,21 @@ TEST_F(SettingsStoreFile, RowsOfOtherTypesAreLeftAlone) {
     EXPECT_FALSE(store->has("ratio"));
     EXPECT_EQ(store->getString("name"), "baker");
     store->setInt("new", 1);
+    store->setString("blob", "the game's");  // a key the file holds as a blob
     EXPECT_TRUE(store->commit());
   }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "SELECT count(*) FROM settings WHERE key IN ('ratio', 'blob')", -1, &st,
-                     nullptr);
+  sqlite3_prepare_v2(db,
+                     "SELECT count(*) FROM settings WHERE (key = 'ratio' AND typeof(value) = 'real') "
+                     "OR (key = 'blob' AND typeof(value) = 'blob')",
+                     -1, &st, nullptr);
   ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
   EXPECT_EQ(sqlite3_column_int(st, 0), 2);
   sqlite3_finalize(st);
   sqlite3_close(db);
+  EXPECT_EQ(open()->getInt("new"), 1);
 }
 
 TEST_F(SettingsStoreFile, AnUnopenableFileLeavesTheStoreInMemory) {
