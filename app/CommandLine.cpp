@@ -7,6 +7,14 @@
 namespace app {
 namespace {
 
+// Every number is checked against its range before it is used, so no later conversion (game
+// minutes to steps, seconds to clock ticks) can overflow.
+constexpr int64_t kMaxSteps = 10'000'000'000;  // 0.02 s each: over 6 years of game time
+constexpr double kMaxMinutes = 1'000'000.0;    // nearly 2 years
+constexpr double kMinSpeed = 0.01;
+constexpr double kMaxSpeed = 10'000.0;
+constexpr int kMaxSide = 8192;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -14,11 +22,24 @@ bool parseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A finite number within [low, high]; from_chars already refuses what a double cannot hold.
+bool parseBounded(const std::string& text, double low, double high, double& out) {
+  double v = 0;
+  if (!parseNumber(text, v) || !std::isfinite(v) || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
-  return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 &&
-         h > 0 && w <= 8192 && h <= 8192;
+  int width = 0, height = 0;
+  if (!parseNumber(text.substr(0, x), width) || !parseNumber(text.substr(x + 1), height) ||
+      width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    return false;
+  w = width;
+  h = height;
+  return true;
 }
 
 }  // namespace
@@ -37,13 +58,19 @@ Options:
   --autoplay           let the autoplay controller play, as a person would
   --seed N             fix the random rolls
   --speed X            headless only: run X times real time (default: as fast as possible)
-  --screenshot FILE    draw offscreen after the steps and write FILE (PNG), then quit
+  --screenshot FILE    draw offscreen after the steps and write FILE (PNG), then quit; with
+                       --autoplay the picture comes after the autoplayed steps or minutes
+                       (ten minutes unless told)
   --size WxH           picture or window size in pixels (default 540x1200)
   --fullscreen         open the window fullscreen
   --data-dir DIR       keep the save in DIR instead of the user's data folder
   --level NAME         start in level NAME (default Loading; also Demo, UiDemo, HudDemo)
   --font FILE          draw text with this font file instead of the game's
   --debug              show the debug page's button (always there in debug builds)
+  --print-commits      headless only: print "committed step N" each time the save is written
+
+Ctrl+C or SIGTERM ends any run cleanly: the save is written and the exit status is 0.
+A second game on the same data folder is refused (status 2) while the first one runs.
 )";
 }
 
@@ -79,32 +106,38 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--debug") {
       o.debug = true;
+    } else if (arg == "--print-commits") {
+      o.printCommits = true;
     } else if (arg == "--steps") {
       int64_t n = 0;
-      if (!value(v) || !parseNumber(v, n) || n < 0)
-        return fail("--steps needs a whole number of steps, 0 or more (got '" + v + "')");
+      if (!value(v) || !parseNumber(v, n) || n < 0 || n > kMaxSteps)
+        return fail("--steps needs a whole number of steps from 0 to " +
+                    std::to_string(kMaxSteps) + " (got '" + v + "')");
       o.steps = n;
     } else if (arg == "--minutes") {
       double m = 0;
-      if (!value(v) || !parseNumber(v, m) || !std::isfinite(m) || m < 0)
-        return fail("--minutes needs a number of minutes, 0 or more (got '" + v + "')");
+      if (!value(v) || !parseBounded(v, 0.0, kMaxMinutes, m))
+        return fail("--minutes needs a number of minutes from 0 to 1000000 (got '" + v + "')");
       o.minutes = m;
     } else if (arg == "--seed") {
+      // 0 is the engine's "seed from the clock", which is not a fixed roll.
       uint64_t s = 0;
-      if (!value(v) || !parseNumber(v, s))
-        return fail("--seed needs a whole number, 0 or more (got '" + v + "')");
+      if (!value(v) || !parseNumber(v, s) || s == 0)
+        return fail("--seed needs a whole number from 1 to " +
+                    std::to_string(UINT64_MAX) + " (got '" + v + "')");
       o.seed = s;
     } else if (arg == "--speed") {
       double s = 0;
-      if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s <= 0)
-        return fail("--speed needs a positive number (got '" + v + "')");
+      if (!value(v) || !parseBounded(v, kMinSpeed, kMaxSpeed, s))
+        return fail("--speed needs a number from 0.01 to 10000 (got '" + v + "')");
       o.speed = s;
     } else if (arg == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
     } else if (arg == "--size") {
       if (!value(v) || !parseSize(v, o.width, o.height))
-        return fail("--size needs WIDTHxHEIGHT in pixels, e.g. 540x1200 (got '" + v + "')");
+        return fail("--size needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxSide) +
+                    ", e.g. 540x1200 (got '" + v + "')");
     } else if (arg == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;
@@ -119,6 +152,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.speed > 0 && !o.headless) return fail("--speed works with --headless only");
+  if (o.printCommits && !o.headless) return fail("--print-commits works with --headless only");
+  // Each sets how long the run lasts; which one would win differs by mode, so take one only.
+  if (o.steps && o.minutes) return fail("--steps and --minutes both set the run's length; give one");
   return result;
 }
 

@@ -14,6 +14,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool autoplay = false;
   bool debug = false;                // the debug page in a release build
+  bool printCommits = false;         // headless: a line after every commit of the save
   std::optional<int64_t> steps;      // fixed steps to run, then quit
   std::optional<double> minutes;     // game minutes to run, then quit
   std::optional<uint64_t> seed;      // fixes the rolls

@@ -12,6 +12,7 @@
 #include "game/core/Database.h"
 #include "game/core/RecordRegistry.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -250,6 +251,17 @@ std::optional<fs::path> keepCopy(const SettingsStore& store, const fs::path& fil
   return copy;
 }
 
+// A running game keeps its own copy of the save and would write it back over the change: import
+// and reset hold the game's lock on the folder while they write, or refuse.
+std::optional<plat::DataFolderLock> lockFolder(const fs::path& file, std::ostream& err) {
+  auto lock = plat::DataFolderLock::take(file.parent_path());
+  if (lock.state() == plat::DataFolderLock::State::Busy) {
+    err << "bakery save: " << lock.message() << "; close the game first\n";
+    return std::nullopt;
+  }
+  return lock;
+}
+
 int list(const SettingsStore& store, std::ostream& out) {
   for (const auto& key : store.keys()) {
     if (store.kind(key) == SettingsStore::Kind::Integer) {
@@ -479,6 +491,8 @@ int importFrom(const Request& r, std::ostream& out, std::ostream& err) {
 
   const auto file = settingsFile(r, true, err);
   if (!file) return kWrong;
+  const auto lock = lockFolder(*file, err);
+  if (!lock) return kFailed;
   auto store = SettingsStore::open(*file);
   if (!store->status().writable()) {
     err << "bakery save: " << store->status().message << "\n";
@@ -520,6 +534,8 @@ int reset(const Request& r, std::ostream& out, std::ostream& err) {
     out << "no save at " << file->string() << "; nothing to reset\n";
     return kDone;
   }
+  const auto lock = lockFolder(*file, err);
+  if (!lock) return kFailed;
   auto store = SettingsStore::open(*file);
   if (!store->status().writable()) {
     err << "bakery save: " << store->status().message << "\n";

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "app/SaveTool.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) a write then fails with EFBIG instead of killing the
+  // process: the save treats it as any failed commit and the progress stays in memory.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::parseCommandLine(args);
   if (!parsed.error.empty()) {

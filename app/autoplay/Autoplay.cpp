@@ -400,7 +400,8 @@ std::string Autoplay::progressLine() const {
   return line;
 }
 
-AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, std::ostream& out) {
+AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, std::ostream& out,
+                           const std::function<bool()>& afterStep) {
   Autoplay autoplay(engine);
   plat::Scene& scene = engine.scene();
   const double step = scene.time().fixedDeltaTime;
@@ -417,6 +418,7 @@ AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, st
       engine.loop().runSteps(1);
     }
     if ((done + 1) % perMinute == 0) out << autoplay.progressLine() << "\n" << std::flush;
+    if (afterStep && !afterStep()) break;
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

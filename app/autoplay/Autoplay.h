@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -106,6 +107,8 @@ class Autoplay {
 // Runs `minutes` of game time under autoplay: headless as fast as the machine allows, or in the
 // window at real speed. Prints a progress line every game minute and a summary at the end.
 // The level must be loaded; the engine is left running for the caller to shut down.
-AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, std::ostream& out);
+// `afterStep`, when given, runs after every step; false from it ends the run there.
+AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, std::ostream& out,
+                           const std::function<bool()>& afterStep = {});
 
 }  // namespace app
