@@ -95,6 +95,12 @@ void Renderer::frame(float dt) {
 }
 
 void Renderer::render() {
+  if (!headless_) return draw();
+  const int w = screenWidth(), h = screenHeight();
+  for (Camera* c : cameras_) c->setPixelSize(w, h);
+}
+
+void Renderer::draw() {
   stats_ = {};
   const int w = screenWidth(), h = screenHeight();
   if (surface_) surface_->makeCurrent();
