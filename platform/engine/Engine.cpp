@@ -81,7 +81,10 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
 
   Scene& scene = e->scene_;
   e->renderer_ = std::make_unique<Renderer>(scene, e->surface_.get());
-  if (!e->surface_) e->renderer_->setNullScreenSize(options.width, options.height);
+  if (!e->surface_) {
+    e->renderer_->setNullScreenSize(options.width, options.height);
+    e->renderer_->setHeadless(true);
+  }
   e->physics_ = std::make_unique<PhysicsWorld>(scene);
   e->animation_ = std::make_unique<AnimationSystem>(scene);
   e->ui_ = std::make_unique<UiSystem>(scene, e->screen_, e->uiResources_, &e->input_);

@@ -95,6 +95,12 @@ void Renderer::frame(float dt) {
 }
 
 void Renderer::render() {
+  if (!headless_) return draw();
+  const int w = screenWidth(), h = screenHeight();
+  for (Camera* c : cameras_) c->setPixelSize(w, h);
+}
+
+void Renderer::draw() {
   stats_ = {};
   const int w = screenWidth(), h = screenHeight();
   if (surface_) surface_->makeCurrent();
@@ -144,11 +150,17 @@ void Renderer::drawCamera(Camera& camera, int width, int height) {
     ++stats_.visible;
     r->collect(view, items_);
   }
+  // A stable split: a renderer's transparent sub-meshes (a canvas's panel, then its text) keep
+  // the order they were collected in, which the back-to-front sort keeps for equal distances.
   transparent_.clear();
-  auto split = std::partition(items_.begin(), items_.end(),
-                              [](const DrawItem& d) { return !d.material->transparent(); });
-  transparent_.assign(split, items_.end());
-  items_.erase(split, items_.end());
+  size_t opaque = 0;
+  for (DrawItem& d : items_) {
+    if (d.material->transparent())
+      transparent_.push_back(d);
+    else
+      items_[opaque++] = d;
+  }
+  items_.resize(opaque);
   flushBatches(items_, false, true);
   backend_->drawSky();
   flushBatches(transparent_, true, camera.sortByDistance());

@@ -21,6 +21,9 @@ class Scene;
 // (instances of one mesh and material in one call), then transparent ones back to front.
 // Registers itself as the scene's Renderer service; renderers and cameras join it when they are
 // enabled. Without a surface it is the null renderer: same culling, sorting and counts, no GL.
+// A headless renderer (no display at all) does no drawing work in the loop: its render hook
+// only keeps the cameras' pixel sizes, which screen-space game rules read; draw() still does
+// the whole frame on request.
 class Renderer : public LoopSystem {
  public:
   // `surface` may be null (no GL). The renderer does not own it.
@@ -32,6 +35,10 @@ class Renderer : public LoopSystem {
   // Loop hooks: particles advance per frame; render() draws and presents.
   void frame(float dt) override;
   void render() override;
+  // The whole frame: every renderer prepared, culled, sorted and drawn (counted without GL).
+  void draw();
+  bool headless() const { return headless_; }
+  void setHeadless(bool on) { headless_ = on; }
 
   // The screen size in pixels (the surface's, or the null renderer's set size).
   int screenWidth() const;
@@ -68,6 +75,7 @@ class Renderer : public LoopSystem {
   int nullWidth_ = 540;
   int nullHeight_ = 1200;
   bool instancing_ = true;
+  bool headless_ = false;
   LightSettings light_;
   RenderStats stats_;
   // Reused each frame.

@@ -32,6 +32,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 
 namespace content {
@@ -256,8 +258,26 @@ TEST(FloorSignPicture, FloorZeroShowsItsSign) {
   oven->activate();
   engine->loop().runSteps(6);
   EXPECT_TRUE(oven->delivering());
+  const plat::Image shot = engine->renderer().readPixels();
   const std::string atOven = std::string(BAKERY_BINARY_DIR) + "/floor0-oven.png";
-  EXPECT_EQ(engine->renderer().readPixels().writePng(atOven), "");
+  EXPECT_EQ(shot.writePng(atOven), "");
+  // Both pills carry their white text: the name ("1. 曲奇") and the pan count.
+  for (const char* pill : {"ProductName", "PanCount"}) {
+    SCOPED_TRACE(pill);
+    plat::Transform* t = oven->transform().find(pill);
+    ASSERT_NE(t, nullptr);
+    plat::GameObject* camObj = t->gameObject().getComponent<plat::Canvas>()->camera();
+    ASSERT_NE(camObj, nullptr);
+    const glm::vec3 at = camObj->getComponent<plat::Camera>()->worldToScreenPoint(t->position());
+    int white = 0;
+    for (int y = static_cast<int>(at.y) - 12; y <= static_cast<int>(at.y) + 12; ++y)
+      for (int x = static_cast<int>(at.x) - 60; x <= static_cast<int>(at.x) + 60; ++x) {
+        if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+        const size_t i = (static_cast<size_t>(shot.height - 1 - y) * shot.width + x) * 4;
+        white += shot.rgba[i] > 235 && shot.rgba[i + 1] > 235 && shot.rgba[i + 2] > 235;
+      }
+    EXPECT_GT(white, 40);
+  }
   engine->shutdown();
 }
 

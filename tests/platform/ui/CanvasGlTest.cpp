@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shapes.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
@@ -92,6 +94,49 @@ TEST_F(CanvasOnGl, DrawsGraphicsTextAndClipsScrollViews) {
     for (int x = 100; x < 440; ++x) red += near(pixel(img, x, y), 0xFF4D4D, 30);
   if (resources().font()) {
     EXPECT_GT(red, 500);
+  }
+}
+
+
+// A sign in the world (its text set while it was hidden) among opaque things that joined the
+// renderer after it: the text lands on its panel, not under it.
+TEST_F(CanvasOnGl, AWorldSignDrawsItsTextOverItsPanel) {
+  GameObject* cam = scene_.find("UiCamera");
+  ASSERT_NE(cam, nullptr);
+  cam->getComponent<Camera>()->setCullingMask(Camera::layerBit(0) | Camera::layerBit(5));
+  Canvas& sign = makeCanvas(scene_, "Sign", CanvasMode::kWorld);
+  sign.setCamera(cam);
+  sign.transform().setLocalPosition({0, 0, 8});
+  sign.transform().setLocalScale(0.005f);
+  sign.gameObject().getComponent<RectTransform>()->setSize({400, 160});
+  sign.gameObject().setActive(false);
+  UiImage& board = panel({0, 0}, {400, 160}, 0xFF9F2E, &sign.transform());
+  RectTransform& text = makeUiObject(scene_, "Text", &board.transform());
+  text.stretchToParent();
+  auto& label = text.gameObject().addComponent<Label>();
+  label.setFontSize(110);
+  label.setColor(Color::white());
+  label.setAlignment(HAlign::kCenter, VAlign::kMiddle);
+  label.setText("1. 曲奇");
+  frame();
+  sign.gameObject().setActive(true);
+  GameObject& box = scene_.createObject("Box");
+  box.transform().setPosition({0, -3, 12});
+  box.addComponent<MeshRenderer>(Shapes::boxMesh(glm::vec3(1)), Material::unlit({0, 0, 1, 1}));
+  frame();
+
+  const Image img = renderer_->readPixels();
+  ASSERT_EQ(img.width, 540);
+  std::ignore = img.writePng(std::string(BAKERY_BINARY_DIR) + "/ui-world-sign-gl.png");
+  int white = 0, orange = 0;
+  for (int y = 540; y < 660; ++y)
+    for (int x = 80; x < 460; ++x) {
+      white += near(pixel(img, x, y), 0xFFFFFF, 30);
+      orange += near(pixel(img, x, y), 0xFF9F2E, 30);
+    }
+  EXPECT_GT(orange, 5000);  // the panel
+  if (resources().font()) {
+    EXPECT_GT(white, 1000);  // and its text over it
   }
 }
 
