@@ -4,11 +4,12 @@ find_package(Threads REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(Bullet REQUIRED)        # the find module; Debian's config file is broken
 find_package(SQLite3 REQUIRED)
-find_package(ZLIB REQUIRED)
+find_package(ZLIB REQUIRED)         # the record codec's benchmark baseline
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Freetype REQUIRED)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 if(NOT EXISTS /usr/include/stb/stb_image.h)
   message(FATAL_ERROR "stb headers not found: run scripts/setup (package libstb-dev)")

@@ -13,6 +13,11 @@ endfunction()
 
 function(bakery_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 at -O3 warns of overlapping copies inside libstdc++'s own string concatenation, a
+  # known false alarm of that compiler (fixed in 13).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(BAKERY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

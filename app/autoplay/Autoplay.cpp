@@ -16,6 +16,7 @@
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/Register.h"
+#include "game/ui/PopupManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIButton.h"
 #include "game/world/BakedGoodInfo.h"
@@ -26,7 +27,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace app {
@@ -58,17 +61,27 @@ plat::GameObject* Autoplay::player() const {
   return w ? w->currentPlayer() : nullptr;
 }
 
-bakery::Collector* Autoplay::stack() const {
+bakery::Collector* Autoplay::stack() {
   plat::GameObject* p = player();
-  return p ? p->getComponentInChildren<bakery::Collector>() : nullptr;
+  if (!p) return nullptr;
+  // The baker keeps its stack: look below it again only for a new baker.
+  if (stackOf_.get() != p || !stack_) {
+    stackOf_.reset(p);
+    stack_.reset(p->getComponentInChildren<bakery::Collector>());
+  }
+  return stack_.get();
+}
+
+bakery::BakeryTile* Autoplay::floorIn(int slot) const {
+  bakery::World* w = world();
+  bakery::WorldTile* t = w ? w->slot(slot).tile.get() : nullptr;
+  return t ? t->gameObject().getComponent<bakery::BakeryTile>() : nullptr;
 }
 
 bakery::BakeryTile* Autoplay::newestFloor() const {
-  bakery::World* w = world();
-  if (!w) return nullptr;
   bakery::BakeryTile* best = nullptr;
   for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
-    auto* t = dynamic_cast<bakery::BakeryTile*>(w->slot(i).tile.get());
+    bakery::BakeryTile* t = floorIn(i);
     if (!t || !t->wasUnlocked()) continue;
     if (!best || t->number > best->number) best = t;
   }
@@ -84,7 +97,7 @@ bakery::BakeryTile* Autoplay::floorUnder() const {
   float bestDistance = 1e9f;
   const float x = p->transform().position().x;
   for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
-    auto* t = dynamic_cast<bakery::BakeryTile*>(w->slot(i).tile.get());
+    bakery::BakeryTile* t = floorIn(i);
     if (!t) continue;
     const float d = std::abs(t->transform().position().x - x);
     if (d < bestDistance) {
@@ -101,21 +114,24 @@ bakery::PriceTag* Autoplay::affordableTag() const {
   if (!status || !p) return nullptr;
   bakery::PriceTag* best = nullptr;
   float bestDistance = 1e9f;
-  for (const auto& o : engine_.scene().objects()) {
-    if (!o->activeInHierarchy()) continue;
-    auto* tag = o->getComponent<bakery::PriceTag>();
-    if (!tag || !tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
-    const bakery::PriceInfo& info = *tag->info();
-    if (!info.available || info.locked || info.debt() <= 0.0f) continue;
-    if (info.debt() > status->coins() + 0.01f) continue;
-    // Floors only for now: the areas' tags wait for the systems they open.
-    const bool floorTag = o->transform().parent() &&
-                          o->transform().parent()->gameObject().getComponent<bakery::BakeryTile>();
-    if (!floorTag) continue;
-    const float d = glm::length(flat(o->transform().position() - p->transform().position()));
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = tag;
+  // Floors' own tags only for now (they sit right under the floor): the areas' tags wait for
+  // the systems they open. Only the loaded floors show any.
+  for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
+    bakery::BakeryTile* floor = floorIn(i);
+    if (!floor || !floor->gameObject().activeInHierarchy()) continue;
+    for (plat::Transform* child : floor->transform().children()) {
+      plat::GameObject& o = child->gameObject();
+      if (!o.activeInHierarchy()) continue;
+      auto* tag = o.getComponent<bakery::PriceTag>();
+      if (!tag || !tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
+      const bakery::PriceInfo& info = *tag->info();
+      if (!info.available || info.locked || info.debt() <= 0.0f) continue;
+      if (info.debt() > status->coins() + 0.01f) continue;
+      const float d = glm::length(flat(o.transform().position() - p->transform().position()));
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = tag;
+      }
     }
   }
   return best;
@@ -205,6 +221,62 @@ void Autoplay::choose(double now) {
   phase_ = next;
 }
 
+bakery::PopupWindow* Autoplay::openWindow() {
+  plat::Scene& scene = engine_.scene();
+  bakery::PopupManager* manager = popups_.get();
+  if (!manager) {
+    // Found once a level: the HUD's window manager lives as long as the level does.
+    const double now = scene.time().fixedTime;
+    if (now < nextManagerSearch_) return nullptr;
+    nextManagerSearch_ = now + 1.0;
+    for (const auto& o : scene.objects())
+      if (auto* m = o->getComponent<bakery::PopupManager>()) {
+        popups_.reset(m);
+        manager = m;
+        break;
+      }
+    if (!manager) return nullptr;
+  }
+  if (!manager->hasActiveWindow()) return nullptr;
+  // The manager shows one window at a time, as its own child.
+  for (plat::Transform* child : manager->transform().children()) {
+    plat::GameObject& o = child->gameObject();
+    if (!o.activeInHierarchy()) continue;
+    if (auto* w = o.getComponent<bakery::PopupWindow>()) return w;
+  }
+  return nullptr;
+}
+
+bool Autoplay::spotOnScreen(plat::Component& target, glm::vec2& at) const {
+  auto* rect = target.gameObject().getComponent<plat::RectTransform>();
+  auto* canvas = target.gameObject().getComponentInParent<plat::Canvas>();
+  plat::UiSystem* ui = engine_.scene().service<plat::UiSystem>();
+  if (!rect || !canvas || !ui || canvas->mode() != plat::CanvasMode::kCamera) return false;
+  auto* canvasRect = canvas->gameObject().getComponent<plat::RectTransform>();
+  if (!canvasRect) return false;
+  canvas->layout();
+  const plat::Rect area = canvasRect->rect();
+  const glm::vec2 screen = glm::max(canvas->screenSize(), glm::vec2(1));
+  const glm::mat4 toCanvas = canvas->canvasFromLocal(target.transform());
+  const plat::Rect r = rect->rect();
+  // Where a player's eye goes first: the middle, then the rest of the element, until a spot
+  // shows the element on top (it may still be growing in, or partly covered).
+  static constexpr glm::vec2 kSpots[] = {{0.5f, 0.5f}, {0.3f, 0.5f}, {0.7f, 0.5f},
+                                         {0.5f, 0.3f}, {0.5f, 0.7f}, {0.2f, 0.2f},
+                                         {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
+  for (const glm::vec2 f : kSpots) {
+    const glm::vec2 local = r.min + f * r.size();
+    const glm::vec2 c(toCanvas * glm::vec4(local, 0.0f, 1.0f));
+    const glm::vec2 pixels = (c - area.min) / glm::max(area.size(), glm::vec2(1e-6f)) * screen;
+    plat::Graphic* g = ui->raycast(pixels);
+    if (g && g->transform().isChildOf(target.transform())) {
+      at = pixels;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Autoplay::answerWindow() {
   plat::Input& in = engine_.input();
   if (tapping_) {
@@ -212,16 +284,13 @@ bool Autoplay::answerWindow() {
     tapping_ = false;
     return true;
   }
-  plat::Scene& scene = engine_.scene();
-  bakery::PopupWindow* window = nullptr;
-  for (const auto& o : scene.objects())
-    if (o->activeInHierarchy())
-      if (auto* w = o->getComponent<bakery::PopupWindow>()) {
-        window = w;
-        break;
-      }
+  bakery::PopupWindow* window = openWindow();
   if (!window) return false;
   release();
+  // A look at the screen is dear: a few times a second is what a player manages anyway.
+  const double now = engine_.scene().time().fixedTime;
+  if (now < nextLook_) return true;
+  nextLook_ = now + 0.25;
   // What a player taps: a product card's button when the window offers products, else the
   // window's first button (continue, collect, close).
   plat::GameObject* within = &window->gameObject();
@@ -239,27 +308,11 @@ bool Autoplay::answerWindow() {
         target = b;
         break;
       }
-  // A look at the screen is dear: a few times a second is what a player manages anyway.
-  const double now = scene.time().fixedTime;
-  if (now < nextLook_) return true;
-  nextLook_ = now + 0.25;
-  plat::UiSystem* ui = scene.service<plat::UiSystem>();
-  if (!target || !ui) return true;
-  // Look for it on the screen, as a player's eye would: the first spot whose topmost element
-  // belongs to it.
-  const auto& screen = engine_.screen();
-  const float step = std::max(8.0f, static_cast<float>(screen.height()) / 80.0f);
-  for (float y = step * 0.5f; y < static_cast<float>(screen.height()); y += step)
-    for (float x = step * 0.5f; x < static_cast<float>(screen.width()); x += step) {
-      plat::Graphic* g = ui->raycast({x, y});
-      if (g && g->transform().isChildOf(target->transform())) {
-        tapAt_ = {x, y};
-        in.pointerDown(tapAt_);
-        tapping_ = true;
-        return true;
-      }
-    }
-  return true;  // still growing in: look again next step
+  if (target && spotOnScreen(*target, tapAt_)) {
+    in.pointerDown(tapAt_);
+    tapping_ = true;
+  }
+  return true;  // not on the screen yet (still growing in): look again soon
 }
 
 void Autoplay::update() {

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 namespace plat {
+class Component;
 class Engine;
 class GameObject;
 }  // namespace plat
@@ -21,6 +22,8 @@ class Cash;
 class Collector;
 class Display;
 class Oven;
+class PopupManager;
+class PopupWindow;
 class PriceTag;
 class Register;
 class World;
@@ -38,8 +41,10 @@ struct AutoplayReport {
 };
 
 // Plays the bakery as a person would: it looks at the scene (where the baker, the pans, the
-// display, the register, the cash and the price tags are) and steers the baker with the
-// floating joystick through the platform's pointer input, never by calling into the game.
+// display, the register, the cash and the loaded floors' price tags are, and the window the
+// popup manager shows) and steers the baker with the floating joystick and taps windows through
+// the platform's pointer input, never by calling into the game. What it looks up is kept
+// between steps; the tags and windows are looked at a few times a second.
 // Fill the stack at the pans, unload at the display, sell at the register, sweep the cash, and
 // walk onto any price tag the coins can pay, then on to the newest floor.
 class Autoplay {
@@ -65,12 +70,16 @@ class Autoplay {
   // Answers an open window by tapping where it shows on the screen: a product card, or its
   // first button; true while a window needs the pointer.
   bool answerWindow();
+  bakery::PopupWindow* openWindow();
+  // A screen spot where `target` shows on top, found by looking at a few spots of it.
+  bool spotOnScreen(plat::Component& target, glm::vec2& at) const;
   bakery::PriceTag* affordableTag() const;
   bakery::BakeryTile* newestFloor() const;
   bakery::BakeryTile* floorUnder() const;
   bakery::World* world() const;
   plat::GameObject* player() const;
-  bakery::Collector* stack() const;
+  bakery::Collector* stack();
+  bakery::BakeryTile* floorIn(int slot) const;
 
   // What the baker's floor shows, looked up again only when the floor changes.
   struct FloorView {
@@ -85,6 +94,10 @@ class Autoplay {
 
   plat::Engine& engine_;
   FloorView view_;
+  plat::Weak<plat::GameObject> stackOf_;
+  plat::Weak<bakery::Collector> stack_;
+  plat::Weak<bakery::PopupManager> popups_;
+  double nextManagerSearch_ = 0.0;
   plat::Weak<bakery::PriceTag> tag_;
   double tagLooked_ = -1.0;
   Phase phase_ = Phase::kFill;

@@ -84,6 +84,7 @@ class Component : public Object {
   friend class Scene;
 
   GameObject* owner_ = nullptr;
+  uint32_t typeId_ = 0;  // the concrete type's ComponentType id
   uint8_t hooks_ = kHookNone;
   bool enabled_ = true;
   bool created_ = false;

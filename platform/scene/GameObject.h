@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/Weak.h"
@@ -48,15 +49,18 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from plat::Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
+    c.typeId_ = ComponentType::id<T>();
     attach(std::move(owned), hooksOf<T>());
     return c;
   }
 
+  // Lookups read a per-type table (see ComponentType), no dynamic_cast after the first time
+  // a pair of types meets; still, code that runs every step keeps the pointer it found.
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
       if (!c->destroying_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentType::cast<T>(c.get(), c->typeId_)) return t;
     return nullptr;
   }
   template <class T>
@@ -64,7 +68,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (!c->destroying_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentType::cast<T>(c.get(), c->typeId_)) out.push_back(t);
     return out;
   }
   // This object first, then its ancestors.
@@ -102,7 +106,9 @@ class GameObject : public Object {
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* c : getComponents<T>()) out.push_back(c);
+    for (const auto& c : components_)
+      if (!c->destroying_)
+        if (T* t = ComponentType::cast<T>(c.get(), c->typeId_)) out.push_back(t);
     for (Transform* child : transform_.children())
       child->gameObject().template collect<T>(out, includeInactive);
   }
