@@ -1,9 +1,11 @@
 #include "content/units/BakerTemplate.h"
 
 #include "content/characters/Character.h"
+#include "content/hud/HudAssets.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
+#include "game/services/GameSounds.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/Player.h"
 #include "game/world/Spend.h"
@@ -108,6 +110,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     p.sRenderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
     p.gameStatus = links.gameStatus;
     p.database = links.database;
+    if (links.hud && links.hud->sounds) p.scoop = &links.hud->sounds->scoop();
     if (UnitKit* kit = links.kit) {
       p.inputController = &kit->joyStick;
       p.playerReady = &kit->playerReady;
@@ -130,6 +133,13 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       carry.initialCapacity = &v->playerInitialCapacity;
       carry.capacityIncrement = &v->playerCapacityIncrement;
       carry.gameStatus = links.gameStatus;
+      bakery::GameSounds* sounds = links.hud ? links.hud->sounds.get() : nullptr;
+      if (UnitKit* kit = links.kit) {
+        carry.packIsEmpty = &kit->packIsEmpty;
+        carry.packFull.packIsFull = &kit->packIsFull;
+      }
+      carry.packFull.packFullSound = sounds ? &sounds->packFull() : nullptr;
+      carry.packFull.world = &v->world;
       CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;

@@ -10,6 +10,7 @@ struct WorldVariables;
 
 namespace content {
 
+struct HudAssets;
 struct UnitKit;
 
 // What the baker is wired to; anything left empty is simply not used.
@@ -18,6 +19,7 @@ struct BakerLinks {
   bakery::WorldVariables* variables = nullptr;  // the player's transform, fall limit, cosmetics
   bakery::GameStatusSO* gameStatus = nullptr;
   bakery::Database* database = nullptr;
+  HudAssets* hud = nullptr;  // its sounds, once made, for the scoop and the full stack
 };
 
 // The player: the generated character in white, a kinematic capsule on the player layer, the

@@ -31,6 +31,9 @@ struct UnitKit {
   bakery::GameEventSO firstTouch;
   bakery::VariableFloatSO workAreaHeight;
   bakery::VariableFloatSO playerCapacity;
+  // The player's stack: empty, full (its pack indicators keep them).
+  bakery::VariableBoolSO packIsEmpty{true};
+  bakery::VariableBoolSO packIsFull;
   bakery::VariableDataStorageTypeSO storage;
 
   // The run's kit, made on first use on an object kept across levels.

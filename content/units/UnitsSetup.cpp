@@ -18,7 +18,7 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
   UnitKit& units = UnitKit::of(s);
   units.storage.value = a.storage;
   a.playerTemplate =
-      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database()});
+      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database(), &run.hud()});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
   // Every floor gets its ways, laid out in its own space so they move with it.
