@@ -146,7 +146,7 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   reg.packIsEmpty = w.packIsEmpty;
   reg.signal.reset(
       &ShopSigns::hintMarker(s, r, {0, 0.03f, 0}, plat::Icon::kCustomer, 0.5f, w.icons));
-  bakery::TargetLocation& arrow = ShopSigns::arrow(s, r, {0, 1.7f, 0}, w.cameraRig, w.icons);
+  bakery::TargetLocation& arrow = ShopSigns::arrow(s, r, {0, 1.2f, 0}, w.cameraRig, w.icons);
   plat::Weak<bakery::Register> regRef(reg);
   arrow.setStatusMethod([regRef] {
     bakery::Register* x = regRef.get();

@@ -53,11 +53,10 @@ bakery::TargetLocation& ShopSigns::arrow(plat::Scene& s, GameObject& parent, con
   canvas.transform().setLocalEulerAngles({kTilt, 0, 0});
   HudKit k(s, icons, nullptr);
   plat::RectTransform& bob = k.node("Arrow", canvas.transform(), {0.5f, 0.5f}, {170, 170});
-  // A dark rim under the green arrow, which points down (the sheet's points up).
+  // A dark rim under the orange arrow, which points down (the sheet's points up).
   plat::UiImage& rim = k.icon(bob.transform(), plat::Icon::kArrow, {0.5f, 0.5f}, 170, {0, -4});
   rim.setColor(HudColors::of(HudColors::kInk));
-  plat::UiImage& head = k.icon(bob.transform(), plat::Icon::kArrow, {0.5f, 0.5f}, 140);
-  head.setColor(HudColors::of(HudColors::kPrimary));
+  k.icon(bob.transform(), plat::Icon::kArrow, {0.5f, 0.5f}, 140);
   bob.transform().setLocalEulerAngles({0, 0, 180});
   bob.transform().setLocalScale(0.0f);
 
@@ -76,17 +75,22 @@ GameObject& ShopSigns::hintMarker(plat::Scene& s, GameObject& parent, const glm:
                                   plat::Icon icon, float size, const plat::IconSheet* icons) {
   GameObject& marker = s.createObject("Hint", &parent.transform());
   marker.transform().setLocalPosition(at);
-  // Lying on the floor, read from the camera behind it.
-  plat::Canvas& canvas = worldCanvas(s, "HintCanvas", marker, {0, 0, 0}, {240, 240}, size / 240);
-  canvas.transform().setLocalEulerAngles({90, 0, 0});
+  GameObject& badge = s.createObject("Badge", &marker.transform());
   HudKit k(s, icons, nullptr);
-  plat::RectTransform& badge = k.node("Badge", canvas.transform(), {0.5f, 0.5f}, {240, 240});
-  plat::RectTransform& ring = k.node("Ring", badge.transform(), {0.5f, 0.5f}, {240, 240});
+  // Lying on the floor, read from the camera behind it: the disc, and the icon a hair above it
+  // (shapes in one flat canvas would fight over the same depth).
+  const auto layer = [&](const char* name, float y) -> plat::Transform& {
+    plat::Canvas& c = worldCanvas(s, name, badge, {0, y, 0}, {240, 240}, size / 240);
+    c.transform().setLocalEulerAngles({90, 0, 0});
+    return c.transform();
+  };
+  plat::Transform& discs = layer("HintDisc", 0.0f);
+  plat::RectTransform& ring = k.node("Ring", discs, {0.5f, 0.5f}, {240, 240});
   k.pill(ring, HudColors::kInk, false);
-  plat::RectTransform& disc = k.node("Disc", badge.transform(), {0.5f, 0.5f}, {212, 212});
+  plat::RectTransform& disc = k.node("Disc", discs, {0.5f, 0.5f}, {212, 212});
   k.pill(disc, HudColors::kPanel, false);
-  k.icon(badge.transform(), icon, {0.5f, 0.5f}, 150);
-  auto& pulse = marker.addComponent<bakery::WarningIcon>(badge.gameObject(), 1.6f, 1.08f);
+  k.icon(layer("HintIcon", 0.01f), icon, {0.5f, 0.5f}, 150);
+  auto& pulse = marker.addComponent<bakery::WarningIcon>(badge, 1.6f, 1.08f);
   marker.addComponent<BreatheWhileShown>(pulse);
   return marker;
 }

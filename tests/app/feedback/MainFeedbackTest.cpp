@@ -15,7 +15,9 @@
 #include "content/levels/Levels.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/production/Cash.h"
+#include "game/production/Cookie.h"
 #include "game/production/Display.h"
+#include "game/production/Oven.h"
 #include "game/production/Register.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
@@ -192,6 +194,31 @@ TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
   EXPECT_TRUE(w.confetti) << "no confetti over a bought floor's bridge";
 }
 
+TEST(MainFeedback, AFullDisplaySaysSoOnItsPanel) {
+  Game g;
+  ASSERT_TRUE(g.engine);
+  g.engine->loop().runSteps(5);
+  bakery::Display* display = nullptr;
+  for (bakery::Display* d : g.all<bakery::Display>())
+    if (d->tile && d->tile->number == 0) display = d;
+  ASSERT_NE(display, nullptr);
+  GameObject* sign = display->gameObject().transform().find("FullSign")
+                         ? &display->gameObject().transform().find("FullSign")->gameObject()
+                         : nullptr;
+  ASSERT_NE(sign, nullptr);
+  EXPECT_FALSE(sign->activeInHierarchy());
+  bakery::Oven* oven = display->oven.get();
+  ASSERT_NE(oven, nullptr);
+  // Goods of its floor landing one by one, as a stack unloads them.
+  for (int i = 0; i < 4 * display->maxStock() && display->stock() < display->maxStock(); ++i)
+    for (bakery::Cookie* c : oven->getCookies(1)) display->deliver(*c, false);
+  ASSERT_TRUE(display->fullSignOn()) << display->stock() << " of " << display->maxStock();
+  EXPECT_TRUE(sign->activeInHierarchy());
+  std::vector<std::string> texts;
+  for (plat::Label* l : sign->getComponentsInChildren<plat::Label>()) texts.push_back(l->text());
+  EXPECT_EQ(texts, std::vector<std::string>{"已满"});
+}
+
 TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
   Game g;
   ASSERT_TRUE(g.engine);
@@ -237,6 +264,37 @@ TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
   g.status().toggleSound();
   sounds.click().play();
   EXPECT_TRUE(anyBusy());
+}
+
+
+// Pictures of the feedback for a person to look at: the first "+N", the first "满了" and the
+// register arrow, each as the player sees it (build/…/feedback-*.png).
+TEST(MainFeedback, PicturesOfTheFloatingTextsAndTheArrow) {
+  Game g(plat::EngineOptions::Display::Offscreen);
+  if (!g.engine) GTEST_SKIP() << "no offscreen GL here";
+  Autoplay autoplay(*g.engine);
+  std::set<std::string> taken;
+  std::map<std::string, int> seen;  // steps each has been showing
+  // A few steps in, once it has popped up to its size.
+  const auto take = [&](const std::string& what) {
+    if (++seen[what] != 12 || !taken.insert(what).second) return;
+    const plat::Image picture = g.engine->renderer().readPixels();
+    EXPECT_EQ(picture.writePng(std::string(BAKERY_BINARY_DIR) + "/feedback-" + what + ".png"), "");
+  };
+  for (int s = 0; s < 3 * 60 * 50 && taken.size() < 3; ++s) {
+    autoplay.update();
+    g.engine->loop().runSteps(1);
+    std::set<std::string> now;
+    for (const std::string& t : g.floatingTexts()) now.insert(t == "满了" ? "full" : "plus");
+    for (bakery::TargetLocation* t : g.all<bakery::TargetLocation>())
+      if (t->active()) now.insert("arrow");
+    for (const std::string& what : {"full", "plus", "arrow"})
+      if (now.count(what))
+        take(what);
+      else
+        seen[what] = 0;
+  }
+  EXPECT_EQ(taken.size(), 3u);
 }
 
 }  // namespace
