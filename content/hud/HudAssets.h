@@ -10,6 +10,7 @@
 namespace bakery {
 class GameSounds;
 class PopupManager;
+class PopupMessagePool;
 class UI;
 }  // namespace bakery
 
@@ -28,6 +29,8 @@ struct HudAssets {
 
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;
+  bakery::GameEventBoolSO useSoundToggled;  // the sound switch, raised by the game status
+  bakery::GameEventBoolSO useHapticsToggled;
   bakery::GameEventSO popupClosed;
   bakery::GameEventFloatSO floorProgress;  // the player's floor's pan count, raised by its oven
   bakery::VariableVector3SO screenCenter;
@@ -36,6 +39,8 @@ struct HudAssets {
   bakery::VariableStringSO coinIcon{"<sprite=0>"};
   bakery::VariableStringSO gemIcon{"<sprite=1>"};
   bakery::VariableBoolSO focusingCamera;
+  // The floating texts ("+N", "满了") of the level, once its HUD is built.
+  bakery::VariableRefSO<bakery::PopupMessagePool> messagePool;
 
   // The coins stay while a window is open, so a purchase is seen to count down.
   bakery::HUDBehaviorSO coinCounterBehavior{bakery::HUDBehavior::RemainVisible};

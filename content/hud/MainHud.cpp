@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "content/data/GameData.h"
+#include "content/hud/FloatingTexts.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/WorldWindows.h"
 #include "content/levels/DebugActions.h"
 #include "content/huddemo/HudKit.h"
+#include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/core/debug/Log.h"
 #include "game/core/events/GameEventListener.h"
@@ -59,7 +61,9 @@ constexpr float kFov = 40.0f;
 constexpr int kSoundChannels = 8;
 constexpr const char* kCanvasName = "HUD";
 
-void addSound(plat::Scene& scene, HudAssets& hud, bakery::GameStatusSO& status) {
+// The sound object and the music, each following its switch: the sound switch cuts what is
+// playing, the music switch (also raised by the world around an advert) stops and starts the tune.
+void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status) {
   plat::AudioSystem* audio = scene.service<plat::AudioSystem>();
   if (!audio) return;
   if (!hud.sounds) hud.sounds = std::make_unique<bakery::GameSounds>(hud.sfx, audio->clips());
@@ -68,10 +72,15 @@ void addSound(plat::Scene& scene, HudAssets& hud, bakery::GameStatusSO& status) 
   for (int i = 0; i < kSoundChannels; ++i)
     sources.push_back(&sfxObj.addComponent<plat::AudioSource>());
   sfxObj.addComponent<bakery::SFX>(hud.sfx, sources);
+  sfxObj.addComponent<bakery::GameEventBoolListener>(
+      hud.useSoundToggled, GameAction<bool>::bind(sfxObj, &bakery::SFX::toggle, "SFX", "toggle"));
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
   musicObj.addComponent<bakery::Music>(musicSource, audio->clip(plat::SoundBank::kMusic), &status);
+  musicObj.addComponent<bakery::GameEventBoolListener>(
+      kit.signals.useMusicToggled,
+      GameAction<bool>::bind(musicObj, &bakery::Music::toggle, "Music", "toggle"));
 }
 
 struct Builder {
@@ -283,7 +292,7 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
     bakery::Log::reportIn(scene, "the main HUD needs the scene's UiSystem, Movers and camera rig");
     return false;
   }
-  addSound(scene, hud, status);
+  addSound(scene, hud, kit, status);
   hud.sfx.setGameStatus(&status);
   hud.kit = std::make_unique<HudKit>(scene, &uiSystem->resources().icons(),
                                      hud.sounds ? &hud.sounds->click() : nullptr);
@@ -301,6 +310,7 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
   b.blockerAndManager();
+  FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage();
 
   // The counters take the amounts when the HUD is ready and the world has loaded them (the

@@ -10,8 +10,10 @@
 #include "game/core/debug/Log.h"
 #include "game/core/events/Movers.h"
 #include "game/core/status/GameStatusSO.h"
+#include "game/services/DeviceHaptics.h"
 #include "platform/base/LogSink.h"
 #include "platform/config/ConfigReport.h"
+#include "platform/device/Haptics.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/SystemClock.h"
@@ -83,6 +85,12 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   links.gemsUpdated = &state_->hud->gemsUpdated;
   links.useMusicToggled = &state_->kit->signals.useMusicToggled;
   links.storageType = &state_->storageType;
+  links.useSoundToggled = &state_->hud->useSoundToggled;
+  links.useHapticsToggled = &state_->hud->useHapticsToggled;
+  if (auto* device = scene.service<plat::Haptics>()) {
+    state_->haptics = std::make_unique<bakery::DeviceHaptics>(*device);
+    links.haptics = state_->haptics.get();
+  }
   state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock, links);
   scene.provide<bakery::Database>(*state_->database);
   scene.provide<bakery::GameStatusSO>(*state_->status);

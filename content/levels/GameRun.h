@@ -14,6 +14,7 @@ class Scene;
 
 namespace bakery {
 class Database;
+class DeviceHaptics;
 class GameStatusSO;
 class Log;
 class Movers;
@@ -65,6 +66,7 @@ class GameRun : public plat::Component {
     std::unique_ptr<GameData> data;
     std::unique_ptr<WorldKit> kit;
     std::unique_ptr<HudAssets> hud;
+    std::unique_ptr<bakery::DeviceHaptics> haptics;  // the device's rumble, where it has one
   };
   std::shared_ptr<State> state_;
 };

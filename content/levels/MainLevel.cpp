@@ -3,6 +3,7 @@
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/MainHud.h"
+#include "content/hud/PurchaseFeedback.h"
 #include "content/hud/WorldWindows.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
@@ -101,12 +102,15 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     ProductionSetup::Links ovens;
     ovens.floorProgress = &hud.floorProgress;
     if (hud.sounds) ovens.ovenFinished = &hud.sounds->ovenBell();
+    ovens.messages = &hud.messagePool;
     ProductionSetup::addTo(s, kit, a, products, ovens);
     if (const ProductionKit* production = s.service<ProductionKit>())
       a.panCapacity = production->panShape.capacity();
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, *run);
+  // Paying ticks, buying rings and throws confetti.
+  a.tileTemplate = PurchaseFeedback::wrap(a.tileTemplate, hud.sounds.get());
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
                                                     run->share());

@@ -3,6 +3,7 @@
 #include "content/production/ProductionMeshes.h"
 #include "game/production/Collector.h"
 #include "game/production/JellyTower.h"
+#include "game/production/PackEmptyIndicator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -54,6 +55,21 @@ bakery::Collector& CarryStackBuilder::attach(plat::Scene& s, plat::GameObject& s
   c.notifyWhenFull = w.player;
   if (w.full) c.notifyFull.push_back(bakery::GameAction<>::call(w.full, "stack full"));
   if (w.empty) c.notifyEmpty.push_back(bakery::GameAction<>::call(w.empty, "stack empty"));
+  using bakery::GameAction;
+  if (w.packIsEmpty) {
+    slot.addComponent<bakery::PackEmptyIndicator>(w.packIsEmpty);
+    c.notifyPickup.push_back(GameAction<>::bind(slot, &bakery::PackEmptyIndicator::itemPicked,
+                                                "PackEmptyIndicator", "itemPicked"));
+    c.notifyEmpty.push_back(GameAction<>::bind(slot, &bakery::PackEmptyIndicator::empty,
+                                               "PackEmptyIndicator", "empty"));
+  }
+  if (w.packFull.packIsFull) {
+    slot.addComponent<bakery::PackFullIndicator>(w.packFull);
+    c.notifyFull.push_back(
+        GameAction<>::bind(slot, &bakery::PackFullIndicator::full, "PackFullIndicator", "full"));
+    c.notifyEmpty.push_back(
+        GameAction<>::bind(slot, &bakery::PackFullIndicator::empty, "PackFullIndicator", "empty"));
+  }
 
   auto& jelly = slot.addComponent<bakery::JellyTower>();
   jelly.collector.reset(&c);

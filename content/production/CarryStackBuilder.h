@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/core/events/Variable.h"
+#include "game/production/PackFullIndicator.h"
 
 namespace plat {
 class GameObject;
@@ -25,6 +26,9 @@ struct CarryStackWiring {
   bool player = true;  // the player's stack refuses with a word; workers' stacks quietly
   std::function<void()> full;
   std::function<void()> empty;
+  // The shared flags of the player's stack: set, they are kept by pack indicators on it.
+  bakery::VariableBoolSO* packIsEmpty = nullptr;
+  bakery::PackFullIndicator::Links packFull;  // used when its packIsFull is set
 };
 
 // Turns a unit's stack slot (the baker's "Stack" object, in front of its hands) into a carry

@@ -68,6 +68,7 @@ void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAsse
   ProductionKitHolder& holder = runKit(scene);
   holder.gems.status = assets.gameStatus;
   ProductionKit& production = holder.kit;
+  production.messages = links.messages;
   production.fill(products);
 
   OvenWiring wiring;

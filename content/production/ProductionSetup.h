@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/core/events/GameEvent.h"
+#include "game/core/events/Variable.h"
 
 namespace bakery {
+class PopupMessagePool;
 class ProductListSO;
 class SoundEffectSO;
 struct WorldAssets;
@@ -25,6 +27,8 @@ struct ProductionSetup {
   struct Links {
     bakery::GameEventFloatSO* floorProgress = nullptr;  // the floor's pan count, for the HUD
     bakery::SoundEffectSO* ovenFinished = nullptr;      // the bell of a baked pan
+    // Where a full stack says "满了" over a good it refuses.
+    bakery::VariableRefSO<bakery::PopupMessagePool>* messages = nullptr;
   };
   static void addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAssets& assets,
                     bakery::ProductListSO& products, const Links& links);

@@ -2,14 +2,17 @@
 
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
+#include "content/huddemo/HudKit.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/sales/SalesMeshes.h"
+#include "content/sales/ShopSigns.h"
 #include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
 #include "game/production/CashPile.h"
 #include "game/production/Cashier.h"
 #include "game/production/Customer.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/Format.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -103,6 +106,7 @@ SalesKit::SalesKit(Scene&) {
   auto bubbleMesh = SalesMeshes::bubble();
   auto barBack = SalesMeshes::bar(kBarWidth + 0.04f);
   auto barFill = SalesMeshes::bar(kBarWidth);
+  SalesKit* self = this;
   customer = plat::Template("Customer", [=](Scene& s) -> GameObject& {
     CharacterLook look = CharacterLook::customer((*variant)++);
     GameObject& root = Character::build(s, look, "Customer");
@@ -113,6 +117,7 @@ SalesKit::SalesKit(Scene&) {
     c.frustum = &UnitKit::of(s).frustum;  // a sale out of view skips its flights
     c.walkSpeed = 2.6f;
     c.skinnyCookies = 10;
+    c.sendCash = self->sendCash;
 
     GameObject& mouth = s.createObject("Mouth", &root.transform());
     mouth.transform().setLocalPosition({0, 0.82f, 0.18f});
@@ -125,6 +130,13 @@ SalesKit::SalesKit(Scene&) {
     GameObject& crown = meshObject(s, "Crown", hatSlot ? hatSlot->gameObject() : root, crownMesh,
                                    mat, hatSlot ? glm::vec3(0, 0.02f, 0) : glm::vec3(0, 1.1f, 0));
     crown.setActive(false);
+    // A gold customer's badge: how many times it pays.
+    UnitKit& units = UnitKit::of(s);
+    const ShopSigns::Facing facing{&units.uiCameraReady, &units.uiCamera};
+    auto badge = ShopSigns::pill(s, root, "GoldBadge", {-0.34f, 1.58f, 0}, HudColors::kSecondary,
+                                 40, facing, 2.6f);
+    auto badgeWords = std::make_shared<std::string>(plat::format(c.goldFormat, c.goldMultiplier));
+    c.badgeText = [badgeWords](const std::string& t) { *badgeWords = t; };
 
     // The order: a bubble with the goods still wanted, and a bar filling as they arrive.
     GameObject& bubble = meshObject(s, "Bubble", root, bubbleMesh, mat, {0.32f, 1.55f, 0});
@@ -143,12 +155,13 @@ SalesKit::SalesKit(Scene&) {
     plat::Weak<GameObject> crownW(crown), bubbleW(bubble), barW(bar), fillW(fill);
     plat::Weak<plat::Label> countW(count);
     c.renderer.reset(skin.get());
-    c.look = [skin, normal, fat, crownW](bool gold, bool isFat) {
+    c.look = [skin, normal, fat, crownW, badge, badgeWords](bool gold, bool isFat) {
       if (auto* r = skin.get()) {
         r->setSharedMesh(isFat ? fat : normal);
         r->setColor(gold ? kGoldTint : Color::white());
       }
       if (auto* cr = crownW.get()) cr->setActive(gold);
+      badge(gold ? *badgeWords : std::string());
     };
     c.walkAnimation = [anim](bool on) {
       if (auto* a = anim.get()) a->setBool("Walk", on);
@@ -197,6 +210,9 @@ SalesKit::SalesKit(Scene&) {
     CarryStackWiring w;
     w.player = false;
     CarryStackBuilder::attach(s, slot, w);
+    UnitKit& units = UnitKit::of(s);
+    c.nameLabel = ShopSigns::pill(s, root, "NameLabel", {0, 1.5f, 0}, HudColors::kInk, 34,
+                                  {&units.uiCameraReady, &units.uiCamera}, 7.0f);
     return root;
   });
 }

@@ -5,6 +5,10 @@
 #include "game/production/CashCollectSO.h"
 #include "platform/scene/Template.h"
 
+namespace bakery {
+class SoundEffectSO;
+}
+
 namespace plat {
 class Material;
 class Mesh;
@@ -27,6 +31,8 @@ struct SalesKit {
   // A customer in the look of the next variant each time it is made.
   plat::Template customer;
   plat::Template cashier;
+  // The chime of a customer paying while the player sells; read as each customer is made.
+  bakery::SoundEffectSO* sendCash = nullptr;
 
   // The run's kit, made on first use on an object kept across levels.
   static SalesKit& of(plat::Scene& scene);

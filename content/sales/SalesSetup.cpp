@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
 #include "content/sales/SalesKit.h"
 #include "content/sales/ShopBuilder.h"
@@ -9,6 +10,7 @@
 #include "content/world/FloorStations.h"
 #include "content/world/WorldKit.h"
 #include "game/production/Display.h"
+#include "game/services/GameSounds.h"
 #include "game/units/Player.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/World.h"
@@ -16,6 +18,8 @@
 #include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiResources.h"
+#include "platform/ui/UiSystem.h"
 
 namespace content {
 namespace {
@@ -33,10 +37,19 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Ga
   SalesKit& sales = SalesKit::of(s);
   sales.cashPolicy.gameStatus = &run.gameStatus();
   sales.cashPolicy.random = s.service<plat::Random>();
+  HudAssets& hud = run.hud();
+  sales.cashPolicy.messagePoolA = &hud.messagePool;
+  sales.sendCash = hud.sounds ? &hud.sounds->cash() : nullptr;
+  UnitKit& units = UnitKit::of(s);
   ShopWiring w;
+  w.sounds = hud.sounds.get();
+  w.packIsEmpty = &units.packIsEmpty;
+  w.cameraRig = &units.cameraRig;
+  w.facing = {&units.uiCameraReady, &units.uiCamera};
+  if (auto* ui = s.service<plat::UiSystem>()) w.icons = &ui->resources().icons();
   w.kit = &sales;
   w.gameStatus = &run.gameStatus();
-  w.frustum = &UnitKit::of(s).frustum;
+  w.frustum = &units.frustum;
   w.worldMoved = &kit.signals.worldMoved;
   w.cashierName = cashierName;
   bakery::VariableRefSO<bakery::World>* world = &kit.variables.world;

@@ -2,6 +2,7 @@
 
 #include "content/sales/SalesKit.h"
 #include "content/sales/SalesMeshes.h"
+#include "content/huddemo/HudKit.h"
 #include "game/core/events/GameEventListener.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
@@ -11,6 +12,8 @@
 #include "game/production/Display.h"
 #include "game/production/Oven.h"
 #include "game/production/Register.h"
+#include "game/services/GameSounds.h"
+#include "game/units/TargetLocation.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/OvenProductSO.h"
 #include "platform/physics/BoxCollider.h"
@@ -99,6 +102,14 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   display.oven.reset(oven);
   display.gameStatus = w.gameStatus;
   display.frustum = w.frustum;
+  display.signal.reset(
+      &ShopSigns::hintMarker(s, d, {-0.8f, 0.03f, 0}, plat::Icon::kCookie, 0.5f, w.icons));
+  display.panelText = ShopSigns::pill(s, d, "FullSign", {-0.8f, 1.25f, 0}, HudColors::kWarning,
+                                      52, w.facing);
+  if (w.sounds) {
+    display.cookieDisplaySend = &w.sounds->displaySend();
+    display.sellSound = &w.sounds->sell();
+  }
   static bakery::OvenProductSO spacing;  // the jars' pitch and the goods' layer height
   spacing.displayDiameter = 0.4f;
   spacing.height = 0.16f;
@@ -132,6 +143,19 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   reg.display.reset(&display);
   reg.gameStatus = w.gameStatus;
   reg.playerZoom = w.playerZoom;
+  reg.packIsEmpty = w.packIsEmpty;
+  reg.signal.reset(
+      &ShopSigns::hintMarker(s, r, {0, 0.03f, 0}, plat::Icon::kCustomer, 0.5f, w.icons));
+  bakery::TargetLocation& arrow = ShopSigns::arrow(s, r, {0, 1.2f, 0}, w.cameraRig, w.icons);
+  plat::Weak<bakery::Register> regRef(reg);
+  arrow.setStatusMethod([regRef] {
+    bakery::Register* x = regRef.get();
+    return x && x->isArrowActive();
+  });
+  plat::Weak<bakery::TargetLocation> arrowRef(arrow);
+  reg.resetArrow = [arrowRef] {
+    if (bakery::TargetLocation* a = arrowRef.get()) a->reset();
+  };
 
   // The cash area: 2 x 3 stacks of up to 8 piles on a green mat.
   GameObject& c = child(s, "CashArea", content, {-1.2f, 0, -0.6f});
@@ -150,6 +174,9 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   cash.gameStatus = w.gameStatus;
   cash.frustum = w.frustum;
   cash.rateOnFirstCash = false;
+  cash.signal.reset(
+      &ShopSigns::hintMarker(s, c, {0, 0.03f, -0.78f}, plat::Icon::kCash, 0.45f, w.icons));
+  if (w.sounds) cash.collectCash = &w.sounds->collectCash();
 
   // The cashier: its post on the register's panel, a round through the cash area.
   GameObject& cm = child(s, "Cashiers", content, {0, 0, 0});

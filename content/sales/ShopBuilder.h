@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "content/sales/ShopSigns.h"
 #include "game/core/events/GameEvent.h"
+#include "game/core/events/Variable.h"
+#include "game/core/events/VariableTransformSO.h"
 
 namespace plat {
 class GameObject;
@@ -17,6 +20,7 @@ class Cash;
 class CashierManager;
 class CustomerQueue;
 class Display;
+class GameSounds;
 class GameStatusSO;
 class Oven;
 class Register;
@@ -37,6 +41,13 @@ struct ShopWiring {
   // The camera pulls back while the player sells.
   std::function<void(bool)> playerZoom;
   std::function<std::string(int floor)> cashierName;
+  // What the player hears and sees of it: the shop's sounds, the arrow toward the register
+  // while the player's stack is empty, the hint markers and the "已满" pill.
+  bakery::GameSounds* sounds = nullptr;
+  const bakery::VariableBoolSO* packIsEmpty = nullptr;
+  const bakery::VariableTransformSO* cameraRig = nullptr;
+  const plat::IconSheet* icons = nullptr;
+  ShopSigns::Facing facing;
 };
 
 // The parts of one floor's shop.

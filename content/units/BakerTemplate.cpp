@@ -1,11 +1,13 @@
 #include "content/units/BakerTemplate.h"
 
 #include "content/characters/Character.h"
+#include "content/hud/HudAssets.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
 #include "game/core/debug/Constants.h"
 #include "game/core/events/GameEventListener.h"
 #include "game/core/events/ReadySignalListener.h"
+#include "game/services/GameSounds.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/Player.h"
 #include "game/world/Spend.h"
@@ -111,6 +113,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     p.sRenderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
     p.gameStatus = links.gameStatus;
     p.database = links.database;
+    if (links.hud && links.hud->sounds) p.scoop = &links.hud->sounds->scoop();
     if (UnitKit* kit = links.kit) {
       p.inputController = &kit->joyStick;
       p.playerReady = &kit->playerReady;
@@ -136,6 +139,13 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       // The first full stack shows the display hint (the world listens).
       if (bakery::WorldSignals* sig = links.signals)
         carry.full = [sig] { sig->packFull.rise(); };
+      bakery::GameSounds* sounds = links.hud ? links.hud->sounds.get() : nullptr;
+      if (UnitKit* kit = links.kit) {
+        carry.packIsEmpty = &kit->packIsEmpty;
+        carry.packFull.packIsFull = &kit->packIsFull;
+      }
+      carry.packFull.packFullSound = sounds ? &sounds->packFull() : nullptr;
+      carry.packFull.world = &v->world;
       CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;

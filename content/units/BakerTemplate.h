@@ -11,6 +11,7 @@ struct WorldVariables;
 
 namespace content {
 
+struct HudAssets;
 struct UnitKit;
 
 // What the baker is wired to; anything left empty is simply not used.
@@ -20,6 +21,7 @@ struct BakerLinks {
   bakery::GameStatusSO* gameStatus = nullptr;
   bakery::Database* database = nullptr;
   bakery::WorldSignals* signals = nullptr;  // the HUD's ready signal, the world's moves
+  HudAssets* hud = nullptr;  // its sounds, once made, for the scoop and the full stack
 };
 
 // The player: the generated character in white, a kinematic capsule on the player layer, the

@@ -35,6 +35,9 @@ struct UnitKit {
   bakery::VariableFloatSO workAreaHeight;
   bakery::VariableFloatSO playerCapacity;
   const bakery::VariableDataStorageTypeSO* storage = nullptr;  // the run's
+  // The player's stack: empty, full (its pack indicators keep them).
+  bakery::VariableBoolSO packIsEmpty{true};
+  bakery::VariableBoolSO packIsFull;
 
   // The run's kit, made on first use on an object kept across levels.
   static UnitKit& of(plat::Scene& scene);

@@ -20,7 +20,8 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
   UnitKit& units = UnitKit::of(s);
   units.storage = a.storageType;
   a.playerTemplate =
-      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database(), &kit.signals});
+      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database(),
+                           &kit.signals, &run.hud()});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
   // Every floor gets its ways, laid out in its own space so they move with it.

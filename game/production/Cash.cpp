@@ -341,10 +341,11 @@ void Cash::onTriggerStay(plat::Collider& other) {
 void Cash::onTriggerExit(plat::Collider& other) {
   plat::GameObject* body = &other.bodyObject();
   std::erase_if(visitors_, [&](const auto& w) { return !w || w == body; });
-  if (!rateOnFirstCash) return;
   const DisplayVisitor v = DisplayVisitor::of(other);
   if (!v.unit) return;
+  // The collecting sound loops: it stops with the player's leaving wherever the area stands.
   if (v.isPlayer() && collectCash) collectCash->cancel();
+  if (!rateOnFirstCash) return;
   if (gameStatus && gameStatus->rewardForCash() && openRating) openRating();
 }
 

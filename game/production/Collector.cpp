@@ -225,10 +225,17 @@ void Collector::finishedGrabbing(CollectibleGrab& grab) {
   std::erase_if(grabbed_, [&](const auto& g) { return g.get() == &grab; });
   Collectible* c = item.get();
   if (!c) return;
-  if (plat::Tweens* tw = scene().service<plat::Tweens>())
-    Flash::flash(c->gameObject(), *tw, 0.0f, kFlashTime);
   const bool kept = std::any_of(collection_.begin(), collection_.end(),
                                 [&](const auto& w) { return w.get() == c; });
+  if (plat::Tweens* tw = scene().service<plat::Tweens>()) {
+    Flash::flash(c->gameObject(), *tw, 0.0f, kFlashTime);
+    // Landing in its slot, a kept item squashes a little and springs back.
+    if (kept) {
+      const float s = c->collectScale;
+      c->transform().setLocalScale(glm::vec3(s * kSquashWide, s * kSquashLow, s * kSquashWide));
+      tw->scale(c->gameObject(), s, kSquashTime).ease(plat::Ease::OutBack);
+    }
+  }
   if (!stopWhenFull && !kept) startRoutine(vanishExcess(item));
 }
 

@@ -44,6 +44,10 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
   static constexpr float kDropExtraDelay = 0.02f;
   static constexpr float kFlashTime = 0.2f;
   static constexpr float kVanishDelay = 0.2f;
+  // The squash of an item arriving in its slot.
+  static constexpr float kSquashTime = 0.18f;
+  static constexpr float kSquashWide = 1.18f;
+  static constexpr float kSquashLow = 0.78f;
 
   Collector();
   ~Collector() override;

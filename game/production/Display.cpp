@@ -42,6 +42,10 @@ constexpr const char* kResume = "Resume";
 
 void Display::onCreate() {
   iniRecycle_ = -1;
+}
+
+void Display::onStart() {
+  // Before the first tick, not at creation: the builder wires the hint and the floor after.
   if (gameStatus && gameStatus->hideDisplayMessage() && floorNumber() == 0)
     if (plat::GameObject* s = signal.get()) s->setActive(false);
 }

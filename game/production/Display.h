@@ -128,6 +128,7 @@ class Display : public plat::Component, public IMove, public IRecycle, public ID
 
   void move(float deltaTime) override;
   void onCreate() override;
+  void onStart() override;
   void onEnable() override;
   void onDisable() override;
   void onTriggerEnter(plat::Collider& other) override;

@@ -72,6 +72,7 @@ void SFXManagerSO::start(Channel& channel, SoundEffectSO& effect) {
   channel.remainingTime = effect.time;
   channel.loopForEver = effect.loopUntilCanceled;
   channel.loopWhenFinished = false;
+  if (startListener_) startListener_(effect);
 }
 
 void SFXManagerSO::restart(Channel& channel) {

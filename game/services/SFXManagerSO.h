@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/core/events/IMove.h"
@@ -45,6 +46,10 @@ class SFXManagerSO : public plat::Object, public IMove {
   int channelCount() const { return static_cast<int>(channels_.size()); }
   // Sources started so far, first plays and replays alike: what a listener would have heard.
   uint64_t starts() const { return starts_; }
+  // Told of every effect that takes a channel (not of its replays): an ear for tests and tools.
+  void setStartListener(std::function<void(const SoundEffectSO&)> listener) {
+    startListener_ = std::move(listener);
+  }
 
  private:
   bool soundOn() const;
@@ -57,6 +62,7 @@ class SFXManagerSO : public plat::Object, public IMove {
   std::vector<Channel> channels_;
   Movers* movers_ = nullptr;
   uint64_t starts_ = 0;
+  std::function<void(const SoundEffectSO&)> startListener_;
 };
 
 }  // namespace bakery
