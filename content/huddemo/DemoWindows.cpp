@@ -189,7 +189,7 @@ plat::Template DemoWindows::orders(HudKit& kit, DemoWindowLinks links) {
         PopupWindow::Links{f.panel, links.screenCenter, links.popupClosed},
         bakery::ItemSelector::Grid{1, 6, {20, 20}, orderCard(kit), &scroll, scroll.content()});
     w.icons = kit.icons();
-    kit.closeButton(f.panel->transform(), hideOf(f.root->gameObject()));
+    w.setCloseButton(&kit.closeButton(f.panel->transform(), hideOf(f.root->gameObject())));
     return f.root->gameObject();
   });
 }
@@ -220,7 +220,7 @@ plat::Template DemoWindows::pets(HudKit& kit, DemoWindowLinks links) {
         PopupWindow::Links{f.panel, links.screenCenter, links.popupClosed},
         PetsWindow::Pages{petCard(kit), {240, 290}, &content, &pageInfo, &prev, &next});
     w.icons = kit.icons();
-    kit.closeButton(f.panel->transform(), hideOf(root));
+    w.setCloseButton(&kit.closeButton(f.panel->transform(), hideOf(root)));
     return root;
   });
 }
@@ -256,8 +256,7 @@ plat::Template DemoWindows::daily(HudKit& kit, DemoWindowLinks links) {
     kit.button("Collect", f.panel->transform(), {0.5f, 0}, {420, 140}, {0, 120},
                HudColors::kPrimary, "Collect",
                GameAction<>::bind(root, &DailyWindow::collect, "DailyWindow", "collect"));
-    kit.closeButton(f.panel->transform(), hideOf(root));
-    (void)w;
+    w.setCloseButton(&kit.closeButton(f.panel->transform(), hideOf(root)));
     return root;
   });
 }

@@ -45,8 +45,9 @@ struct EngineOptions {
 };
 
 // Every platform system of a run, made in dependency order and registered with the scene (as
-// services) and the loop (physics steps with the fixed step; animation, tweens, the interface
-// and sound per frame; the renderer last). The game sees only the scene and these services.
+// services) and the loop (the interface takes the input first in a frame; physics steps with
+// the fixed step; animation, tweens and sound per frame; the renderer last). The game sees only
+// the scene and these services.
 class Engine {
  public:
   // Null with `error` set (one line for a person) when the display asked for can't be had.

@@ -43,6 +43,7 @@ class HudDemoLevel : public ::testing::Test {
     scene.provide<bakery::Movers>(movers);
     scene.provide<plat::Tweens>(tweens);
     scene.provide(audio);
+    scene.provide<plat::Input>(input);
     loop.addSystem(ui);
     loop.addSystem(tweens);
     loop.addSystem(audio);
@@ -197,6 +198,21 @@ TEST_F(HudDemoLevel, ThePagedGridAndTheGiftWindow) {
   EXPECT_NE(scene.find("DailyWindow"), nullptr);
   EXPECT_TRUE(demo.popupManager()->queue().empty());
   picture("huddemo-gift.png");
+}
+
+TEST_F(HudDemoLevel, EscapeClosesEachWindowThroughItsCloseButton) {
+  for (int window : {0, 1, 2}) {
+    SCOPED_TRACE(window);
+    demo.openWindow(window);
+    seconds(0.7f);
+    ASSERT_TRUE(demo.popupManager()->hasActiveWindow());
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    input.handle(escape);
+    seconds(1.0f);
+    EXPECT_FALSE(demo.popupManager()->hasActiveWindow());
+  }
 }
 
 }  // namespace
