@@ -23,6 +23,9 @@ Engine::Engine(const EngineOptions& options)
 
 std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string& error) {
   std::unique_ptr<Engine> e(new Engine(options));
+  // A phone's back button comes to the game as a key (it closes the window that shows) instead
+  // of ending the app behind the game's back.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
   SurfaceError surfaceError;
   if (options.display == EngineOptions::Display::Window) {
