@@ -136,9 +136,6 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       carry.initialCapacity = &v->playerInitialCapacity;
       carry.capacityIncrement = &v->playerCapacityIncrement;
       carry.gameStatus = links.gameStatus;
-      // The first full stack shows the display hint (the world listens).
-      if (bakery::WorldSignals* sig = links.signals)
-        carry.full = [sig] { sig->packFull.rise(); };
       bakery::GameSounds* sounds = links.hud ? links.hud->sounds.get() : nullptr;
       if (UnitKit* kit = links.kit) {
         carry.packIsEmpty = &kit->packIsEmpty;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ReadsTheOptions) {
   auto r = parseCommandLine({"--headless", "--steps", "250", "--seed", "7", "--size", "300x600",
-                             "--data-dir", "/tmp/x", "--autoplay", "--minutes", "1.5"});
+                             "--data-dir", "/tmp/x", "--autoplay"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.autoplay);
@@ -16,6 +16,9 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_EQ(r.options.width, 300);
   EXPECT_EQ(r.options.height, 600);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  // The run's length in game minutes instead of steps.
+  r = parseCommandLine({"--headless", "--minutes", "1.5"});
+  ASSERT_EQ(r.error, "");
   EXPECT_DOUBLE_EQ(*r.options.minutes, 1.5);
 }
 

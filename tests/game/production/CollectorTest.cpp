@@ -126,6 +126,7 @@ TEST_F(StackPickUp, TakesWhileThereIsRoomAndFliesEachGoodIntoItsSlot) {
   expectNear(goods[5]->transform().position(), before);
 
   f.settle(*s);
+  f.steps(10);  // the last arrival's squash springs back
   plat::Transform* box = s->container();
   for (int i = 0; i < 5; ++i) {
     Cookie& g = *goods[static_cast<size_t>(i)];
