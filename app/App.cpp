@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -128,21 +129,27 @@ bool startLevel(plat::Engine& engine, const CommandLine& o, std::ostream& err) {
   return true;
 }
 
+// Headless at `--speed` times real time: after each step, sleeps until that step is due. Each
+// step is due a fixed wall time after the one before, so no product of steps can overflow.
+std::function<void()> pacer(const CommandLine& o, float fixedStep) {
+  if (o.speed <= 0) return [] {};
+  const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(fixedStep / o.speed));
+  return [pace, due = std::chrono::steady_clock::now()]() mutable {
+    due += pace;
+    std::this_thread::sleep_until(due);
+  };
+}
+
 int runHeadless(plat::Engine& engine, const CommandLine& o, std::ostream& out) {
   plat::Scene& scene = engine.scene();
   const uint64_t steps = stepLimit(o, scene.time().fixedDeltaTime, UINT64_MAX);
   StepCommits commits(engine.store(), o.printCommits ? &out : nullptr);
-  // Held at `speed` times real time: each step is due a fixed wall time after the one before.
-  const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(scene.time().fixedDeltaTime / (o.speed > 0 ? o.speed : 1)));
-  auto due = std::chrono::steady_clock::now();
+  auto pace = pacer(o, scene.time().fixedDeltaTime);
   for (uint64_t done = 0; done < steps && !StopSignals::requested(); ++done) {
     engine.loop().runSteps(1);
     commits.afterStep(scene.time().stepCount);
-    if (o.speed > 0) {
-      due += pace;
-      std::this_thread::sleep_until(due);
-    }
+    pace();
   }
   out << "bakery: ran " << scene.time().stepCount << " steps (" << scene.time().fixedTime
       << " game seconds) in level " << scene.levelName() << "\n";
@@ -153,8 +160,10 @@ int runHeadless(plat::Engine& engine, const CommandLine& o, std::ostream& out) {
 int runHeadlessAutoplay(plat::Engine& engine, const CommandLine& o, std::ostream& out) {
   StepCommits commits(engine.store(), o.printCommits ? &out : nullptr);
   plat::Scene& scene = engine.scene();
+  auto pace = pacer(o, scene.time().fixedDeltaTime);
   runAutoplay(engine, autoplayMinutes(o, scene.time().fixedDeltaTime), false, out, [&] {
     commits.afterStep(scene.time().stepCount);
+    pace();
     return !StopSignals::requested();
   });
   engine.shutdown();

@@ -22,16 +22,63 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_DOUBLE_EQ(*r.options.minutes, 1.5);
 }
 
+// Each refused value with the words that tell the person what went wrong. Numbers are bounded
+// before anything converts them, so none can overflow the step or clock arithmetic later.
 TEST(CommandLine, RefusesWhatItCannotUse) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},          {"--steps"},          {"--steps", "-1"},   {"--steps", "12x"},
-      {"--size", "100"},    {"--size", "0x10"},   {"--minutes", "nan"}, {"--seed", "-3"},
-      {"--speed", "2"},     {"--screenshot"},     {"--data-dir", ""},   {"--font"},
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
   };
-  for (const auto& args : bad) {
-    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
-    EXPECT_NE(parseCommandLine(args).error, "");
+  const std::vector<Case> bad = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--steps"}, "--steps needs"},
+      {{"--steps", "-1"}, "--steps needs"},
+      {{"--steps", "12x"}, "--steps needs"},
+      {{"--steps", "10000000001"}, "from 0 to 10000000000"},
+      {{"--steps", "99999999999999999999999"}, "--steps needs"},
+      {{"--minutes", "nan"}, "--minutes needs"},
+      {{"--minutes", "inf"}, "--minutes needs"},
+      {{"--minutes", "1e300"}, "from 0 to 1000000"},
+      {{"--minutes", "1e400"}, "--minutes needs"},
+      {{"--minutes", "-0.5"}, "--minutes needs"},
+      {{"--headless", "--speed", "1e-300"}, "from 0.01 to 10000"},
+      {{"--headless", "--speed", "0"}, "--speed needs"},
+      {{"--headless", "--speed", "1e300"}, "--speed needs"},
+      {{"--speed", "2"}, "--headless only"},
+      {{"--seed", "-3"}, "--seed needs"},
+      {{"--seed", "0"}, "from 1 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed needs"},
+      {{"--size", "100"}, "--size needs"},
+      {{"--size", "0x10"}, "--size needs"},
+      {{"--size", "540x99999999999"}, "each 1 to 8192"},
+      {{"--size", "8193x100"}, "each 1 to 8192"},
+      {{"--size", "-5x100"}, "--size needs"},
+      {{"--steps", "10", "--minutes", "1"}, "give one"},
+      {{"--print-commits"}, "--headless only"},
+      {{"--screenshot"}, "--screenshot needs"},
+      {{"--data-dir", ""}, "--data-dir needs"},
+      {{"--font"}, "--font needs"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParseResult r = parseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
   }
+}
+
+TEST(CommandLine, TakesTheEdgesOfEveryRange) {
+  const std::vector<std::vector<std::string>> good = {
+      {"--steps", "0"},        {"--steps", "10000000000"}, {"--minutes", "0"},
+      {"--minutes", "1e6"},    {"--headless", "--speed", "0.01"},
+      {"--headless", "--speed", "10000"}, {"--seed", "1"}, {"--seed", "18446744073709551615"},
+      {"--size", "1x1"},       {"--size", "8192x8192"},    {"--headless", "--print-commits"},
+  };
+  for (const auto& args : good) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_EQ(parseCommandLine(args).error, "");
+  }
+  EXPECT_DOUBLE_EQ(*parseCommandLine({"--minutes", "1e6"}).options.minutes, 1e6);
+  EXPECT_EQ(*parseCommandLine({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
 }
 
 TEST(CommandLine, SaveTakesTheRestAsItsOwn) {

@@ -1,26 +1,19 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/core/Database.h"
 #include "game/core/GameStatus.h"
 #include "game/core/RecordRegistry.h"
 #include "platform/storage/SettingsStore.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/ScratchFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -28,67 +21,9 @@ using bakery::Database;
 using bakery::RecordRegistry;
 using plat::SettingsStore;
 
-const std::string kBakery = std::string(BAKERY_BINARY_DIR) + "/app/bakery";
-
 std::uint64_t fromEnv(const char* name, std::uint64_t fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
-}
-
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The game as a child process, its output in a file so a failure can show it.
-class Game {
- public:
-  Game(const std::vector<std::string>& args, const std::filesystem::path& log) {
-    std::vector<char*> argv;
-    std::vector<std::string> all{kBakery};
-    all.insert(all.end(), args.begin(), args.end());
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    if (posix_spawn(&pid_, kBakery.c_str(), &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&files);
-  }
-  ~Game() {
-    if (pid_ > 0 && !waited_) {
-      ::kill(pid_, SIGKILL);
-      wait();
-    }
-  }
-  bool started() const { return pid_ > 0; }
-  // Still running (it must not end by itself before it is killed).
-  bool running() {
-    int status = 0;
-    if (waited_) return false;
-    if (::waitpid(pid_, &status, WNOHANG) == 0) return true;
-    waited_ = true;
-    status_ = status;
-    return false;
-  }
-  void kill() { ::kill(pid_, SIGKILL); }
-  int wait() {
-    if (!waited_) ::waitpid(pid_, &status_, 0);
-    waited_ = true;
-    return status_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool waited_ = false;
-  int status_ = 0;
-};
-
-std::string describe(int status) {
-  if (WIFEXITED(status)) return "exited with " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "died of signal " + std::to_string(WTERMSIG(status));
-  return "status " + std::to_string(status);
 }
 
 // What a check reads from the save.
@@ -142,60 +77,85 @@ void expectNoLoss(const Progress& before, const Progress& after, const std::stri
   EXPECT_GE(after.floors, before.floors) << when;
 }
 
-// Kills the autoplaying game at random moments, over and over, on one data folder. Replay a
-// failure with BAKERY_CRASH_SEED; BAKERY_CRASH_KILLS sets how many kills (scripts/crash-soak).
+// The step a "committed step N" line names, or -1 for any other line.
+long long committedStep(const std::string& line) {
+  constexpr std::string_view kPrefix = "committed step ";
+  if (line.rfind(kPrefix, 0) != 0) return -1;
+  return std::atoll(line.c_str() + kPrefix.size());
+}
+
+// Kills the autoplaying game over and over on one data folder, each time after a random number
+// of game steps: the game prints "committed step N" after each write of its save, and the kill
+// follows the first line past the chosen step. Kills land at the game's own moments (and,
+// with the game running on while the kill is sent, anywhere in its step), never at wall-clock
+// times, so a slow or busy machine sees the same runs as a fast one. Replay a failure with
+// BAKERY_CRASH_SEED; BAKERY_CRASH_KILLS sets how many kills (scripts/crash-soak).
 TEST(CrashSafety, KilledAtAnyMomentTheSaveDecodesStartsAgainAndLosesNothing) {
-  ASSERT_TRUE(std::filesystem::exists(kBakery)) << "build the bakery target first: " << kBakery;
+  ASSERT_TRUE(std::filesystem::exists(GameProcess::binary()))
+      << "build the bakery target first: " << GameProcess::binary();
   const std::uint64_t seed = fromEnv("BAKERY_CRASH_SEED", std::random_device{}());
   const std::uint64_t kills = fromEnv("BAKERY_CRASH_KILLS", 50);
   std::cout << "crash safety: seed " << seed << ", " << kills
             << " kills (BAKERY_CRASH_SEED=" << seed << " replays)" << std::endl;
   std::mt19937_64 rng(seed);
-  // Most kills land mid-game; some during start-up and the first commits.
-  std::uniform_int_distribution<int> early(20, 700), late(700, 1500);
-  std::bernoulli_distribution startUp(0.3);
+  // Some kills land while the game starts (before its first write, or at once), most mid-game.
+  std::discrete_distribution<int> when({10, 20, 70});
+  std::uniform_int_distribution<long long> startUp(1, 300), midGame(300, 2500);
 
   ScratchFolder folder;
   const auto data = folder.path() / "data";
   std::filesystem::create_directory(data);
   const auto file = data / SettingsStore::kFileName;
-  const auto log = folder.path() / "bakery.log";
   Progress last;
+  long long stepsCommitted = 0;
   for (std::uint64_t k = 1; k <= kills; ++k) {
-    const std::string when = "kill " + std::to_string(k) + " (seed " + std::to_string(seed) + ")";
-    const int ms = startUp(rng) ? early(rng) : late(rng);
+    const std::string when_ = "kill " + std::to_string(k) + " (seed " + std::to_string(seed) + ")";
+    const int moment = when(rng);
+    const long long target = moment == 0 ? 0 : moment == 1 ? startUp(rng) : midGame(rng);
+    std::string output;
     {
-      Game game({"--headless", "--autoplay", "--minutes", "100000", "--seed",
-                 std::to_string(seed % 1000 + k), "--data-dir", data.string()},
-                log);
+      GameProcess game({"--headless", "--autoplay", "--minutes", "100000", "--print-commits",
+                        "--seed", std::to_string(seed % 1000 + k), "--data-dir", data.string()});
       ASSERT_TRUE(game.started());
-      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-      ASSERT_TRUE(game.running()) << when << ": the game " << describe(game.wait())
-                                  << " before it was killed:\n"
-                                  << readAll(log);
-      game.kill();
+      if (target > 0) {
+        long long seen = -1;
+        const bool reached = game.waitForLine([&](const std::string& line) {
+          seen = committedStep(line);
+          return seen >= target;
+        });
+        ASSERT_TRUE(reached) << when_ << ": the game " << GameProcess::describe(game.wait())
+                             << " before step " << target << ":\n"
+                             << game.output();
+        stepsCommitted += seen;
+      }
+      game.signal(SIGKILL);
       const int status = game.wait();
-      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << when;
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+          << when_ << ": " << GameProcess::describe(status) << "\n"
+          << game.output();
+      output = game.output();
     }
     if (!std::filesystem::exists(file)) continue;  // killed before its first commit
-    const Progress now = checkSave(file, when);
-    expectNoLoss(last, now, when);
+    const Progress now = checkSave(file, when_);
+    expectNoLoss(last, now, when_);
     if (::testing::Test::HasFailure()) {
-      std::cout << "the game's output:\n" << readAll(log) << std::endl;
+      std::cout << "the game's output:\n" << output << std::endl;
       return;
     }
     last = now;
   }
-  EXPECT_GT(last.earnings, 0.0f) << "the kills left no time to earn anything";
+  EXPECT_GT(last.earnings, 0.0f) << stepsCommitted << " steps committed and nothing earned";
 
   // Last, a run that ends by itself starts from the killed save and quits cleanly.
-  Game final({"--headless", "--autoplay", "--minutes", "0.2", "--data-dir", data.string()}, log);
+  GameProcess final({"--headless", "--autoplay", "--minutes", "0.2", "--data-dir", data.string()});
   const int status = final.wait();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << describe(status) << readAll(log);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << GameProcess::describe(status) << final.output();
   const Progress after = checkSave(file, "after a clean run");
   expectNoLoss(last, after, "after a clean run");
-  std::cout << "crash safety: " << kills << " kills, coins " << after.coins << ", earnings "
-            << after.earnings << ", floors " << after.floors << std::endl;
+  std::cout << "crash safety: " << kills << " kills after " << stepsCommitted
+            << " committed steps in all, coins " << after.coins << ", earnings " << after.earnings
+            << ", floors " << after.floors << std::endl;
 }
 
 }  // namespace
