@@ -41,8 +41,9 @@ plat::EngineOptions engineOptions(const CommandLine& o) {
   e.seed = o.seed.value_or(0);
   e.fontPath = o.fontPath;
   e.dataDir = o.dataDir;
-  // Headless runs commit by game progress (StepCommits), never by the wall clock.
-  if (o.headless && o.screenshot.empty())
+  // Runs without a window pass game minutes in wall milliseconds: they commit by game progress
+  // (StepCommits), never by the wall clock.
+  if (o.headless || !o.screenshot.empty())
     e.commitIntervalSeconds = std::numeric_limits<double>::infinity();
   return e;
 }
@@ -173,18 +174,24 @@ int runHeadlessAutoplay(plat::Engine& engine, const CommandLine& o, std::ostream
 int runScreenshot(plat::Engine& engine, const CommandLine& o, std::ostream& out,
                   std::ostream& err) {
   plat::Scene& scene = engine.scene();
-  const auto keepGoing = [] { return !StopSignals::requested(); };
+  StepCommits commits(engine.store(), o.printCommits ? &out : nullptr);
+  const auto keepGoing = [&] {
+    commits.afterStep(scene.time().stepCount);
+    return !StopSignals::requested();
+  };
   if (o.autoplay) {
     // A late-game picture: the steps are played undrawn, at headless speed, and the picture
     // is drawn once at the end.
     engine.loop().removeSystem(engine.renderer());
     runAutoplay(engine, autoplayMinutes(o, scene.time().fixedDeltaTime), false, out, keepGoing);
     engine.loop().addSystem(engine.renderer());
-    engine.renderer().render();
   } else {
     // Enough steps by default for the loading screen to hand over and things to settle.
     const uint64_t steps = stepLimit(o, scene.time().fixedDeltaTime, 120);
-    for (uint64_t done = 0; done < steps && keepGoing(); ++done) engine.loop().runSteps(1);
+    for (uint64_t done = 0; done < steps && !StopSignals::requested(); ++done) {
+      engine.loop().runSteps(1);
+      commits.afterStep(scene.time().stepCount);
+    }
   }
   if (StopSignals::requested()) {
     engine.shutdown();
@@ -192,6 +199,7 @@ int runScreenshot(plat::Engine& engine, const CommandLine& o, std::ostream& out,
         << " was not written\n";
     return 0;
   }
+  if (o.autoplay) engine.renderer().render();
   const std::string problem = engine.renderer().readPixels().writePng(o.screenshot);
   engine.shutdown();
   if (!problem.empty()) {
