@@ -72,6 +72,17 @@ int coloursIn(const fs::path& png) {
   return static_cast<int>(seen.size());
 }
 
+// The window's GL driver is unloaded before the sanitizer's leak check, which then can neither
+// name nor suppress what the driver left; window runs check everything else.
+const GameProcess::Options kWindow{.env = {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
+                                   .fileSizeLimit = {}};
+
+bool opensAWindow(const std::vector<std::string>& args) {
+  for (const auto& a : args)
+    if (a == "--headless" || a == "--screenshot") return false;
+  return true;
+}
+
 int runTool(const std::vector<std::string>& args, std::string& output) {
   GameProcess tool(args);
   const int status = tool.wait();
@@ -160,7 +171,7 @@ TEST_P(RunStops, CommitsAndExitsCleanly) {
   std::vector<std::string> args = c.args;
   for (auto& a : args)
     if (a == "PICTURE") a = (folder / "shot.png").string();
-  GameProcess game(withData(args));
+  GameProcess game(withData(args), opensAWindow(args) ? kWindow : GameProcess::Options{});
   ASSERT_TRUE(game.waitForText(c.ready)) << game.output();
   game.signal(c.sig);
   const int status = game.wait();
@@ -225,8 +236,9 @@ TEST_P(RunBrokenContent, SaysSoOnceShowsItAndExitsTwo) {
 // In the window the reason stays on screen until the window is closed (here: SIGTERM).
 TEST_F(Run, WithBrokenContentTheWindowShowsTheReasonUntilClosed) {
   const fs::path content = brokenContent();
-  GameProcess game(withData({"--minutes", "100000"}),
-                   {.env = {"BAKERY_CONTENT_DIR=" + content.string()}, .fileSizeLimit = {}});
+  GameProcess::Options window = kWindow;
+  window.env.push_back("BAKERY_CONTENT_DIR=" + content.string());
+  GameProcess game(withData({"--minutes", "100000"}), window);
   ASSERT_TRUE(game.waitForText("products.json: is not valid JSON")) << game.output();
   game.signal(SIGTERM);
   const int status = game.wait();
