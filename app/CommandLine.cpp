@@ -53,15 +53,17 @@ Starts the bakery game in a window.
 Options:
   --help               show this text and exit
   --headless           run without a window, at full speed (no picture, no sound)
-  --steps N            run N fixed steps (0.02 s each), then quit
-  --minutes N          run N minutes of game time, then quit
+  --steps N            run N fixed steps (0.02 s each; 0 to 10000000000), then quit
+  --minutes N          run N minutes of game time (0 to 1000000), then quit; give one of
+                       --steps and --minutes
   --autoplay           let the autoplay controller play, as a person would
-  --seed N             fix the random rolls
-  --speed X            headless only: run X times real time (default: as fast as possible)
+  --seed N             fix the random rolls (1 to 18446744073709551615)
+  --speed X            headless only: run X times real time, 0.01 to 10000 (default: as fast
+                       as possible)
   --screenshot FILE    draw offscreen after the steps and write FILE (PNG), then quit; with
                        --autoplay the picture comes after the autoplayed steps or minutes
                        (ten minutes unless told)
-  --size WxH           picture or window size in pixels (default 540x1200)
+  --size WxH           picture or window size in pixels, each 1 to 8192 (default 540x1200)
   --fullscreen         open the window fullscreen
   --data-dir DIR       keep the save in DIR instead of the user's data folder
   --level NAME         start in level NAME (default Loading; also Demo, UiDemo, HudDemo)
