@@ -13,7 +13,9 @@ namespace app {
 // for whoever watches the run (the crash-safety test kills by it).
 class StepCommits {
  public:
-  static constexpr uint64_t kSteps = 50;  // one game second
+  // Two game seconds: the commits cost a few per cent of a headless run, and a crash loses at
+  // most two game seconds.
+  static constexpr uint64_t kSteps = 100;
 
   StepCommits(plat::SettingsStore& store, std::ostream* announce)
       : store_(store), announce_(announce) {}
