@@ -36,7 +36,8 @@ void readProducts(const ConfigNode& root, GameData& d) {
     p->height = n.number("height", 0.01f, 2.0f);
     d.products.list.push_back(std::move(p));
   }
-  if (!items.empty() && static_cast<int>(items.size()) < bakery::ProductListSO::kMinProducts)
+  // No list at all is reported by array(); an empty one would leave floors with nothing to bake.
+  if (root.has("products") && static_cast<int>(items.size()) < bakery::ProductListSO::kMinProducts)
     root.fail("products", "needs at least " + std::to_string(bakery::ProductListSO::kMinProducts) +
                               " products to offer two on every floor, has " +
                               std::to_string(items.size()));

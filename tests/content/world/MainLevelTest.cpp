@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"formulas": {"floors": {"basePrice": "a lot", "increment": 1,
                        "inflationFactorB": 1, "inflationFactorI": 1}}})",
                    "basePrice"},
+        BrokenCase{"products.json", R"({"products": []})", "needs at least 4 products"},
         BrokenCase{"products.json",
                    R"({"products": [{"id": "a", "name": "A", "tileNameFormat": "{0} A",
                        "color": "#123456", "accent": "#123456", "diameter": 0.4,
