@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/storage/SettingsSalvage.h"
+#include "platform/storage/WalCheck.h"
 
 namespace plat {
 namespace {
@@ -73,6 +74,7 @@ void SettingsStore::openFile(const Options& options) {
     openToLook(options);
     return;
   }
+  keepDamagedLog();
   std::string why;
   const int create = options.createIfMissing ? SQLITE_OPEN_CREATE : 0;
   int rc = tryOpen(SQLITE_OPEN_READWRITE | create, options, &why);
@@ -106,6 +108,24 @@ void SettingsStore::openFile(const Options& options) {
   values_.clear();
   setStatus(StoreStatus::Code::Unavailable, "cannot open settings file " + file_.string() + ": " +
                                                 why + "; changes stay in memory");
+}
+
+void SettingsStore::keepDamagedLog() {
+  std::filesystem::path wal = file_;
+  wal += "-wal";
+  const auto dropped = WalCheck::droppedCommits(wal);
+  if (!dropped) return;
+  // SQLite replays the log up to the damage on opening and then starts it afresh: only a copy
+  // taken now keeps what it held.
+  std::filesystem::path copy = wal;
+  copy += ".damaged-" + stamp();
+  std::error_code ec;
+  std::filesystem::copy_file(wal, copy, std::filesystem::copy_options::skip_existing, ec);
+  if (log_) {
+    log_("settings file " + file_.string() + ": its write-ahead log is damaged (" + *dropped +
+         "); the save goes back to its last sound commit" +
+         (ec ? std::string() : "; the log is kept in " + copy.string()));
+  }
 }
 
 bool SettingsStore::openReadOnly(const Options& options, std::string* why) {

@@ -87,6 +87,8 @@ class SettingsStore {
   void openToLook(const Options& options);
   void recoverDamaged(const Options& options, const std::string& damage);
   void retryWritable();
+  // Says so (and copies the log aside) when SQLite is about to drop commits from a damaged log.
+  void keepDamagedLog();
   int loadRows(std::string* why);
   void closeDb();
   bool moveAside();

@@ -265,3 +265,55 @@ TEST_F(SettingsStoreFile, OpeningWithoutCreateLeavesNoFile) {
   EXPECT_EQ(store->status().code, StoreStatus::Code::Unavailable);
   EXPECT_FALSE(std::filesystem::exists(file_));
 }
+
+// A damaged frame in the write-ahead log makes SQLite drop every commit after it without a word;
+// a crash that tore the last commit is a normal rollback. Only the first is reported, and the log
+// is copied aside before SQLite starts it afresh.
+TEST_F(SettingsStoreFile, ADamagedLogThatDropsCommitsIsReported) {
+  const auto crashed = folder_ / "crashed";
+  std::filesystem::create_directories(crashed);
+  auto live = open();
+  for (int i = 1; i <= 5; ++i) {
+    live->setInt("earnings", i);
+    ASSERT_TRUE(live->commit());
+  }
+  // What a crash leaves: the file and its log, copied while the game still has them open.
+  std::filesystem::copy_file(file_, crashed / "model.sqlite3");
+  const std::string wal = readAll(folder_ / "settings.sqlite3-wal");
+  ASSERT_GT(wal.size(), 3u * (24 + 4096));
+  live.reset();
+
+  struct Case {
+    const char* name;
+    std::string log;
+    std::int64_t earnings;
+    bool reported;
+  };
+  std::string damaged = wal;
+  damaged[32 + (24 + 4096) + 24 + 100] ^= 0x40;  // inside the second frame's page
+  const Case cases[] = {
+      {"sound", wal, 5, false},
+      {"torn at the end", wal.substr(0, wal.size() - 100), 4, false},
+      {"damaged in the middle", damaged, 0, true},
+  };
+  for (const Case& c : cases) {
+    const auto dir = folder_ / c.name;
+    std::filesystem::create_directories(dir);
+    const auto file = dir / SettingsStore::kFileName;
+    std::filesystem::copy_file(crashed / "model.sqlite3", file);
+    writeAll(dir / "settings.sqlite3-wal", c.log);
+    std::vector<std::string> log;
+    auto store = SettingsStore::open(file, [&](std::string_view l) { log.emplace_back(l); });
+    if (c.earnings > 0) {
+      EXPECT_EQ(store->getInt("earnings"), c.earnings) << c.name;
+    }
+    EXPECT_LT(store->getInt("earnings"), 5 + (c.reported ? 0 : 1)) << c.name;
+    int said = 0;
+    for (const auto& line : log) said += line.find("write-ahead log is damaged") != std::string::npos;
+    EXPECT_EQ(said, c.reported ? 1 : 0) << c.name;
+    bool copied = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      copied |= e.path().filename().string().find("-wal.damaged-") != std::string::npos;
+    EXPECT_EQ(copied, c.reported) << c.name;
+  }
+}
