@@ -22,9 +22,10 @@ class RecordRegistry {
     int maxIndex = 0;  // the highest index a save can hold under the name
   };
 
-  // Far more floors (and awards, orders) than a game reaches, and few enough that loading or
-  // creating every index below it stays a short piece of work.
-  static constexpr int kMaxListIndex = 9'999;
+  // Far more floors (and awards, orders) than a game reaches (a floor's price reaches the
+  // float's ceiling near 220), and few enough that loading or creating every index below it
+  // stays a short piece of work at the start.
+  static constexpr int kMaxListIndex = 999;
 
   struct EntryKey {
     std::string name;

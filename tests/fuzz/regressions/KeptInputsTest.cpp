@@ -14,6 +14,7 @@
 #include "fuzz/entries/RecordDecoderFuzz.h"
 #include "fuzz/entries/RichTextFuzz.h"
 #include "fuzz/entries/SaveImportFuzz.h"
+#include "fuzz/entries/WorldLoadFuzz.h"
 
 namespace bakery::fuzz {
 namespace {
@@ -33,6 +34,7 @@ const Fuzzer kFuzzers[] = {
     {"config_loader", &ConfigLoaderFuzz::run}, {"content_data", &ContentDataFuzz::run},
     {"key_directory", &KeyDirectoryFuzz::run}, {"record_decoder", &RecordDecoderFuzz::run},
     {"rich_text", &RichTextFuzz::run},         {"save_import", &SaveImportFuzz::run},
+    {"world_load", &WorldLoadFuzz::run},
 };
 
 std::string readFile(const fs::path& path) {
