@@ -9,7 +9,8 @@
 namespace plat {
 namespace {
 
-constexpr int kMaxSkips = 256;       // bad stretches skipped before the rowid scan gives up
+constexpr int kMaxSkips = 256;                   // bad stretches tried before the scan gives up
+constexpr std::int64_t kMaxSkip = std::int64_t{1} << 32;  // rowids stepped over at once, at most
 constexpr std::size_t kNamed = 10;   // lost keys named in the summary
 
 sqlite3* openForReading(const std::filesystem::path& file) {
@@ -69,7 +70,7 @@ void scanByRowid(sqlite3* db, SettingsSalvage& s) {
     ++skips;
     if (after > std::numeric_limits<std::int64_t>::max() - skip) break;
     after = after == std::numeric_limits<std::int64_t>::min() ? skip : after + skip;
-    skip *= 2;
+    if (skip < kMaxSkip) skip *= 2;
   }
   sqlite3_finalize(st);
 }
