@@ -3,9 +3,9 @@
 // that repeat), and the music and sound switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,7 +112,8 @@ void watch(Game& g, Witness& w, const std::set<std::string>& loops) {
   for (const std::string& t : g.floatingTexts()) {
     if (t == "满了")
       w.fullText = true;
-    else if (std::regex_match(t, std::regex(R"(\+[0-9]+)")))
+    else if (t.size() > 1 && t[0] == '+' &&
+             std::all_of(t.begin() + 1, t.end(), [](char c) { return c >= '0' && c <= '9'; }))
       w.plusText = true;
     else
       w.badText = t;
