@@ -20,8 +20,8 @@ using plat::GameObject;
 constexpr float kUnitsPerPixel = 8.3f / 2400.0f;  // one design pixel at the baker's distance
 constexpr float kTilt = 50.0f;                    // the follow camera's look down
 
-plat::Canvas& worldCanvas(plat::Scene& s, const char* name, GameObject& parent,
-                          const glm::vec3& at, glm::vec2 size, float unitsPerPixel) {
+plat::Canvas& worldCanvas(plat::Scene& s, const char* name, GameObject& parent, const glm::vec3& at,
+                          glm::vec2 size, float unitsPerPixel) {
   plat::Canvas& canvas = plat::makeCanvas(s, name, plat::CanvasMode::kWorld, &parent.transform());
   canvas.transform().setLocalPosition(at);
   canvas.transform().setLocalScale(unitsPerPixel);
@@ -105,9 +105,8 @@ std::function<void(const std::string&)> ShopSigns::pill(plat::Scene& s, GameObje
   if (facing.cameraReady && facing.uiCamera)
     FloorSign::faceUiCamera(canvas, *facing.cameraReady, *facing.uiCamera);
   HudKit k(s, nullptr, nullptr);
-  plat::RectTransform& panel =
-      k.panel("Pill", canvas.transform(), {0.5f, 0.5f}, size - glm::vec2(12), {0, 0}, rgb,
-              (size.y - 12) * 0.5f);
+  plat::RectTransform& panel = k.panel("Pill", canvas.transform(), {0.5f, 0.5f},
+                                       size - glm::vec2(12), {0, 0}, rgb, (size.y - 12) * 0.5f);
   plat::Label& label = k.text(panel.transform(), "", fontSize, plat::HAlign::kCenter, 0xFFFFFF, 5);
   label.setAutoSize(true, fontSize * 0.5f, fontSize);
   canvas.gameObject().setActive(false);

@@ -3,11 +3,12 @@
 // that repeat), and the music and sound switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/Autoplay.h"
 #include "content/hud/HudAssets.h"
@@ -101,7 +102,8 @@ struct Witness {
   bool registerArrow = false;
   bool registerHint = false;
   bool cashHint = false;
-  bool displayHintAfterFloor0 = false;
+  bool displayHintFloor0 = false;  // from the first full stack on
+  bool displayHintLater = false;   // on a floor bought since
   bool confetti = false;
   float coinsBeforePlus = 0.0f;
 };
@@ -110,7 +112,8 @@ void watch(Game& g, Witness& w, const std::set<std::string>& loops) {
   for (const std::string& t : g.floatingTexts()) {
     if (t == "满了")
       w.fullText = true;
-    else if (std::regex_match(t, std::regex(R"(\+[0-9]+)")))
+    else if (t.size() > 1 && t[0] == '+' &&
+             std::all_of(t.begin() + 1, t.end(), [](char c) { return c >= '0' && c <= '9'; }))
       w.plusText = true;
     else
       w.badText = t;
@@ -118,7 +121,8 @@ void watch(Game& g, Witness& w, const std::set<std::string>& loops) {
   for (bakery::Register* r : g.all<bakery::Register>()) w.registerHint |= shown(r->signal);
   for (bakery::Cash* c : g.all<bakery::Cash>()) w.cashHint |= shown(c->signal);
   for (bakery::Display* d : g.all<bakery::Display>())
-    if (d->tile && d->tile->number > 0) w.displayHintAfterFloor0 |= shown(d->signal);
+    if (d->tile)
+      (d->tile->number == 0 ? w.displayHintFloor0 : w.displayHintLater) |= shown(d->signal);
   for (bakery::TargetLocation* t : g.all<bakery::TargetLocation>())
     if (t->gameObject().name() == "RegisterArrow" && t->active()) w.registerArrow = true;
   for (plat::ParticleSystem* p : g.all<plat::ParticleSystem>())
@@ -138,7 +142,20 @@ void watch(Game& g, Witness& w, const std::set<std::string>& loops) {
   if (busy.count("purchaseTick") && !paying) w.tickWithoutPaying += 1;
 }
 
-// Four game minutes of autoplay: floor 1 is bought well within them.
+// The sounds every loop of play starts somewhere.
+const std::vector<std::string> kLoopSounds{"scoop",        "packFull", "displaySend",
+                                           "sell",         "cash",     "collectCash",
+                                           "purchaseTick", "purchase", "ovenBell"};
+
+bool seenEverything(const Witness& w) {
+  for (const std::string& name : kLoopSounds)
+    if (!w.started.count(name)) return false;
+  return w.plusText && w.fullText && w.registerArrow && w.registerHint && w.cashHint &&
+         w.displayHintFloor0 && w.displayHintLater && w.confetti;
+}
+
+// Autoplay until all of it has shown once, at most four game minutes (floor 1 is bought well
+// within them).
 Witness playAndWatch(Game& g) {
   Witness w;
   std::set<std::string> loops;
@@ -146,7 +163,13 @@ Witness playAndWatch(Game& g) {
     if (e->loopUntilCanceled) loops.insert(e->name);
   g.hud().sfx.setStartListener([&w](const bakery::SoundEffectSO& e) { w.started[e.name] += 1; });
   Autoplay autoplay(*g.engine);
-  for (int s = 0; s < 4 * 60 * 50; ++s) {
+  for (int s = 0; s < 4 * 60 * 50 && !seenEverything(w); ++s) {
+    autoplay.update();
+    g.engine->loop().runSteps(1);
+    watch(g, w, loops);
+  }
+  // And a little longer, for the repeating sounds to show they end.
+  for (int s = 0; s < 20 * 50; ++s) {
     autoplay.update();
     g.engine->loop().runSteps(1);
     watch(g, w, loops);
@@ -166,8 +189,7 @@ TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
   // Where each sound starts: a good onto the stack, the stack full, unloading at the display,
   // handing goods to a customer, a customer paying, sweeping the cash, paying at a tag,
   // something bought, a pan baked.
-  for (const char* name : {"scoop", "packFull", "displaySend", "sell", "cash", "collectCash",
-                           "purchaseTick", "purchase", "ovenBell"}) {
+  for (const std::string& name : kLoopSounds) {
     SCOPED_TRACE(name);
     EXPECT_GT(w.started.count(name) ? w.started.at(name) : 0, 0);
   }
@@ -188,7 +210,8 @@ TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
   EXPECT_TRUE(w.registerArrow);
   EXPECT_TRUE(w.registerHint);
   EXPECT_TRUE(w.cashHint);
-  EXPECT_TRUE(w.displayHintAfterFloor0);
+  EXPECT_TRUE(w.displayHintFloor0);
+  EXPECT_TRUE(w.displayHintLater);
   EXPECT_FALSE(game.status().hideRegisterMessage());
   EXPECT_FALSE(game.status().hideCashMessage());
   EXPECT_TRUE(w.confetti) << "no confetti over a bought floor's bridge";
@@ -265,7 +288,6 @@ TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
   sounds.click().play();
   EXPECT_TRUE(anyBusy());
 }
-
 
 // Pictures of the feedback for a person to look at: the first "+N", the first "满了" and the
 // register arrow, each as the player sees it (build/…/feedback-*.png).

@@ -2,6 +2,11 @@
 
 #include "DisplayFixture.h"
 #include "game/production/CashDropData.h"
+#include "game/services/SFX.h"
+#include "game/services/SFXManagerSO.h"
+#include "game/services/SoundEffectSO.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace bakery::testing {
 namespace {
@@ -111,6 +116,47 @@ TEST(CashTest, UnseenCollectorsReturnThePileAtOnce) {
   sweep(f, *unit.unit);
   EXPECT_EQ(activePiles(f.scene), 0);
   EXPECT_FLOAT_EQ(f.status->coins(), 1.0f);
+}
+
+// The collecting sound repeats while the player stands among piles, and ends when the piles are
+// gone or when he walks off with some still there, whether or not the area asks for a rating.
+TEST(CashTest, ThePlayersCollectingSoundEndsWithThePilesOrWithHisLeaving) {
+  // Outlives the scene's audio sources.
+  plat::AudioSystem audio{{.voices = 4, .device = {.silent = true}, .synthesise = false}};
+  DisplayFixture f;
+  f.scene.provide(audio);
+  f.loop.addSystem(audio);
+  SFXManagerSO manager;
+  auto& sfxObj = f.scene.createObject("SFX");
+  sfxObj.addComponent<SFX>(
+      manager, std::vector<plat::AudioSource*>{&sfxObj.addComponent<plat::AudioSource>()});
+  const plat::AudioClip& clip = audio.clips().add(plat::AudioClip("coin", 48000, {0.1f, 0.1f}));
+  SoundEffectSO collecting("collectCash");
+  collecting.audioClips = {&clip};
+  collecting.time = 0.1f;
+  collecting.loopUntilCanceled = true;
+  collecting.sfxManager = &manager;
+  const auto sounding = [&] { return manager.channels().front().playing(); };
+  f.open();
+  f.cash->collectCash = &collecting;
+  for (bool rating : {false, true}) {
+    SCOPED_TRACE(rating ? "rating area" : "plain area");
+    f.cash->rateOnFirstCash = rating;
+    f.cash->stackBill(1, 1.0f);
+    auto player = f.seller(true);
+    f.cash->onTriggerEnter(*player.body);
+    f.steps(20);
+    EXPECT_TRUE(sounding()) << "repeats among the piles";
+    f.cash->onTriggerExit(*player.body);
+    EXPECT_FALSE(sounding()) << "walked off with piles still there";
+    sweep(f, *player.unit);
+    f.frames(20);
+  }
+  auto player = f.seller(true);
+  f.cash->onTriggerEnter(*player.body);
+  f.cash->onTriggerStay(*player.body);
+  EXPECT_FALSE(sounding()) << "nothing left to collect";
+  f.loop.removeSystem(audio);
 }
 
 TEST(CashTest, AnInactiveAreaCreditsAtOnce) {

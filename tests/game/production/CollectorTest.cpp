@@ -126,7 +126,9 @@ TEST_F(StackPickUp, TakesWhileThereIsRoomAndFliesEachGoodIntoItsSlot) {
   expectNear(goods[5]->transform().position(), before);
 
   f.settle(*s);
-  f.steps(10);  // the last arrival's squash springs back
+  // The last one has just landed: squashed, it springs back to its carried size.
+  EXPECT_LT(goods[4]->transform().localScale().y, goods[4]->collectScale);
+  f.steps(15);
   plat::Transform* box = s->container();
   for (int i = 0; i < 5; ++i) {
     Cookie& g = *goods[static_cast<size_t>(i)];
