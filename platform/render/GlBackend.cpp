@@ -15,16 +15,22 @@ namespace {
 constexpr GLuint kInstanceAttrib = 5;
 constexpr uint64_t kKeepFrames = 30;
 
-enum ProgramIndex { kLit = 0, kLitSkinned = 1, kUnlit = 2, kUnlitSkinned = 3 };
+enum ProgramIndex { kLit = 0, kLitSkinned = 1, kUnlit = 2, kUnlitSkinned = 3, kTextured = 4 };
 
 }  // namespace
 
 GlBackend::GlBackend(RenderSurface& surface) : surface_(surface), gl_(surface.gl()) {
   surface_.makeCurrent();
-  buildProgram(programs_[kLit], "#define LIT\n");
-  buildProgram(programs_[kLitSkinned], "#define LIT\n#define SKINNED\n");
-  buildProgram(programs_[kUnlit], "");
-  buildProgram(programs_[kUnlitSkinned], "#define SKINNED\n");
+  // Most of the world is untextured: on a software rasteriser a texture fetch of the white
+  // texel costs more than the lighting, so those draw with a program that takes none.
+  for (int textured = 0; textured < 2; ++textured) {
+    const std::string t = textured ? "#define TEXTURED\n" : "";
+    const int at = textured ? kTextured : 0;
+    buildProgram(programs_[at + kLit], t + "#define LIT\n");
+    buildProgram(programs_[at + kLitSkinned], t + "#define LIT\n#define SKINNED\n");
+    buildProgram(programs_[at + kUnlit], t);
+    buildProgram(programs_[at + kUnlitSkinned], t + "#define SKINNED\n");
+  }
   skyProgram_ =
       compile(ShaderSources::assemble(surface_.gles(), "", ShaderSources::kSkyVertex),
               ShaderSources::assemble(surface_.gles(), "", ShaderSources::kSkyFragment), "sky");
@@ -358,7 +364,8 @@ void GlBackend::draw(const DrawBatch& b) {
   if (!count) return;
   const Material& m = *b.material;
   const bool lit = m.shading() == Material::Shading::Lit;
-  Program& p = programs_[(lit ? kLit : kUnlit) + (b.skinned ? 1 : 0)];
+  const Texture* tex = m.mainTexture().get();
+  Program& p = programs_[(lit ? kLit : kUnlit) + (b.skinned ? 1 : 0) + (tex ? kTextured : 0)];
   if (!p.id) return;
   if (currentProgram_ != p.id) {
     gl_.UseProgram(p.id);
@@ -378,9 +385,10 @@ void GlBackend::draw(const DrawBatch& b) {
     scissorOn_ = false;
   }
 
-  const Texture* tex = m.mainTexture().get();
-  bindTexture(tex);
-  gl_.Uniform1i(p.texSingle, tex && tex->format() == Texture::Format::R8 ? 1 : 0);
+  if (tex) {
+    bindTexture(tex);
+    gl_.Uniform1i(p.texSingle, tex->format() == Texture::Format::R8 ? 1 : 0);
+  }
   gl_.Uniform4fv(p.color, 1, &m.color().r);
   const glm::vec4 st(m.mainTextureScale(), m.mainTextureOffset());
   gl_.Uniform4fv(p.mainST, 1, &st.x);

@@ -65,7 +65,8 @@ class GlBackend : public RenderBackend {
 
   RenderSurface& surface_;
   const gl::Functions& gl_;
-  Program programs_[4];  // lit, lit skinned, unlit, unlit skinned
+  // Lit, lit skinned, unlit, unlit skinned; then the same four sampling a texture.
+  Program programs_[8];
   GLuint skyProgram_ = 0;
   GLint skyTop_ = -1, skyBottom_ = -1;
   GLuint emptyVao_ = 0;

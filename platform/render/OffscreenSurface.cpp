@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/render/SoftwareGl.h"
+
 namespace plat {
 namespace {
 
@@ -127,7 +129,8 @@ bool OffscreenSurface::initFramebuffers(int samples, SurfaceError& error) {
   GLint maxSamples = 0;
   g.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   if (samples > maxSamples) samples = maxSamples;
-  if (samples < 0) samples = 0;
+  if (samples < 0 || isSoftwareRenderer(description_)) samples = 0;
+  samples_ = samples;
 
   g.GenRenderbuffers(3, renderbuffers_);
   auto storage = [&](GLuint rb, GLenum format, int n) {

@@ -11,8 +11,8 @@ namespace plat {
 struct OffscreenOptions {
   int width = 540;
   int height = 1200;
-  // Multisampling for smoother edges; 0 draws straight into the readable buffer (exact
-  // pixels for tests).
+  // Multisampling for smoother edges where a GPU offers it (software GL draws single-sampled);
+  // 0 draws straight into the readable buffer (exact pixels for tests).
   int samples = 0;
 };
 
@@ -34,6 +34,8 @@ class OffscreenSurface : public RenderSurface {
   void present() override;
   Image readPixels() override;
   std::string description() const override { return description_; }
+  // The multisampling actually in use.
+  int samples() const { return samples_; }
 
  private:
   OffscreenSurface() = default;
@@ -50,6 +52,7 @@ class OffscreenSurface : public RenderSurface {
   unsigned drawFbo_ = 0;
   unsigned resolveFbo_ = 0;
   unsigned renderbuffers_[3] = {0, 0, 0};
+  int samples_ = 0;
   std::string description_;
 };
 

@@ -56,9 +56,12 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 #endif
 void main() {
+  vec4 base = uColor * mix(vec4(1.0), vColor, uVertexColor);
+#ifdef TEXTURED
   vec4 t = texture(uTex, vUV);
   if (uTexSingle == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-  vec4 base = uColor * t * mix(vec4(1.0), vColor, uVertexColor);
+  base *= t;
+#endif
   vec3 rgb = base.rgb;
 #ifdef LIT
   vec3 n = normalize(vNormal);

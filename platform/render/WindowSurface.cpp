@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "platform/render/Gl.h"
+#include "platform/render/SoftwareGl.h"
+
 namespace plat {
 namespace {
 
@@ -18,6 +21,13 @@ bool noDisplay() {
   const char* x = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   return !(x && *x) && !(wayland && *wayland);
+}
+
+// The context just made current is drawn by the CPU.
+bool softwareContext() {
+  auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* r = getString ? getString(GL_RENDERER) : nullptr;
+  return r && isSoftwareRenderer(reinterpret_cast<const char*>(r));
 }
 
 }  // namespace
@@ -72,6 +82,13 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const WindowOptions& o, Sur
     if (!win) continue;
     SDL_GLContext ctx = SDL_GL_CreateContext(win);
     if (!ctx) {
+      SDL_DestroyWindow(win);
+      continue;
+    }
+    if (a.samples > 0 && softwareContext()) {
+      // Multisampling on a CPU rasteriser costs more than the whole frame: the next attempt
+      // asks for none.
+      SDL_GL_DeleteContext(ctx);
       SDL_DestroyWindow(win);
       continue;
     }
