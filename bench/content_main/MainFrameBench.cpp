@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,19 @@ std::unique_ptr<plat::Engine> mainLevel(benchmark::State& state,
   return engine;
 }
 
+// CPU time of the whole process, the rasteriser's threads included: steadier than wall time on
+// a busy machine.
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void reportProcessTime(benchmark::State& state, double start) {
+  const auto n = static_cast<double>(state.iterations());
+  if (n > 0) state.counters["allThreadsMs"] = (processSeconds() - start) * 1e3 / n;
+}
+
 void finish(plat::Engine& engine) {
   // The frame is done only when the GPU is.
   if (plat::RenderSurface* s = engine.surface()) s->gl().Finish();
@@ -46,10 +60,12 @@ void finish(plat::Engine& engine) {
 void BM_MainFrame(benchmark::State& state) {
   auto engine = mainLevel(state, plat::EngineOptions::Display::Offscreen);
   if (!engine) return;
+  const double start = processSeconds();
   for (auto _ : state) {
     engine->loop().runSteps(1);
     finish(*engine);
   }
+  reportProcessTime(state, start);
   const plat::RenderStats& st = engine->renderer().stats();
   state.counters["drawCalls"] = st.drawCalls;
   state.counters["triangles"] = static_cast<double>(st.triangles);
@@ -59,10 +75,12 @@ void BM_MainFrame(benchmark::State& state) {
 void BM_MainDraw(benchmark::State& state) {
   auto engine = mainLevel(state, plat::EngineOptions::Display::Offscreen);
   if (!engine) return;
+  const double start = processSeconds();
   for (auto _ : state) {
     engine->renderer().draw();
     finish(*engine);
   }
+  reportProcessTime(state, start);
 }
 
 // The same frame headless: what the step costs when nothing is drawn.

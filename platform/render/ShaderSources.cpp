@@ -18,7 +18,22 @@ uniform vec4 uMainST;
 uniform mat4 uBones[32];
 uniform int uBoneCount;
 #endif
-out vec3 vNormal;
+#ifdef LIT
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+// The light on the front and on the back of the surface: lit per vertex, which on these
+// rounded low-poly shapes looks the same as per pixel and costs a software rasteriser far less.
+out vec3 vLightFront;
+out vec3 vLightBack;
+vec3 lightFor(vec3 n) {
+  // Wrapped diffuse keeps the shadow side soft, like painted toys.
+  float wrap = clamp((dot(n, uLightDir) + 0.3) / 1.3, 0.0, 1.0);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  return ambient + uLightColor * wrap;
+}
+#endif
 out vec2 vUV;
 out vec4 vColor;
 void main() {
@@ -31,7 +46,12 @@ void main() {
   // Normals through the inverse transpose of rotation * scale, without an inverse.
   mat3 r = mat3(m);
   vec3 s = vec3(dot(r[0], r[0]), dot(r[1], r[1]), dot(r[2], r[2]));
-  vNormal = r * (aNormal / max(s, vec3(1e-8)));
+#ifdef LIT
+  vec3 n = r * (aNormal / max(s, vec3(1e-8)));
+  n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  vLightFront = lightFor(n);
+  vLightBack = lightFor(-n);
+#endif
   vUV = aUV * uMainST.xy + uMainST.zw;
   vColor = aColor;
   gl_Position = uViewProj * world;
@@ -39,7 +59,10 @@ void main() {
 )";
 
 const char* const ShaderSources::kMeshFragment = R"(
-in vec3 vNormal;
+#ifdef LIT
+in vec3 vLightFront;
+in vec3 vLightBack;
+#endif
 in vec2 vUV;
 in vec4 vColor;
 out vec4 fragColor;
@@ -49,12 +72,6 @@ uniform int uTexSingle;
 uniform float uVertexColor;
 uniform vec3 uEmission;
 uniform float uShine;
-#ifdef LIT
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
-#endif
 void main() {
   vec4 base = uColor * mix(vec4(1.0), vColor, uVertexColor);
 #ifdef TEXTURED
@@ -64,12 +81,7 @@ void main() {
 #endif
   vec3 rgb = base.rgb;
 #ifdef LIT
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  // Wrapped diffuse keeps the shadow side soft, like painted toys.
-  float wrap = clamp((dot(n, uLightDir) + 0.3) / 1.3, 0.0, 1.0);
-  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  rgb *= ambient + uLightColor * wrap;
+  rgb *= gl_FrontFacing ? vLightFront : vLightBack;
 #endif
   rgb = mix(rgb, vec3(1.0), clamp(uShine, 0.0, 1.0)) + uEmission;
   fragColor = vec4(min(rgb, vec3(1.0)), base.a);
