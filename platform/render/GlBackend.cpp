@@ -285,11 +285,13 @@ GLuint GlBackend::bindTexture(const Texture* tex) {
   if (!g.id) gl_.GenTextures(1, &g.id);
   gl_.BindTexture(GL_TEXTURE_2D, g.id);
   if (g.version == tex->version()) return g.id;
+  // Another context uploaded since this one did: the dirty region is not all this one lacks.
+  const bool partialOk = g.version == tex->uploadedVersion();
   g.version = tex->version();
   const bool single = tex->format() == Texture::Format::R8;
   const GLenum fmt = single ? GL_RED : GL_RGBA;
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (tex->fullyDirty() || g.width != tex->width() || g.height != tex->height()) {
+  if (tex->fullyDirty() || !partialOk || g.width != tex->width() || g.height != tex->height()) {
     gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, tex->width(), tex->height(), 0, fmt,
                    GL_UNSIGNED_BYTE, tex->pixels().data());

@@ -95,6 +95,7 @@ void Texture::markUploaded() const {
   dirty_ = {};
   fullDirty_ = false;
   paramsDirty_ = false;
+  uploadedVersion_ = version_;
 }
 
 std::shared_ptr<Texture> Texture::white() {

@@ -52,6 +52,9 @@ class Texture {
   bool paramsDirty() const { return paramsDirty_; }
   // Called by the renderer once uploaded.
   void markUploaded() const;
+  // The version at the last upload by any renderer: a renderer that uploaded some other
+  // version since cannot trust dirty() to hold all it lacks.
+  uint64_t uploadedVersion() const { return uploadedVersion_; }
 
   // Small generated pictures the platform draws with.
   static std::shared_ptr<Texture> white();
@@ -76,6 +79,7 @@ class Texture {
   mutable Region dirty_;
   mutable bool fullDirty_ = true;
   mutable bool paramsDirty_ = true;
+  mutable uint64_t uploadedVersion_ = 0;
 };
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -47,8 +48,14 @@ bool GlyphAtlas::place(int w, int h, int& page, int& x, int& y) {
     }
   pages_.push_back(std::make_unique<Bitmap>(pageSize_, pageSize_, 1));
   packing_.emplace_back();
+  dirty_.push_back({0, 0, pageSize_, pageSize_});
   page = static_cast<int>(pages_.size() - 1);
   return placeOn(pages_.size() - 1, w, h, x, y);
+}
+
+GlyphAtlas::Region GlyphAtlas::takeDirty(size_t page) {
+  if (page >= dirty_.size()) return {};
+  return std::exchange(dirty_[page], Region{});
 }
 
 const AtlasGlyph& GlyphAtlas::glyph(const Font* font, char32_t cp, int pixelSize, int outline) {
@@ -73,6 +80,16 @@ const AtlasGlyph& GlyphAtlas::glyph(const Font* font, char32_t cp, int pixelSize
       std::copy_n(bm.pixels.begin() + static_cast<ptrdiff_t>(row) * bm.width, w,
                   dst.at(x, y + row));
     ++dst.version;
+    Region& d = dirty_[static_cast<size_t>(page)];
+    if (d.w <= 0) {
+      d = {x, y, w, h};
+    } else {
+      const int x1 = std::max(d.x + d.w, x + w), y1 = std::max(d.y + d.h, y + h);
+      d.x = std::min(d.x, x);
+      d.y = std::min(d.y, y);
+      d.w = x1 - d.x;
+      d.h = y1 - d.y;
+    }
     g.page = page;
     const float inv = 1.0f / static_cast<float>(pageSize_);
     g.uvMin = glm::vec2(x, y) * inv;

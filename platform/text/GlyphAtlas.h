@@ -35,6 +35,12 @@ class GlyphAtlas {
 
   size_t pageCount() const { return pages_.size(); }
   const Bitmap& page(size_t i) const { return *pages_[i]; }
+  // The rectangle of a page written since the last call (x, y, w, h; empty w when none), so
+  // the one texture of a page is updated by that region alone.
+  struct Region {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  Region takeDirty(size_t page);
   int pageSize() const { return pageSize_; }
   size_t glyphCount() const { return glyphs_.size(); }
 
@@ -64,6 +70,7 @@ class GlyphAtlas {
   int pageSize_;
   std::vector<std::unique_ptr<Bitmap>> pages_;
   std::vector<Page> packing_;
+  std::vector<Region> dirty_;
   std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
 };
 

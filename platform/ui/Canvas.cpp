@@ -49,13 +49,15 @@ void Canvas::layout() {
     const glm::vec2 screen = screenSize();
     if (root->size() != screen) root->setSize(screen);
   }
-  // Parents before children: each sync reads its parent's settled rectangle.
-  std::vector<const Transform*> stack{&transform()};
-  while (!stack.empty()) {
-    const Transform* t = stack.back();
-    stack.pop_back();
+  // Parents before children: each sync reads its parent's settled rectangle. Inactive
+  // subtrees wait: each element syncs itself when it is enabled again.
+  layoutStack_.assign(1, &transform());
+  while (!layoutStack_.empty()) {
+    const Transform* t = layoutStack_.back();
+    layoutStack_.pop_back();
     if (const RectTransform* rt = t->gameObject().getComponent<RectTransform>()) rt->sync();
-    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it)
+      if ((*it)->gameObject().activeSelf()) layoutStack_.push_back(*it);
   }
 }
 

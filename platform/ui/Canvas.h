@@ -88,6 +88,7 @@ class Canvas : public Component {
   bool faceCamera_ = true;
   float textPixelScale_ = 1.0f;
   std::vector<Item> items_;
+  std::vector<const Transform*> layoutStack_;
 };
 
 }  // namespace plat

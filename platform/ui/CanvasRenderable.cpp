@@ -3,50 +3,73 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiResources.h"
+#include "platform/ui/UiSystem.h"
 
 namespace plat {
+namespace {
+
+bool sameVertices(const std::vector<UiVertex>& a, const std::vector<UiVertex>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].position != b[i].position || a[i].uv != b[i].uv || !(a[i].color == b[i].color))
+      return false;
+  return true;
+}
+
+bool sameCommands(const std::vector<CanvasDrawCommand>& a,
+                  const std::vector<CanvasDrawCommand>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].texture != b[i].texture || a[i].firstIndex != b[i].firstIndex ||
+        a[i].indexCount != b[i].indexCount || a[i].clipped != b[i].clipped ||
+        (a[i].clipped && !(a[i].clip == b[i].clip)))
+      return false;
+  return true;
+}
+
+}  // namespace
 
 CanvasRenderable::CanvasRenderable() : mesh_(std::make_shared<Mesh>()) {
   mesh_->markDynamic();
-  plain_ = Material::unlitTransparent(Color::white(), "ui");
-  plain_->setMainTexture(Texture::white());
-  plain_->setDepthWrite(false);
-  plain_->setDepthTest(false);
+  plain_ = UiTextures::canvasMaterial(Texture::white());
 }
 
-std::shared_ptr<Material> CanvasRenderable::materialFor(const Bitmap* bitmap) {
-  if (!bitmap) return plain_;
-  Mirror& m = mirrors_[bitmap];
-  if (!m.texture || m.texture->width() != bitmap->width || m.texture->height() != bitmap->height) {
-    m.texture = std::make_shared<Texture>(
-        bitmap->width, bitmap->height,
-        bitmap->channels == 1 ? Texture::Format::R8 : Texture::Format::Rgba8);
-    m.version = 0;
-    m.material = Material::unlitTransparent(Color::white(), "ui");
-    m.material->setMainTexture(m.texture);
-    m.material->setDepthWrite(false);
-    m.material->setDepthTest(false);
-  }
-  if (m.version != bitmap->version) {
-    m.texture->setPixels(bitmap->pixels);
-    m.version = bitmap->version;
-  }
-  return m.material;
+UiTextures& CanvasRenderable::textures() {
+  if (UiSystem* ui = scene().service<UiSystem>()) return ui->resources().textures();
+  if (!ownTextures_) ownTextures_ = std::make_unique<UiTextures>();
+  return *ownTextures_;
 }
 
 void CanvasRenderable::prepareFrame() {
   Canvas* canvas = gameObject().getComponent<Canvas>();
-  list_.clear();
+  next_.clear();
   if (canvas && canvas->isActiveAndEnabled()) {
-    canvas->buildDrawList(list_);
+    canvas->buildDrawList(next_);
     setSortingOrder(canvas->sortOrder());
   }
+  // Glyph pages and sheets may have grown even when this list stayed the same.
+  for (const CanvasDrawCommand& cmd : next_.commands)
+    if (cmd.texture) textures().materialFor(*cmd.texture);
+  const bool same = meshBuilds_ > 0 && next_.indices == list_.indices &&
+                    sameCommands(next_.commands, list_.commands) &&
+                    sameVertices(next_.vertices, list_.vertices);
+  std::swap(list_, next_);
+  if (!same) rebuildMesh();
+  updateClips();
+}
+
+void CanvasRenderable::rebuildMesh() {
+  ++meshBuilds_;
   std::vector<glm::vec3> positions;
   std::vector<glm::vec2> uvs;
   std::vector<glm::u8vec4> colors;
   positions.reserve(list_.vertices.size());
+  uvs.reserve(list_.vertices.size());
+  colors.reserve(list_.vertices.size());
   for (const UiVertex& v : list_.vertices) {
     positions.push_back(v.position);
     uvs.push_back(v.uv);
@@ -57,20 +80,27 @@ void CanvasRenderable::prepareFrame() {
   mesh_->setUVs(std::move(uvs));
   mesh_->setColors32(std::move(colors));
   mesh_->setSubMeshCount(static_cast<int>(list_.commands.size()));
-
   std::vector<std::shared_ptr<Material>> materials;
-  clips_.clear();
-  const RectTransform* rt = canvas ? gameObject().getComponent<RectTransform>() : nullptr;
-  const bool camera = canvas && canvas->mode() == CanvasMode::kCamera && rt;
-  const Rect canvasRect = rt ? rt->rect() : Rect{};
-  const glm::vec2 screen = canvas ? canvas->screenSize() : glm::vec2(1);
+  materials.reserve(list_.commands.size());
   for (size_t i = 0; i < list_.commands.size(); ++i) {
     const CanvasDrawCommand& cmd = list_.commands[i];
     mesh_->setTriangles(
         std::vector<uint32_t>(list_.indices.begin() + cmd.firstIndex,
                               list_.indices.begin() + cmd.firstIndex + cmd.indexCount),
         static_cast<int>(i));
-    materials.push_back(materialFor(cmd.texture));
+    materials.push_back(cmd.texture ? textures().materialFor(*cmd.texture) : plain_);
+  }
+  setSharedMaterials(std::move(materials));
+}
+
+void CanvasRenderable::updateClips() {
+  clips_.clear();
+  const Canvas* canvas = gameObject().getComponent<Canvas>();
+  const RectTransform* rt = canvas ? gameObject().getComponent<RectTransform>() : nullptr;
+  const bool camera = canvas && canvas->mode() == CanvasMode::kCamera && rt;
+  const Rect canvasRect = rt ? rt->rect() : Rect{};
+  const glm::vec2 screen = canvas ? canvas->screenSize() : glm::vec2(1);
+  for (const CanvasDrawCommand& cmd : list_.commands) {
     std::optional<ClipRect> clip;
     if (cmd.clipped && camera && !canvasRect.empty()) {
       const glm::vec2 k = screen / canvasRect.size();
@@ -82,7 +112,6 @@ void CanvasRenderable::prepareFrame() {
     }
     clips_.push_back(clip);
   }
-  setSharedMaterials(std::move(materials));
 }
 
 Bounds CanvasRenderable::bounds() const {

@@ -2,20 +2,21 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderable.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/CanvasDrawList.h"
+#include "platform/ui/UiTextures.h"
 
 namespace plat {
 
-// Hands a canvas to the renderer: once a frame its draw list becomes one dynamic mesh, a
-// sub-mesh per draw command, with unlit vertex-colour transparent materials over textures that
-// mirror the glyph pages and the icon sheet. Draws in the canvas's sort order and the list's
-// own order; camera canvases clip scroll views with a scissor in screen pixels.
+// Hands a canvas to the renderer: once a drawn frame its draw list becomes one dynamic mesh, a
+// sub-mesh per draw command, with unlit vertex-colour transparent materials over the shared
+// textures of the glyph pages and the icon sheet. The mesh (and so its upload) is rebuilt only
+// when the list changed. Draws in the canvas's sort order and the list's own order; camera
+// canvases clip scroll views with a scissor in screen pixels.
 class CanvasRenderable : public Renderable {
  public:
   CanvasRenderable();
@@ -25,20 +26,22 @@ class CanvasRenderable : public Renderable {
   void collect(const CameraView& view, std::vector<DrawItem>& out) override;
 
   const CanvasDrawList& drawList() const { return list_; }
+  // How many times the mesh was rebuilt (a list that changed).
+  uint64_t meshBuilds() const { return meshBuilds_; }
 
  private:
-  struct Mirror {
-    std::shared_ptr<Texture> texture;
-    uint64_t version = 0;
-    std::shared_ptr<Material> material;
-  };
-  std::shared_ptr<Material> materialFor(const Bitmap* bitmap);
+  UiTextures& textures();
+  void rebuildMesh();
+  void updateClips();
 
   CanvasDrawList list_;
+  CanvasDrawList next_;
   std::shared_ptr<Mesh> mesh_;
   std::vector<std::optional<ClipRect>> clips_;
-  std::unordered_map<const Bitmap*, Mirror> mirrors_;
+  // Used only without the interface service (a bare scene in a test).
+  std::unique_ptr<UiTextures> ownTextures_;
   std::shared_ptr<Material> plain_;
+  uint64_t meshBuilds_ = 0;
 };
 
 }  // namespace plat

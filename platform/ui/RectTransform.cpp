@@ -7,7 +7,14 @@ namespace plat {
 
 RectTransform* RectTransform::parentRect() const {
   const Transform* p = transform().parent();
-  return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+  if (!p) return nullptr;
+  if (p == cachedParent_)
+    if (RectTransform* rt = cachedParentRect_.get()) return rt;
+  // Only a found one is kept: a parent may still gain its rectangle later.
+  RectTransform* rt = p->gameObject().getComponent<RectTransform>();
+  cachedParent_ = rt ? p : nullptr;
+  cachedParentRect_.reset(rt);
+  return rt;
 }
 
 Rect RectTransform::parentRectValue() const {

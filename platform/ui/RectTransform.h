@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Rect.h"
 
 namespace plat {
@@ -76,6 +77,9 @@ class RectTransform : public Component {
   mutable const void* writtenParent_ = nullptr;
   mutable Rect writtenParentRect_;
   mutable bool synced_ = false;
+  // The parent's rectangle component, kept while the parent stays the same.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable Weak<RectTransform> cachedParentRect_;
 };
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/IconSheet.h"
+#include "platform/ui/UiTextures.h"
 
 namespace plat {
 
@@ -20,6 +21,8 @@ class UiResources {
   GlyphAtlas& atlas() { return atlas_; }
   IconSheet& icons() { return icons_; }
   const IconSheet& icons() const { return icons_; }
+  // The shared textures of the atlas pages and sheets.
+  UiTextures& textures() { return textures_; }
   // Why fonts were passed over while looking for one.
   const std::vector<std::string>& fontLog() const { return fontLog_; }
 
@@ -28,6 +31,7 @@ class UiResources {
   std::unique_ptr<Font> font_;
   GlyphAtlas atlas_;
   IconSheet icons_;
+  UiTextures textures_{&atlas_};
 };
 
 }  // namespace plat
