@@ -47,6 +47,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 std::string usageText() {
   return R"(Usage: bakery [options]
        bakery save <list|show KEY|export FILE|import FILE|reset --yes> [--data-dir DIR]
+       bakery sim --minutes N [--seed S] [--runs K] [--jobs J] [--content DIR] --out DIR
 
 Starts the bakery game in a window.
 
