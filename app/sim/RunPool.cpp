@@ -29,6 +29,9 @@ std::string lastLogLine(const std::filesystem::path& log) {
   std::string line, last;
   while (std::getline(in, line))
     if (line.find_first_not_of(" \t\r") != std::string::npos) last = line;
+  // The worker names itself; the summary names the run already.
+  for (const char* self : {"bakery sim: ", "bakery: "})
+    if (last.rfind(self, 0) == 0) last.erase(0, std::strlen(self));
   if (last.size() > 300) last = last.substr(0, 300) + "...";
   return last;
 }

@@ -122,6 +122,10 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "bakery sim: " << lock.message() << "\n";
     return kRefused;
   }
+  // What an earlier simulation left here would pass for this one's until it is rewritten.
+  std::error_code ec;
+  for (const fs::path& old : {outDir / "summary.csv", outDir / "summary.md"}) fs::remove(old, ec);
+  for (const std::string& chart : kCharts) fs::remove(outDir / "plots" / chart, ec);
   std::string error;
   const std::vector<RunJob> jobs = makeJobs(o, outDir, error);
   if (jobs.empty()) {
@@ -148,7 +152,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   bool plotted = false, plotsFailed = false;
-  if (const auto script = findPlotScript()) {
+  if (summary.failed() == static_cast<int>(results.size())) {
+    // Nothing to draw.
+  } else if (const auto script = findPlotScript()) {
     out << std::flush;
     plotted = drawPlots(*script, outDir, err);
     plotsFailed = !plotted;
