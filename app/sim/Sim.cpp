@@ -139,8 +139,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
       << o.seed << " to " << jobs.back().seed << ", " << std::min(parallel, o.runs)
       << " at a time, into " << outDir.string() << "\n" << std::flush;
   const auto start = std::chrono::steady_clock::now();
-  ProgressBar progress(out, ::isatty(STDOUT_FILENO) == 1 && &out == &std::cout, o.runs,
-                       o.minutes * 60.0, parallel);
+  // The bar rewrites its line only where a person watches: the process's own terminal.
+  const bool terminal = &out == &std::cout && ::isatty(STDOUT_FILENO) == 1;
+  ProgressBar progress(out, terminal, o.runs, o.minutes * 60.0, parallel);
   const std::vector<RunResult> results = RunPool(parallel, progress).play(jobs);
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
