@@ -81,18 +81,34 @@ struct Bench {
   JellyTower* jelly = nullptr;
 };
 
-// A full stack taken with flights and dropped at once, its flights flown to the end.
+// A full stack taken with flights and dropped at once, its flights flown to the end. The cycle
+// takes more steps the taller the tower (higher slots fly longer, and each later drop's arc is
+// longer by a fixed step), so "moves" counts what the steps had to move (flights and carried
+// items, summed over the steps); the time per move should stay flat as the stack grows.
 void BM_StackFillAndDrop(benchmark::State& state) {
   Bench b(static_cast<int>(state.range(0)));
+  double moves = 0;
+  const auto step = [&] {
+    moves += b.stack->runningGrabs() + b.stack->runningDrops() + b.stack->collectedItems();
+    b.loop.runSteps(1);
+  };
   for (auto _ : state) {
     for (int i = 0; i < state.range(0); ++i) b.stack->take(b.good());
-    while (b.stack->runningGrabs() > 0) b.loop.runSteps(1);
+    while (b.stack->runningGrabs() > 0) step();
     b.stack->drop({3, 0, 3}, nullptr, 0, 0, 0.3f, 1, [](Dropable& d, bool) { d.discard(); }, {});
-    while (b.stack->runningDrops() > 0) b.loop.runSteps(1);
+    while (b.stack->runningDrops() > 0) step();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["moves"] = moves / static_cast<double>(state.iterations());
+  state.counters["time_per_move"] =
+      benchmark::Counter(moves, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StackFillAndDrop)->Arg(12)->Arg(40);
+BENCHMARK(BM_StackFillAndDrop)
+    ->Arg(12)
+    ->Arg(40)
+    ->Arg(120)
+    ->Arg(360)
+    ->Unit(benchmark::kMicrosecond);
 
 // One fixed step of a carried tower swaying.
 void BM_TowerWobbleStep(benchmark::State& state) {

@@ -142,10 +142,15 @@ glm::vec3 Collector::endPoint(int n) const {
 
 std::vector<Collectible*> Collector::list() const {
   std::vector<Collectible*> out;
+  list(out);
+  return out;
+}
+
+void Collector::list(std::vector<Collectible*>& out) const {
+  out.clear();
   out.reserve(collection_.size());
   for (const auto& w : collection_)
     if (Collectible* c = w.get()) out.push_back(c);
-  return out;
 }
 
 bool Collector::shouldUseHaptics() const {
@@ -222,10 +227,11 @@ void Collector::take(Collectible& item) {
 void Collector::finishedGrabbing(CollectibleGrab& grab) {
   plat::Weak<Collectible> item(grab.collectedItem());
   // The flight is still inside its own finish, and touches nothing of itself after this call.
-  std::erase_if(grabbed_, [&](const auto& g) { return g.get() == &grab; });
+  dropFlight(grabbed_, grab);
   Collectible* c = item.get();
   if (!c) return;
-  const bool kept = std::any_of(collection_.begin(), collection_.end(),
+  // The newest slots are at the back, where a landing item mostly is: look from there.
+  const bool kept = std::any_of(collection_.rbegin(), collection_.rend(),
                                 [&](const auto& w) { return w.get() == c; });
   if (plat::Tweens* tw = scene().service<plat::Tweens>()) {
     Flash::flash(c->gameObject(), *tw, 0.0f, kFlashTime);
@@ -293,7 +299,15 @@ void Collector::startDrop(Collectible& item, plat::Transform* root, const glm::v
 }
 
 void Collector::finishedDropping(CollectibleDrop& drop) {
-  std::erase_if(dropped_, [&](const auto& d) { return d.get() == &drop; });
+  dropFlight(dropped_, drop);
+}
+
+template <class Flight>
+void Collector::dropFlight(std::vector<std::unique_ptr<Flight>>& flights, Flight& done) {
+  // Flights mostly end in the order they began: look from the front and stop at the first.
+  auto it = std::find_if(flights.begin(), flights.end(),
+                         [&](const auto& f) { return f.get() == &done; });
+  if (it != flights.end()) flights.erase(it);
 }
 
 std::vector<Collectible*> Collector::getDropableItems(int needed, int value) {

@@ -127,6 +127,7 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
   bool isPackFull() const { return collected_ >= capacity_; }
   // Bottom slot first.
   std::vector<Collectible*> list() const;
+  void list(std::vector<Collectible*>& out) const;
   int runningGrabs() const { return static_cast<int>(grabbed_.size()); }
   int runningDrops() const { return static_cast<int>(dropped_.size()); }
   const std::vector<std::unique_ptr<CollectibleDrop>>& drops() const { return dropped_; }
@@ -148,6 +149,8 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
                  float duration, const DeliverDropable& del);
   void finishedGrabbing(CollectibleGrab& grab);
   void finishedDropping(CollectibleDrop& drop);
+  template <class Flight>
+  static void dropFlight(std::vector<std::unique_ptr<Flight>>& flights, Flight& done);
   void emptyPack();
   void refreshCounter();
   void repack();

@@ -23,11 +23,14 @@ void JellyTower::onDisable() {
 void JellyTower::move(float /*deltaTime*/) {
   Collector* c = collector.get();
   if (!c) return;
-  const std::vector<Collectible*> items = c->list();
+  // Buffers kept between steps: a tall tower sways every step.
+  c->list(items_);
+  heights_.resize(items_.size());
   float lowest = std::numeric_limits<float>::infinity();
   float highest = -lowest;
-  for (Collectible* item : items) {
-    const float y = item->transform().position().y;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const float y = items_[i]->transform().position().y;
+    heights_[i] = y;
     lowest = std::min(lowest, y);
     highest = std::max(highest, y);
   }
@@ -35,10 +38,9 @@ void JellyTower::move(float /*deltaTime*/) {
   if (!(highest > lowest)) return;
   plat::GameObject* centerObj = center.get();
   const glm::vec3 mid = centerObj ? centerObj->transform().position() : c->transform().position();
-  for (Collectible* item : items) {
-    const float s =
-        strength.evaluate((item->transform().position().y - lowest) / (highest - lowest));
-    item->jelly(s * intensity, damping, mid);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const float s = strength.evaluate((heights_[i] - lowest) / (highest - lowest));
+    items_[i]->jelly(s * intensity, damping, mid);
   }
 }
 

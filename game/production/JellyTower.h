@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/events/IMove.h"
 #include "platform/base/Curve.h"
 #include "platform/scene/Component.h"
@@ -11,6 +13,7 @@ class GameObject;
 
 namespace bakery {
 
+class Collectible;
 class Collector;
 
 // The carried tower sways as its unit walks: each item keeps some of its last motion, higher
@@ -26,6 +29,10 @@ class JellyTower : public plat::Component, public IMove {
   void move(float deltaTime) override;
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  std::vector<Collectible*> items_;
+  std::vector<float> heights_;
 };
 
 }  // namespace bakery

@@ -342,7 +342,9 @@ void PhysicsWorld::insertBody(Rigidbody& b) {
                           : btBroadphaseProxy::AllFilter;
   if (!b.detectCollisions_) group = mask = 0;
   bt_->world.addRigidBody(&body, group, mask);
-  body.setActivationState(b.kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  // Forced: Bullet keeps DISABLE_DEACTIVATION against a plain set, so a body that was once
+  // kinematic (a good in flight) would never sleep again once it lies still.
+  body.forceActivationState(b.kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   body.setDeactivationTime(0);
   b.inWorld_ = true;
   b.applyState();

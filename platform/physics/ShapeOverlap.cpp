@@ -52,6 +52,17 @@ bool shapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
   if (!sa || !sb) return false;
   const btTransform& ta = a.getWorldTransform();
   const btTransform& tb = b.getWorldTransform();
+  // Cheap answers first: shapes whose boxes are apart are apart (most pairs the broadphase
+  // hands over, whose boxes are fattened), and two spheres need no GJK.
+  btVector3 loA, hiA, loB, hiB;
+  sa->getAabb(ta, loA, hiA);
+  sb->getAabb(tb, loB, hiB);
+  const btVector3 touch(kTouch, kTouch, kTouch);
+  if (!TestAabbAgainstAabb2(loA - touch, hiA + touch, loB, hiB)) return false;
+  if (sa->getShapeType() == SPHERE_SHAPE_PROXYTYPE && sb->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    const btScalar reach = sa->getMargin() + sb->getMargin() + kTouch;
+    return (tb.getOrigin() - ta.getOrigin()).length2() <= reach * reach;
+  }
   if (sa->isConvex() && sb->isConvex())
     return convexPair(*static_cast<const btConvexShape*>(sa), ta,
                       *static_cast<const btConvexShape*>(sb), tb);

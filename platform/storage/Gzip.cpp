@@ -10,10 +10,11 @@
 namespace plat {
 namespace {
 
-// Records are a few hundred bytes, whole in memory: libdeflate's whole-buffer coder does one in
-// a few microseconds where a zlib stream costs tens. Level 12 is its best; it still writes a
-// plain RFC 1952 member that any gzip tool reads.
-constexpr int kLevel = 12;
+// Records are a few hundred bytes, whole in memory, so libdeflate's whole-buffer coder serves.
+// On a floor record its level 1 compresses in about 8 us where zlib's best (or its own levels
+// 6-9) take 11-12 us, for 1 % more bytes (bench_platform_storage); its best, 12, takes 40-50 us.
+// Any level writes a plain RFC 1952 member that every gzip tool reads.
+constexpr int kLevel = 1;
 constexpr std::size_t kTrailerSize = 8;  // CRC-32, then the input size mod 2^32
 constexpr std::size_t kMinMember = 10 + 2 + kTrailerSize;
 

@@ -8,8 +8,8 @@
 
 namespace plat {
 
-// One RFC 1952 member at the best compression level. Decompression stops at a size limit, so a
-// small hostile input cannot inflate into gigabytes.
+// One RFC 1952 member, compressed at the fastest level (records are small and written often).
+// Decompression stops at a size limit, so a small hostile input cannot inflate into gigabytes.
 class Gzip {
  public:
   static constexpr std::size_t kDefaultMaxOutput = 16u << 20;

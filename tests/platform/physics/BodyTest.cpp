@@ -156,6 +156,26 @@ TEST_F(PhysicsTest, SleepingBodiesStayPutUntilWoken) {
   EXPECT_LT(o.transform().position().y, 5.0f);
 }
 
+// Goods fly as kinematic bodies and then lie in their pans: once still they must go to sleep
+// on their own, like any body that never was kinematic.
+TEST_F(PhysicsTest, BodiesAtRestFallAsleepAlsoAfterBeingKinematic) {
+  GameObject& ground = object("ground", {0, -0.5f, 0});
+  ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));
+  for (const bool wasKinematic : {false, true}) {
+    GameObject& good = object("good", {wasKinematic ? 2.0f : -2.0f, 0.3f, 0});
+    good.addComponent<SphereCollider>(0.2f);
+    auto& body = good.addComponent<Rigidbody>(0.2f);
+    if (wasKinematic) {
+      body.setKinematic(true);
+      steps(5);
+      body.setKinematic(false);
+    }
+    body.setConstraints(Freeze::kAll);
+    steps(200);  // Four seconds still: well past the time a body rests before it sleeps.
+    EXPECT_TRUE(body.isSleeping()) << (wasKinematic ? "was kinematic" : "always dynamic");
+  }
+}
+
 TEST_F(PhysicsTest, GroundMovedAwayWakesWhatSleptOnIt) {
   GameObject& ground = object("ground", {0, -0.5f, 0});
   ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));

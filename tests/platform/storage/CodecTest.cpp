@@ -68,11 +68,11 @@ TEST(Gzip, RoundTripsOneGzipMember) {
     ASSERT_TRUE(gz.ok());
     const std::string& bytes = gz.value();
     ASSERT_GE(bytes.size(), 18u);
-    // RFC 1952 member: magic, deflate, then the best-compression flag in XFL.
+    // RFC 1952 member: magic, deflate, then the fastest-compression flag in XFL.
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1f);
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8b);
     EXPECT_EQ(bytes[2], 8);
-    EXPECT_EQ(bytes[8], 2);
+    EXPECT_EQ(bytes[8], 4);
     const auto back = Gzip::decompress(bytes);
     ASSERT_TRUE(back.ok()) << back.error();
     EXPECT_EQ(back.value(), input);
@@ -93,6 +93,8 @@ TEST(Gzip, RejectsDamagedInput) {
       {"wrong checksum", badCrc},
       {"damaged body", badBody},
       {"trailing bytes", good + "junk"},
+      // The last four bytes name the size of the output: here a wrong, small one.
+      {"trailing bytes naming a small size", good + std::string("\x05\0\0\0", 4)},
   };
   for (const auto& [name, input] : cases) {
     const auto r = Gzip::decompress(input);
