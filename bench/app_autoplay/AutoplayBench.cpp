@@ -62,6 +62,10 @@ bool start(Run& run, const std::string& dataDir, std::string& error) {
   content::registerLevels(run.engine->scene());
   run.engine->scene().loadLevel("Main");
   run.engine->scene().applyPendingLevel();
+  if (run.engine->scene().objects().empty()) {
+    error = "the Main level did not load (is the content data found? BAKERY_CONTENT_DIR)";
+    return false;
+  }
   run.autoplay = std::make_unique<app::Autoplay>(*run.engine);
   return true;
 }
