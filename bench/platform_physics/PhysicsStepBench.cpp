@@ -42,6 +42,26 @@ void addSlab(GameObject& o, int n) {
   o.addComponent<MeshCollider>(v, idx);
 }
 
+// What a level holds. The defaults are the stress case; gameCounts() what the late game holds
+// (60 game minutes of autoplay, 4 floors bought: 40 bodies, 13 of them dynamic goods lying
+// frozen in their pans, 27 kinematic units, 59 colliders).
+struct Counts {
+  int zonesPerFloor = 10;      // trigger volumes: tags, displays, registers, ladders
+  int obstaclesPerFloor = 4;   // for the probes
+  int goodsPerFloor = 100;     // half frozen in pans, half cash piles free to settle
+  bool goodsOnlyInPans = false;
+  int units = 40;              // a solid body and a collector's trigger each
+};
+Counts gameCounts() {
+  Counts c;
+  c.zonesPerFloor = 2;
+  c.obstaclesPerFloor = 4;
+  c.goodsPerFloor = 5;  // 13 over three floors, rounded up
+  c.goodsOnlyInPans = true;
+  c.units = 27;
+  return c;
+}
+
 struct Level {
   Scene scene;
   GameLoop loop{scene};
@@ -55,7 +75,7 @@ struct Level {
   // the cash area, as in a running level.
   // `slabQuads`: quads along each side of a floor slab (the ground's triangle count drives the
   // cost of every awake body resting on it).
-  Level(bool crowded, int slabQuads, int settleSteps = 200) {
+  Level(bool crowded, int slabQuads, int settleSteps = 200, const Counts& counts = {}) {
     loop.addSystem(world);
     for (int f = 0; f < 3; ++f) {
       const float x0 = f * kFloorGap;
@@ -64,24 +84,24 @@ struct Level {
       floor.transform().setPosition({x0, 0, 0});
       addSlab(floor, slabQuads);
       // Ten trigger volumes a floor: tags, displays, registers, ladders.
-      for (int t = 0; t < 10; ++t) {
+      for (int t = 0; t < counts.zonesPerFloor; ++t) {
         GameObject& zone = scene.createObject("zone", &floor.transform());
         zone.setLayer(kContainer);
         zone.transform().setLocalPosition({-5.0f + t * 1.1f, 0.5f, t % 2 ? 1.5f : -1.5f});
         zone.addComponent<BoxCollider>(glm::vec3(1.0f)).setTrigger(true);
       }
       // A few obstacles for the probes.
-      for (int k = 0; k < 4; ++k) {
+      for (int k = 0; k < counts.obstaclesPerFloor; ++k) {
         GameObject& oven = scene.createObject("oven", &floor.transform());
         oven.setLayer(kObstacle);
         oven.transform().setLocalPosition({-4.5f + k * 3.0f, 0.75f, -5.0f});
         oven.addComponent<BoxCollider>(glm::vec3(1.5f));
       }
       // 100 goods: 50 frozen in their pans, 50 cash piles free to settle.
-      for (int g = 0; g < 100; ++g) {
+      for (int g = 0; g < counts.goodsPerFloor; ++g) {
         GameObject& good = scene.createObject("good", &floor.transform());
         good.setLayer(kCollectable);
-        const bool inPan = g < 50;
+        const bool inPan = counts.goodsOnlyInPans || g < counts.goodsPerFloor / 2;
         const float gx = -5.0f + (g % 10) * 1.1f;
         const float gz = crowded ? (inPan ? -2.5f : 1.5f + (g / 10 - 5) * 0.5f)
                                  : (inPan ? -3.5f : 3.5f + (g / 10 - 5) * 0.5f);
@@ -92,7 +112,7 @@ struct Level {
       }
     }
     // 40 units walking about, each with a solid body and a collector's capsule trigger.
-    for (int u = 0; u < 40; ++u) {
+    for (int u = 0; u < counts.units; ++u) {
       const float lane = crowded ? (u / 15 - 1) * 2.5f : (u < 3 ? 4.0f : 0.0f);
       const glm::vec3 home{(u % 3) * kFloorGap + ((u / 3) % 5 - 2) * 2.0f, 0.0f, lane};
       GameObject& unit = scene.createObject("unit");
@@ -155,6 +175,15 @@ void BM_CrowdedLevelStep(benchmark::State& state) {
   report(state, level);
 }
 BENCHMARK(BM_CrowdedLevelStep)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The late game's own counts (the slab as generated: a few quads a side), beside the stress
+// cases above.
+void BM_GameCountsStep(benchmark::State& state) {
+  Level level(false, 4, 200, gameCounts());
+  for (auto _ : state) level.step();
+  report(state, level);
+}
+BENCHMARK(BM_GameCountsStep)->Unit(benchmark::kMicrosecond);
 
 // The first steps of a level just built: every pile still falling.
 void BM_FirstSteps(benchmark::State& state) {

@@ -1,5 +1,8 @@
 #include "content/characters/Character.h"
 
+#include <deque>
+#include <utility>
+
 #include "content/characters/CharacterAnimations.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/BlobShadow.h"
@@ -78,6 +81,20 @@ std::shared_ptr<plat::Mesh> capMesh(const Color& c) {
 }  // namespace
 
 std::shared_ptr<plat::Mesh> Character::bodyMesh(const CharacterLook& look) {
+  // Looks repeat (customers take turns through a few shirts, skins and hair) and a body mesh is
+  // only read once built, so a look is built once: building one costs a millisecond, and a
+  // floor's queue of customers arrives in a single step. The last few looks are kept.
+  static constexpr size_t kKept = 48;
+  static std::deque<std::pair<CharacterLook, std::shared_ptr<plat::Mesh>>> built;
+  for (const auto& [seen, mesh] : built)
+    if (seen == look) return mesh;
+  auto mesh = buildBodyMesh(look);
+  built.emplace_front(look, mesh);
+  if (built.size() > kKept) built.pop_back();
+  return mesh;
+}
+
+std::shared_ptr<plat::Mesh> Character::buildBodyMesh(const CharacterLook& look) {
   MeshBuilder b;
   const float w = look.bodyWidth;
   // Torso: a soft rounded block in the shirt colour, wider at a fat customer's belly.

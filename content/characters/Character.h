@@ -27,6 +27,9 @@ class Character {
   // The body in bone space, vertex-coloured from the look (a fat body with bodyWidth > 1 uses
   // the same skeleton).
   static std::shared_ptr<plat::Mesh> bodyMesh(const CharacterLook& look);
+
+ private:
+  static std::shared_ptr<plat::Mesh> buildBodyMesh(const CharacterLook& look);
 };
 
 }  // namespace content

@@ -20,6 +20,8 @@ struct CharacterLook {
   plat::Color hatColor{0.98f, 0.98f, 0.98f, 1.0f};
   float bodyWidth = 1.0f;  // 1.3 for a well-fed customer
 
+  friend bool operator==(const CharacterLook&, const CharacterLook&) = default;
+
   // The baker: all in white with a tall hat.
   static CharacterLook baker();
   // A customer in one of the saturated shirts, with varied skin and hair (any index works).
