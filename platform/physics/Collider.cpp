@@ -72,6 +72,8 @@ bool Collider::shapeStale() const {
 }
 
 void Collider::rebuildShape() {
+  static uint64_t stamps = 0;
+  shapeStamp_ = ++stamps;
   const glm::vec3 scale = transform().lossyScale();
   retired_ = std::move(shape_);
   shape_ = makeShape(scale);

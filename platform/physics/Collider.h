@@ -72,6 +72,9 @@ class Collider : public Component {
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionShape> retired_;
   glm::vec3 shapeScale_{0.0f};
+  // Which build of the shape this is; unique over every collider, so a remembered overlap can
+  // tell a shape from a later one at the same address.
+  uint64_t shapeStamp_ = 0;
   // Own collision object: in the world for static and trigger colliders; for a solid part of a
   // body, a stand-in outside the world used for overlap tests.
   std::unique_ptr<btCollisionObject> object_;

@@ -58,6 +58,16 @@ struct LayerFilter : btOverlapFilterCallback {
   }
 };
 
+// A collision object's pose as 12 floats (basis rows, then the origin), to compare exactly.
+void poseOf(const btCollisionObject& o, float out[12]) {
+  const btTransform& t = o.getWorldTransform();
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) out[r * 3 + k] = t.getBasis()[r][k];
+  out[9] = t.getOrigin().x();
+  out[10] = t.getOrigin().y();
+  out[11] = t.getOrigin().z();
+}
+
 struct CollectProxies : btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*>* out = nullptr;
   bool process(const btBroadphaseProxy* proxy) override {
@@ -697,8 +707,24 @@ void PhysicsWorld::findTriggerOverlaps(std::vector<TriggerTracker::Key>& out) {
     // Two triggers find each other: the one with the smaller id speaks for both.
     if (c.trigger_ && c.id_ < t.id_) return;
     if (!layersCollide(t.gameObject().layer(), c.gameObject().layer())) return;
-    if (testOverlap(*t.object_, *c.object_)) out.push_back(TriggerTracker::key(t.id_, c.id_));
+    Overlap o;
+    o.pair = uint64_t{t.id_} << 32 | c.id_;
+    o.stampA = t.shapeStamp_;
+    o.stampB = c.shapeStamp_;
+    poseOf(*t.object_, o.poseA);
+    poseOf(*c.object_, o.poseB);
+    const auto was = std::lower_bound(overlaps_.begin(), overlaps_.end(), o.pair,
+                                      [](const Overlap& x, uint64_t p) { return x.pair < p; });
+    if (was != overlaps_.end() && was->pair == o.pair && was->stampA == o.stampA &&
+        was->stampB == o.stampB && std::equal(o.poseA, o.poseA + 12, was->poseA) &&
+        std::equal(o.poseB, o.poseB + 12, was->poseB))
+      o.hit = was->hit;
+    else
+      o.hit = testOverlap(*t.object_, *c.object_);
+    overlapsNext_.push_back(o);
+    if (o.hit) out.push_back(TriggerTracker::key(t.id_, c.id_));
   };
+  overlapsNext_.clear();
   for (size_t i = 0; i < triggerList_.size(); ++i) {
     Collider& t = *triggerList_[i];
     if (!participates(t) || !t.inWorld_) continue;
@@ -716,6 +742,9 @@ void PhysicsWorld::findTriggerOverlaps(std::vector<TriggerTracker::Key>& out) {
       }
     }
   }
+  std::sort(overlapsNext_.begin(), overlapsNext_.end(),
+            [](const Overlap& x, const Overlap& y) { return x.pair < y.pair; });
+  overlaps_.swap(overlapsNext_);
 }
 
 void PhysicsWorld::reportContacts() {

@@ -137,6 +137,15 @@ class PhysicsWorld : public LoopSystem {
   std::vector<Rigidbody*> bodies_;
   TriggerTracker triggers_;
   std::vector<TriggerTracker::Key> overlapScratch_;
+  // The exact trigger tests of the last step, sorted by pair: a pair whose two shapes and poses
+  // are unchanged (the ground, what stands or sleeps) keeps its answer without a new test.
+  struct Overlap {
+    uint64_t pair;
+    uint64_t stampA, stampB;
+    float poseA[12], poseB[12];
+    bool hit;
+  };
+  std::vector<Overlap> overlaps_, overlapsNext_;
   std::vector<uint64_t> touching_;  // solid pairs in contact after the last step, sorted
   float lastDt_ = 0.02f;
   // Lets a query skip the sync when nothing moved since the last one.

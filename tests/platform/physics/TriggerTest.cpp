@@ -74,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TriggerKinds,
                                            KindCase{"frozen", Kind::kFrozen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two that stand still keep their answer from step to step; a change of form (the zone shrunk
+// away from a visitor that never moved, their boxes still touching, or grown back over it) is
+// seen at the next step.
+TEST_F(PhysicsTest, ResizingAStillTriggerEndsAndStartsItsOverlap) {
+  GameObject& zone = object("zone", {0, 0, 0});
+  auto& ball = zone.addComponent<SphereCollider>(1.0f);
+  ball.setTrigger(true);
+  zone.addComponent<EventLog>(log);
+  // 1.04 from the centre: inside a zone of 1 with its own 0.1, outside one of 0.85.
+  GameObject& visitor = object("visitor", {0.6f, 0.6f, 0.6f});
+  visitor.addComponent<SphereCollider>(0.1f);
+  visitor.addComponent<Rigidbody>().setKinematic(true);
+  steps(3);
+  EXPECT_EQ(take("zone>").size(), 4u);  // enter and three stays
+  ball.setRadius(0.85f);
+  steps(2);
+  EXPECT_THAT(take("zone>"), ElementsAre("zone>exit:visitor"));
+  ball.setRadius(1.0f);
+  steps(1);
+  EXPECT_THAT(take("zone>"), ElementsAre("zone>enter:visitor", "zone>stay:visitor"));
+}
+
 TEST_F(PhysicsTest, StaticPairsAndABodysOwnCollidersNeverReport) {
   triggerBox("zone", {0, 0, 0}, {4, 4, 4});
   GameObject& wall = object("wall", {0, 0, 0});
