@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 
@@ -28,8 +30,13 @@ class Character {
   // the same skeleton).
   static std::shared_ptr<plat::Mesh> bodyMesh(const CharacterLook& look);
 
+  // What a look's colours paint on a body.
+  enum class Paint : uint8_t { Shirt, Apron, ApronDark, Skin, SkinDark, Hair, Trousers, Shoes };
+  static constexpr int kPaints = 8;
+
  private:
-  static std::shared_ptr<plat::Mesh> buildBodyMesh(const CharacterLook& look);
+  static std::shared_ptr<plat::Mesh> buildBodyMesh(const CharacterLook& look, bool marked);
+  static std::shared_ptr<plat::Mesh> paint(const plat::Mesh& form, const CharacterLook& look);
 };
 
 }  // namespace content
