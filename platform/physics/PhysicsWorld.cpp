@@ -630,10 +630,24 @@ void PhysicsWorld::applyPendingMotion(float dt) {
   }
 }
 
+void PhysicsWorld::restStillKinematics() {
+  // A kinematic body that has not moved since the last step rests: Bullet then leaves its pairs
+  // with what sleeps alone (a unit waiting by a pan of sleeping goods). Moving wakes it, and
+  // through it what it touches.
+  for (Rigidbody* b : bodies_) {
+    if (!b->kinematic_ || !b->inWorld_) continue;
+    const uint64_t v = b->transform().poseVersion();
+    const int want = v != b->stepVersion_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    b->stepVersion_ = v;
+    if (b->body_->getActivationState() != want) b->body_->forceActivationState(want);
+  }
+}
+
 void PhysicsWorld::fixedStep(float dt) {
   lastDt_ = dt;
   applyPendingMotion(dt);
   syncTransforms();
+  restStillKinematics();
 
   for (Rigidbody* b : bodies_) {
     btRigidBody& body = *b->body_;

@@ -118,6 +118,7 @@ class PhysicsWorld : public LoopSystem {
   void syncBody(Rigidbody& b, bool force);
   void syncChildProxies(Rigidbody& b);
   void applyPendingMotion(float dt);
+  void restStillKinematics();
   void writeBack();
   void findTriggerOverlaps(std::vector<TriggerTracker::Key>& out);
   void reportContacts();

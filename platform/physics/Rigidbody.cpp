@@ -153,7 +153,8 @@ void Rigidbody::wakeUp() {
 
 bool Rigidbody::isSleeping() const {
   if (!body_) return sleepAsked_;
-  return body_->getActivationState() == ISLAND_SLEEPING;
+  // A kinematic body only rests between its moves (see PhysicsWorld): it never sleeps.
+  return !kinematic_ && body_->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::addForce(const glm::vec3& force) {

@@ -176,6 +176,28 @@ TEST_F(PhysicsTest, BodiesAtRestFallAsleepAlsoAfterBeingKinematic) {
   }
 }
 
+// A unit waiting beside a pile lets it sleep; walking into it wakes and pushes it.
+TEST_F(PhysicsTest, AStillKinematicBodyLetsWhatTouchesItSleep) {
+  GameObject& ground = object("ground", {0, -0.5f, 0});
+  ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));
+  GameObject& pile = object("pile", {0, 0.25f, 0});
+  pile.addComponent<BoxCollider>(glm::vec3(0.5f));
+  auto& body = pile.addComponent<Rigidbody>();
+  GameObject& unit = object("unit", {0.5f, 0.5f, 0});
+  unit.addComponent<BoxCollider>(glm::vec3(0.5f, 1.0f, 0.5f));
+  auto& walker = unit.addComponent<Rigidbody>();
+  walker.setKinematic(true);
+  steps(200);
+  EXPECT_TRUE(body.isSleeping());
+  EXPECT_FALSE(walker.isSleeping());  // kinematic bodies never report sleep
+  for (int i = 1; i <= 25; ++i) {
+    walker.movePosition({0.5f - 0.02f * static_cast<float>(i), 0.5f, 0});
+    steps(1);
+  }
+  EXPECT_FALSE(body.isSleeping());
+  EXPECT_LT(pile.transform().position().x, -0.2f);
+}
+
 TEST_F(PhysicsTest, GroundMovedAwayWakesWhatSleptOnIt) {
   GameObject& ground = object("ground", {0, -0.5f, 0});
   ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));
