@@ -202,13 +202,10 @@ void WorldWindows::openUnlockStep(const bakery::ProgressWindowParam& param) {
   bakery::PopupManager* m = hud_.popupManager.value.get();
   if (!m || !unlockStep_.valid()) return;
   const bakery::ProgessSO* steps = &kit_.data.progress;
-  m->open(
-      unlockStep_, false,
-      [steps, param](bakery::PopupWindow& w) {
-        if (auto* u = dynamic_cast<bakery::UnlockStep*>(&w))
-          u->initialize(steps->step(param.elememt), param.tile, param.elememt);
-      },
-      param);
+  m->open(unlockStep_, false, [steps, param](bakery::PopupWindow& w) {
+    if (auto* u = dynamic_cast<bakery::UnlockStep*>(&w))
+      u->initialize(steps->step(param.elememt), param.tile, param.elememt);
+  });
 }
 
 void WorldWindows::openNewTitle() {

@@ -112,10 +112,10 @@ void Cash::saveStatus() {
     if (BakeryTileStatus* r = t->record()) r->cashPiles = static_cast<int32_t>(piles_);
 }
 
-std::function<void(Dropable&)> Cash::discardCallback() {
+std::function<void(CashPile&)> Cash::discardCallback() {
   plat::Weak<Cash> self(this);
-  return [self](Dropable& item) {
-    if (Cash* c = self.get()) c->discarded(item);
+  return [self](CashPile& pile) {
+    if (Cash* c = self.get()) c->discarded(pile);
   };
 }
 
@@ -135,33 +135,32 @@ int Cash::smallestStack(int& h) const {
 
 void Cash::receive(const glm::vec3& wallet, Customer* customer, int value, float mul, bool gold,
                    int goldMul) {
+  CashDropData data;
+  data.customer.reset(customer);
+  data.multiplier = mul;
+  data.gold = gold;
+  data.goldMultiplier = goldMul;
   if (gameObject().activeInHierarchy() && bills_ && !stacks_.empty()) {
-    sendBill(wallet, customer, value, mul, gold, goldMul);
+    sendBill(wallet, value, std::move(data));
     return;
   }
-  if (gameStatus)
-    gameStatus->rewardCoins(static_cast<float>(value) * mul *
-                            static_cast<float>(gold ? goldMul : 1));
+  // Paid as the pile would have been, had there been an area to fly to.
+  if (gameStatus) gameStatus->rewardCoins(data.worth(value));
 }
 
-void Cash::sendBill(const glm::vec3& wallet, Customer* customer, int value, float mul, bool gold,
-                    int goldMul) {
+void Cash::sendBill(const glm::vec3& wallet, int value, CashDropData data) {
   if (gameStatus && gameStatus->hideCashMessage()) {
     gameStatus->showCashMessage();
     if (plat::GameObject* s = signal.get()) s->setActive(true);
   }
   int h = 0;
   const int s = smallestStack(h);
-  CashDropData data;
-  data.customer.reset(customer);
+  const bool gold = data.gold;
   data.discarded = discardCallback();
   data.stackNo = s;
-  data.multiplier = mul;
-  data.gold = gold;
-  data.goldMultiplier = goldMul;
   CashPile& pile = bills_->retrieve();
   pile.value = value;
-  pile.param = std::move(data);
+  pile.payload = std::move(data);
   pile.disablePhysics();
   pile.freezeHard();
   pile.transform().setPosition(wallet);
@@ -188,9 +187,10 @@ void Cash::sendBill(const glm::vec3& wallet, Customer* customer, int value, floa
 }
 
 void Cash::received(Dropable& item, bool effects) {
-  auto* data = std::any_cast<CashDropData>(&item.param);
+  // Only this area's piles fly here.
   auto* pile = dynamic_cast<CashPile*>(&item);
-  if (!data || !pile) return;
+  if (!pile) return;
+  CashDropData* data = &pile->payload;
   const size_t s = static_cast<size_t>(std::clamp(data->stackNo, 0, stackCount() - 1));
   backlog_[s] = std::max(0, backlog_[s] - 1);
   // A pile put away while it flew was never counted: nothing to add.
@@ -221,25 +221,25 @@ void Cash::adjustMultiplier(float m) {
   for (auto& st : stacks_)
     for (auto& w : st)
       if (CashPile* p = w.get())
-        if (auto* d = p->data()) d->multiplier = share;
+        p->payload.multiplier = share;
 }
 
 void Cash::stackBill(int value, float mul) {
+  CashDropData data;
+  data.multiplier = mul;
   if (!bills_ || stacks_.empty()) {
-    if (gameStatus) gameStatus->rewardCoins(static_cast<float>(value) * mul);
+    if (gameStatus) gameStatus->rewardCoins(data.worth(value));
     return;
   }
   int h = 0;
   const int s = smallestStack(h);
   adjustMultiplier(mul);
   if (static_cast<int>(stacks_[static_cast<size_t>(s)].size()) >= layers) return;
-  CashDropData data;
   data.discarded = discardCallback();
   data.stackNo = s;
-  data.multiplier = mul;
   CashPile& pile = bills_->retrieve();
   pile.value = value;
-  pile.param = std::move(data);
+  pile.payload = std::move(data);
   pile.enablePhysics();
   pile.freezeHard();
   plat::GameObject* d = dropPoint.get();
@@ -248,14 +248,14 @@ void Cash::stackBill(int value, float mul) {
   stacks_[static_cast<size_t>(s)].emplace_back(pile);
 }
 
-void Cash::discarded(Dropable& item) {
-  auto* data = std::any_cast<CashDropData>(&item.param);
-  if (!data || data->vanished) return;
+void Cash::discarded(CashPile& pile) {
+  const CashDropData* data = &pile.payload;
+  if (data->vanished) return;
   const size_t s = static_cast<size_t>(std::clamp(data->stackNo, 0, stackCount() - 1));
   if (s >= stacks_.size()) return;
   auto& st = stacks_[s];
   const auto it = std::find_if(st.begin(), st.end(), [&](const auto& w) {
-    return static_cast<const Dropable*>(w.get()) == &item;
+    return w.get() == &pile;
   });
   // Only cash that reached a stack was ever counted.
   if (it == st.end()) return;
@@ -295,7 +295,7 @@ void Cash::recycleNow() {
     data.discarded = discardCallback();
     data.stackNo = s;
     data.multiplier = share;
-    pile.param = std::move(data);
+    pile.payload = std::move(data);
     pile.value = coinsPerItem();
     pile.enablePhysics();
     pile.freezeHard();

@@ -93,10 +93,9 @@ class Cash : public plat::Component, public IRecycle {
   void onTriggerExit(plat::Collider& other) override;
 
  private:
-  void sendBill(const glm::vec3& wallet, Customer* customer, int value, float mul, bool gold,
-                int goldMul);
+  void sendBill(const glm::vec3& wallet, int value, CashDropData data);
   void received(Dropable& item, bool effects);
-  void discarded(Dropable& item);
+  void discarded(CashPile& pile);
   void adjustMultiplier(float m);
   int smallestStack(int& h) const;
   void recycleNow();
@@ -104,7 +103,7 @@ class Cash : public plat::Component, public IRecycle {
   void setUpAxes();
   int floorNumber() const;
   glm::vec3 pileAt(int stack, int h) const;
-  std::function<void(Dropable&)> discardCallback();
+  std::function<void(CashPile&)> discardCallback();
 
   std::optional<Pool<CashPile>> bills_;
   std::vector<std::unique_ptr<CollectibleDrop>> dropped_;

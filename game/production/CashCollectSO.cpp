@@ -1,8 +1,8 @@
 #include "game/production/CashCollectSO.h"
 
+#include "game/core/debug/Log.h"
 #include "game/core/status/GameStatusSO.h"
-#include "game/production/CashDropData.h"
-#include "game/production/Collectible.h"
+#include "game/production/CashPile.h"
 #include "game/production/ICarrier.h"
 #include "game/ui/PopupMessagePool.h"
 #include "platform/base/Format.h"
@@ -13,13 +13,21 @@
 namespace bakery {
 
 bool CashCollectSO::canPickup(Collectible& item, ICarrier& unit) {
-  auto* data = std::any_cast<CashDropData>(&item.param);
-  if (data && data->paid) return false;
-  const float multiplier = data ? data->multiplier : 1.0f;
-  const bool gold = data && data->gold;
-  const int goldFactor = gold ? data->goldMultiplier : 1;
-  const float coins = multiplier * static_cast<float>(item.value) * static_cast<float>(goldFactor);
-  if (data) data->paid = true;
+  auto* pile = dynamic_cast<CashPile*>(&item);
+  if (!pile) {
+    // Wired to something that is no pile: it has no worth to pay, so nothing is paid.
+    Log::reportIn(item.scene(), "cash pick-up: '" + item.gameObject().name() +
+                                    "' is not a cash pile; nothing is paid for it");
+    return false;
+  }
+  return collect(*pile, unit);
+}
+
+bool CashCollectSO::collect(CashPile& item, ICarrier& unit) {
+  CashDropData& data = item.payload;
+  if (data.paid) return false;
+  const float coins = item.worth();
+  data.paid = true;
   // Out of reach at once: the pile is still shrinking away when the next stack sweeps by.
   if (plat::Collider* c = item.collider.get()) c->setEnabled(false);
   if (gameStatus) gameStatus->rewardCoins(coins);
@@ -27,6 +35,8 @@ bool CashCollectSO::canPickup(Collectible& item, ICarrier& unit) {
     item.discard();
     return false;
   }
+  const std::string text = plat::format(formatValue, data.faceValue(item.value));
+  const bool gold = data.gold;
   glm::vec3 at = item.transform().position();
   if (random) {
     const glm::vec2 r = random->insideUnitCircle() * randomRadius;
@@ -35,7 +45,7 @@ bool CashCollectSO::canPickup(Collectible& item, ICarrier& unit) {
   }
   item.vanish();
   PopupMessagePool* pool = messagePoolA ? messagePoolA->value.get() : nullptr;
-  if (pool) pool->display(at, plat::format(formatValue, item.value * goldFactor), gold);
+  if (pool) pool->display(at, text, gold);
   return false;
 }
 

@@ -11,6 +11,7 @@ class Random;
 
 namespace bakery {
 
+class CashPile;
 class GameStatusSO;
 class PopupMessagePool;
 
@@ -26,6 +27,8 @@ class CashCollectSO : public CollectibleTypeSO {
   plat::Random* random = nullptr;
 
   bool canPickup(Collectible& item, ICarrier& unit) override;
+  // Pays the pile its worth once and puts it away; it never enters the stack.
+  bool collect(CashPile& pile, ICarrier& unit);
 };
 
 }  // namespace bakery

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/production/CashDropData.h"
 #include "game/production/Collectible.h"
 
 namespace bakery {
-
-struct CashDropData;
 
 // A pile of cash in a cash area: bills, or a gold bar when it was paid for gold.
 class CashPile : public Collectible {
@@ -14,9 +13,10 @@ class CashPile : public Collectible {
 
   void makeItGold(bool gold);
   bool isGold() const { return gold_; }
-  // Its payload, when it carries one.
-  CashDropData* data();
-  const CashDropData* data() const;
+  // Its payload: what it stands for and who to tell when it goes.
+  CashDropData payload;
+  // The coins it pays when collected.
+  float worth() const { return payload.worth(value); }
 
   void onDisable() override;
 

@@ -1,6 +1,5 @@
 #include "game/production/Cookie.h"
 
-#include <any>
 
 #include "game/production/Pan.h"
 #include "game/world/Flash.h"
@@ -68,7 +67,7 @@ void Cookie::pickUp(ICarrier& unit) {
   if (!p) return;
   // Taken for good: the pan counts this good once.
   pan_.reset();
-  if (const int* slot = std::any_cast<int>(&param)) p->imprint(local, *slot);
+  if (const auto* slot = std::get_if<PanSlot>(&param)) p->imprint(local, slot->index);
 }
 
 void Cookie::onDisable() {

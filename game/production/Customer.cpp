@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/debug/Log.h"
 #include "game/core/events/Movers.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/production/Cash.h"
@@ -211,9 +212,13 @@ int Customer::goldFactor(const Dropable& item, bool& gold) const {
   return isGold_ ? goldMultiplier : 1;
 }
 
-static float shareOf(const Dropable& item) {
-  const auto* p = std::any_cast<DisplayItemParams>(&item.param);
-  return p ? p->multiplier : 1.0f;
+// How many goods a bought one stands for. Every sold good carries its sale; one without it was
+// handed over by a path that forgot it, which is said out loud rather than paid as 1 unnoticed.
+static float shareOf(const plat::Scene& scene, const Dropable& item) {
+  if (const auto* p = std::get_if<DisplayItemParams>(&item.param)) return p->multiplier;
+  Log::reportIn(scene, "customer: '" + item.gameObject().name() +
+                           "' was bought without its sale; it pays as one good");
+  return 1.0f;
 }
 
 void Customer::payWithoutEffects() {
@@ -224,7 +229,7 @@ void Customer::payWithoutEffects() {
     bool gold = false;
     const int factor = goldFactor(*d, gold);
     // Off screen the gold factors ride on the multiplier, so a gold sale pays the same anywhere.
-    if (c) c->stackBill(d->value, shareOf(*d) * static_cast<float>(factor));
+    if (c) c->stackBill(d->value, shareOf(scene(), *d) * static_cast<float>(factor));
     d->discard();
   }
   items_.clear();
@@ -258,7 +263,7 @@ plat::Routine Customer::sendCashRoutine() {
       if (Cash* c = cash_.get()) {
         plat::GameObject* w = wallet.get();
         c->receive(w ? w->transform().position() : transform().position(), this, d->value,
-                   shareOf(*d), gold, factor);
+                   shareOf(scene(), *d), gold, factor);
       }
       d->discard();
     }

@@ -278,7 +278,8 @@ void Display::onTriggerEnter(plat::Collider& other) {
   std::vector<DropParams> dp;
   dp.reserve(slots.size());
   for (const auto& s : slots)
-    dp.push_back({jarBottom(s.jar) + up_ * (height_ * static_cast<float>(s.height)), s.jar});
+    dp.push_back(
+        {jarBottom(s.jar) + up_ * (height_ * static_cast<float>(s.height)), JarSlot{s.jar}});
   plat::Weak<Display> self(this);
   stack->drop(
       dp, &dropTransform(), 0, itemsPerSecond, deliveryTime, tag,
@@ -305,14 +306,14 @@ void Display::onTriggerExit(plat::Collider& other) {
 }
 
 void Display::deliver(Dropable& item, bool effects) {
-  const int* a = std::any_cast<int>(&item.param);
-  const int jar = a ? std::clamp(*a, 0, std::max(0, jarCount() - 1)) : 0;
+  const auto* a = std::get_if<JarSlot>(&item.param);
+  const int jar = a ? std::clamp(a->index, 0, std::max(0, jarCount() - 1)) : 0;
   cookies_ += 1.0f;
   const bool refused = jars_.empty() || (!enableBeyondLimits && fullSignOn_) ||
                        (enableBeyondLimits && jarSize(jar) >= maxLayers);
   if (refused) {
     // Still counted: the display holds more than it shows.
-    item.param.reset();
+    item.param = std::monostate{};
     item.vanish();
     return;
   }
@@ -348,7 +349,7 @@ void Display::stopSelling() {
 }
 
 void Display::sold(Dropable& item, bool effects) {
-  const auto* p = std::any_cast<DisplayItemParams>(&item.param);
+  const auto* p = std::get_if<DisplayItemParams>(&item.param);
   Customer* c = p ? p->customer.get() : nullptr;
   if (c)
     c->cookieReceived(item, effects);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <any>
-
 #include <glm/vec3.hpp>
+
+#include "game/production/ItemPayload.h"
 
 namespace bakery {
 
-// Where one dropped item lands, and what it carries there (a jar index, a pile's data...).
+// Where one dropped item lands, and what it carries there (the jar it goes into).
 struct DropParams {
   glm::vec3 destination{0.0f};
-  std::any param;
+  ItemPayload param;
 };
 
 }  // namespace bakery

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <any>
 #include <functional>
 
 #include <glm/vec3.hpp>
 
 #include "game/core/pool/PoolItem.h"
+#include "game/production/ItemPayload.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Weak.h"
 
@@ -31,8 +31,8 @@ class Dropable : public PoolItem {
   plat::Weak<plat::Collider> collider;
   plat::Weak<plat::MeshRenderer> renderer;
   plat::Weak<plat::Rigidbody> body;
-  // Per-use payload: a pan slot, a jar index, a pile's data.
-  std::any param;
+  // Per-use payload of a good: its pan slot, the jar it flies to, its sale.
+  ItemPayload param;
   // Run by the item's type policy: once when a stack takes it in (a gem pops out of a good),
   // or in place of a pick-up (a reward flown to the HUD).
   std::function<void(Dropable&)> typeProcessComplete;

@@ -157,7 +157,7 @@ void Pan::addCookie(Pool<PoolItem>& pool, int bgood, float gemChance, int val, c
                                pool.name() + "' does not make goods");
     return;
   }
-  cookie->param = ix;
+  cookie->param = PanSlot{ix};
   cookie->tileNumber = number_;
   cookie->bakedGood = bgood;
   if (gemsUnlocked() && gemChance > random().value()) {

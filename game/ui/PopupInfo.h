@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 
 #include "platform/scene/Template.h"
@@ -13,8 +12,8 @@ class PopupWindow;
 struct PopupInfo {
   plat::Template templ;
   bool mustSee = false;
+  // Fills the window and shows it; what it needs (a step, a floor) rides typed in its captures.
   std::function<void(PopupWindow&)> initialize;  // may be empty
-  std::any param;                                // may be empty
 };
 
 }  // namespace bakery

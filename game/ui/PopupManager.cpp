@@ -26,8 +26,8 @@ bool PopupManager::back() {
 }
 
 void PopupManager::open(const plat::Template& templ, bool mustSee,
-                        std::function<void(PopupWindow&)> ini, std::any param) {
-  PopupInfo info{templ, mustSee, std::move(ini), std::move(param)};
+                        std::function<void(PopupWindow&)> ini) {
+  PopupInfo info{templ, mustSee, std::move(ini)};
   if (!popup_) {
     // Showing before the window is built: a window that opens another while it fills itself
     // queues it instead of showing two.
@@ -75,10 +75,7 @@ void PopupManager::create(PopupInfo info) {
     closed();
     return;
   }
-  if (info.initialize) {
-    window->param = std::move(info.param);
-    info.initialize(*window);
-  }
+  if (info.initialize) info.initialize(*window);
 }
 
 }  // namespace bakery

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <deque>
 #include <functional>
 
@@ -34,8 +33,8 @@ class PopupManager : public plat::Component {
 
   explicit PopupManager(Links links) : links_(links) {}
 
-  void open(const plat::Template& templ, bool mustSee, std::function<void(PopupWindow&)> ini = {},
-            std::any param = {});
+  // `ini` fills the window once it is made (at once, or when its turn comes) and shows it.
+  void open(const plat::Template& templ, bool mustSee, std::function<void(PopupWindow&)> ini = {});
   void closed();
   // The back button: true when the window that shows took it.
   bool back();

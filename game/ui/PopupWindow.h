@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -41,9 +40,6 @@ class PopupWindow : public plat::Component {
 
   explicit PopupWindow(Links links);
   ~PopupWindow() override;
-
-  // An argument from whoever opened the window, set before its init callback runs.
-  std::any param;
 
   // Grows into view; nothing once the window is closed or while it shrinks.
   void show();

@@ -76,7 +76,7 @@ TEST(CashTest, AFullAreaSpreadsTheExtraCashOverThePilesShown) {
   EXPECT_FLOAT_EQ(f.cash->collectedPiles(), 21.0f);
   for (int s = 0; s < 4; ++s) {
     ASSERT_EQ(f.cash->stackSize(s), 5);
-    for (const auto& w : f.cash->stack(s)) EXPECT_FLOAT_EQ(w->data()->multiplier, 21.0f / 20.0f);
+    for (const auto& w : f.cash->stack(s)) EXPECT_FLOAT_EQ(w->payload.multiplier, 21.0f / 20.0f);
   }
   EXPECT_EQ(activePiles(f.scene), 20) << "the 21st vanished";
 
@@ -182,7 +182,7 @@ TEST(CashTest, TheAreaIsSavedAndRestoredWithSharesWhenTheGridIsTooSmall) {
   EXPECT_FLOAT_EQ(f.cash->collectedPiles(), 30.0f);
   for (int s = 0; s < 4; ++s)
     for (const auto& w : f.cash->stack(s)) {
-      EXPECT_FLOAT_EQ(w->data()->multiplier, 1.5f);
+      EXPECT_FLOAT_EQ(w->payload.multiplier, 1.5f);
       EXPECT_EQ(w->value, 3) << "the floor's tag";
     }
 }

@@ -244,7 +244,7 @@ class StackDrop : public StackPickUp {
   }
   std::vector<DropParams> destinations(int n) {
     std::vector<DropParams> d;
-    for (int i = 0; i < n; ++i) d.push_back({{10.0f + i, 0.5f, 4}, i});
+    for (int i = 0; i < n; ++i) d.push_back({{10.0f + i, 0.5f, 4}, JarSlot{i}});
     return d;
   }
   struct Arrival {
@@ -256,7 +256,7 @@ class StackDrop : public StackPickUp {
   DeliverDropable recorder() {
     return [this](Dropable& item, bool effects) {
       arrivals.push_back(
-          {&item, effects, item.transform().position(), std::any_cast<int>(item.param)});
+          {&item, effects, item.transform().position(), std::get<JarSlot>(item.param).index});
     };
   }
   Collector::Notify notifier() {

@@ -156,7 +156,7 @@ struct DisplayFixture : ProductionFixture {
   void stock(int n, int value = 1) {
     for (int i = 0; i < n; ++i) {
       Cookie& g = good(value);
-      g.param = (display->stock() + i) % display->jarCount();
+      g.param = JarSlot{(display->stock() + i) % display->jarCount()};
       display->deliver(g, false);
     }
   }

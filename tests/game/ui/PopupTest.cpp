@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameUiFixture.h"
@@ -204,12 +205,27 @@ TEST_F(Popups, ACallbackThatOpensAnotherWindowQueuesIt) {
   EXPECT_EQ(activeLog.text, "+");
 }
 
-TEST_F(Popups, TheCallbackGetsTheParamBeforeItRuns) {
-  std::string seen;
-  manager->open(
-      templ("A"), true, [&](PopupWindow& w) { seen = std::any_cast<std::string>(w.param); },
-      std::string("step 2"));
-  EXPECT_EQ(seen, "step 2");
+// What a window needs rides in its callback, typed, and reaches it whether it opens at once or
+// waits its turn in the queue.
+TEST_F(Popups, TheCallbackCarriesItsArgumentToTheWindowAtOnceOrWhenItsTurnComes) {
+  struct Step {
+    int element;
+    int tile;
+  };
+  std::vector<std::pair<std::string, int>> seen;
+  auto open = [&](const std::string& name, Step step) {
+    manager->open(templ(name), true, [&seen, name, step](PopupWindow& w) {
+      seen.emplace_back(name, step.element * 10 + step.tile);
+      w.show();
+    });
+  };
+  open("A", {2, 1});
+  open("B", {3, 4});
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"A", 21}}));
+  seconds(0.6f);
+  closeCurrent();
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"A", 21}, {"B", 34}}));
+  EXPECT_EQ(shownWindows(), std::vector<std::string>{"B"});
 }
 
 TEST_F(Popups, ADoubleCloseAdvancesTheQueueOnce) {
