@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 
@@ -53,9 +53,14 @@ int count(const std::string& text, const std::string& part) {
 
 // What the autoplay's last line says the player has earned in all.
 double earnings(const std::string& output) {
-  std::smatch m;
-  static const std::regex kLine("earnings ([0-9.e+]+)");
-  return std::regex_search(output, m, kLine) ? std::stod(m[1]) : -1.0;
+  const std::string key = "earnings ";
+  const std::size_t at = output.rfind(key);
+  if (at == std::string::npos) return -1.0;
+  try {
+    return std::stod(output.substr(at + key.size()));
+  } catch (const std::exception&) {
+    return -1.0;
+  }
 }
 
 class HostileFolder : public ::testing::Test {
