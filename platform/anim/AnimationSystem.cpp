@@ -37,7 +37,8 @@ void AnimationSystem::remove(Animator& a) {
 
 void AnimationSystem::frame(float dt) {
   // Index loop: advancing poses bones only, it never adds or removes animators.
-  for (size_t i = 0; i < animators_.size(); ++i) animators_[i]->advance(dt);
+  const bool pose = !headless_;
+  for (size_t i = 0; i < animators_.size(); ++i) animators_[i]->advance(dt, pose);
 }
 
 }  // namespace plat

@@ -22,6 +22,11 @@ class AnimationSystem : public LoopSystem {
 
   void frame(float dt) override;
 
+  // Nothing is ever drawn (no display): animators keep their state graphs going, since the
+  // game reads states and times, but no bone is posed.
+  void setHeadless(bool on) { headless_ = on; }
+  bool headless() const { return headless_; }
+
   void add(Animator& a);
   void remove(Animator& a);
   size_t size() const { return animators_.size(); }
@@ -29,6 +34,7 @@ class AnimationSystem : public LoopSystem {
  private:
   Scene& scene_;
   std::vector<Animator*> animators_;
+  bool headless_ = false;
 };
 
 }  // namespace plat

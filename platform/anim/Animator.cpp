@@ -124,7 +124,7 @@ float Animator::normalizedTime() const {
 
 void Animator::enter(int state, float fade, float normalizedTime) {
   if (fade > 0.0f && !output_.empty()) {
-    fromPose_ = output_;
+    if (posed_) fromPose_ = output_;
     fadeLength_ = fade;
     fadeTime_ = 0.0f;
   } else {
@@ -189,7 +189,7 @@ bool Animator::tryTransitions() {
   return false;
 }
 
-void Animator::advance(float dt) {
+void Animator::advance(float dt, bool pose) {
   if (!controller_ || current_ < 0) return;
   if (bindPending_) rebind();
   // Frozen: the pose, the clock and the graph all wait.
@@ -198,6 +198,8 @@ void Animator::advance(float dt) {
   stateTime_ += step * controller_->states()[static_cast<size_t>(current_)].speed;
   if (fadeLength_ > 0.0f) fadeTime_ += step;
   tryTransitions();
+  posed_ = pose;
+  if (!pose) return;
   evaluate();
   apply();
 }

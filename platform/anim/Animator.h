@@ -57,8 +57,9 @@ class Animator : public Component {
   float normalizedTime() const;
   bool inTransition() const { return fadeLength_ > 0.0f && fadeTime_ < fadeLength_; }
 
-  // Advances by dt seconds of game time and poses the bones.
-  void advance(float dt);
+  // Advances by dt seconds of game time and poses the bones. With `pose` false only the state
+  // graph moves on (time, transitions, triggers): nobody sees the bones, so they wait.
+  void advance(float dt, bool pose = true);
   // The pose last applied (deltas from rest), one entry a controller bone.
   const Pose& pose() const { return output_; }
   // Finds the bones again (after the hierarchy changed).
@@ -85,6 +86,7 @@ class Animator : public Component {
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
   Pose fromPose_;  // the pose on screen when the cross-fade began
+  bool posed_ = true;  // the last advance posed the bones (output_ is what is on screen)
   Pose livePose_;
   Pose output_;
   float fadeTime_ = 0.0f;

@@ -12,13 +12,13 @@ namespace plat {
 
 namespace {
 
-constexpr int kScratchFrames = 1024;
+// The silent device moves voices on in slices of this many frames, as a sound card would.
+constexpr int kSliceFrames = 1024;
 
 }  // namespace
 
 AudioDevice::AudioDevice(AudioDeviceConfig config, LogFn log) : rate_(config.sampleRate) {
   if (rate_ <= 0) rate_ = 48000;
-  scratch_.resize(2 * kScratchFrames);
   auto note = [&](const std::string& text) {
     if (log)
       log(text);
@@ -52,6 +52,8 @@ AudioDevice::AudioDevice(AudioDeviceConfig config, LogFn log) : rate_(config.sam
   }
   rate_ = have.freq;
   if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+  // The dummy driver throws its buffers away: keep the voices' time, skip the mixing.
+  heard_ = driver_ != "dummy";
   note("audio: " + driver_ + " device at " + std::to_string(rate_) + " Hz, " +
        std::to_string(have.samples) + " frames a buffer");
 }
@@ -82,8 +84,8 @@ void AudioDevice::pump(double seconds) {
   if (device_ != 0 || !mixer_ || paused_ || !(seconds > 0.0)) return;
   owed_ += seconds * rate_;
   while (owed_ >= 1.0) {
-    const int frames = static_cast<int>(std::min<double>(owed_, kScratchFrames));
-    mixer_->render(scratch_.data(), frames);
+    const int frames = static_cast<int>(std::min<double>(owed_, kSliceFrames));
+    mixer_->advance(frames);
     owed_ -= frames;
   }
 }
@@ -91,10 +93,12 @@ void AudioDevice::pump(double seconds) {
 void AudioDevice::callback(void* self, uint8_t* stream, int bytes) {
   auto* device = static_cast<AudioDevice*>(self);
   const int frames = bytes / static_cast<int>(2 * sizeof(float));
-  if (device->mixer_)
+  if (device->mixer_ && device->heard_) {
     device->mixer_->render(reinterpret_cast<float*>(stream), frames);
-  else
-    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    return;
+  }
+  std::memset(stream, 0, static_cast<std::size_t>(bytes));
+  if (device->mixer_) device->mixer_->advance(frames);
 }
 
 }  // namespace plat

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace plat {
 
@@ -18,7 +17,8 @@ struct AudioDeviceConfig {
 
 // The SDL audio output: stereo float, pulling samples from a mixer on SDL's audio thread. When
 // there is no sound device (no driver, or it fails to open), it is a silent device instead,
-// never an error: pump() then advances the mixer by game time so voices still finish.
+// never an error: pump() then advances the mixer by game time so voices still finish. Output
+// nobody hears (the silent device, SDL's dummy driver) only moves the voices on, unmixed.
 class AudioDevice {
  public:
   using LogFn = std::function<void(std::string_view)>;
@@ -31,6 +31,8 @@ class AudioDevice {
   bool silent() const { return device_ == 0; }
   int sampleRate() const { return rate_; }
   const std::string& driver() const { return driver_; }
+  // False when the output goes nowhere: the mixer then keeps time without mixing.
+  bool heard() const { return heard_; }
 
   // Starts pulling from the mixer (nullptr detaches: the device plays silence). When this
   // returns, the audio thread no longer touches a previously attached mixer.
@@ -38,7 +40,7 @@ class AudioDevice {
   // Holds the output (the app going to the background) without forgetting the mixer.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
-  // Silent device only: renders `seconds` of audio into scratch space. A no-op otherwise.
+  // Silent device only: moves the mixer's voices on by `seconds`. A no-op otherwise.
   void pump(double seconds);
 
  private:
@@ -49,9 +51,9 @@ class AudioDevice {
   int rate_;
   std::string driver_ = "silent";
   Mixer* mixer_ = nullptr;  // guarded by the SDL device lock
-  std::vector<float> scratch_;
-  double owed_ = 0.0;
-  bool paused_ = false;  // frames the silent device still has to render
+  bool heard_ = false;
+  double owed_ = 0.0;  // frames the silent device still has to advance
+  bool paused_ = false;
 };
 
 }  // namespace plat

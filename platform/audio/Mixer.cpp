@@ -227,23 +227,24 @@ void Mixer::apply(const Command& c) {
   }
 }
 
+template <bool kWrite>
 bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
   const std::vector<float>& data = p.clip->samples();
   const double n = static_cast<double>(data.size());
-  const std::size_t last = data.size() - 1;
+  [[maybe_unused]] const std::size_t last = data.size() - 1;
 
   // Volume and pan changes glide across the buffer instead of stepping.
   const float panL = std::min(1.0f, 1.0f - p.pan), panR = std::min(1.0f, 1.0f + p.pan);
   const float targetL = p.volume * panL * busGain, targetR = p.volume * panR * busGain;
-  const float dl = (targetL - p.gainL) / frames, dr = (targetR - p.gainR) / frames;
-  float gl = p.gainL, gr = p.gainR;
+  [[maybe_unused]] const float dl = (targetL - p.gainL) / frames, dr = (targetR - p.gainR) / frames;
+  [[maybe_unused]] float gl = p.gainL, gr = p.gainR;
   float env = p.env;
   const float envStep = p.envStep;
   double pos = p.pos;
   bool alive = true;
 
   const double step = p.step;
-  const float* d = data.data();
+  [[maybe_unused]] const float* d = data.data();
   for (int i = 0; i < frames; ++i) {
     if (envStep == 0.0f) {
       // Steady stretch: no fade, and every frame's next sample lies inside the clip, so the
@@ -254,28 +255,36 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
       constexpr double kOne = 4294967296.0;
       uint64_t at = static_cast<uint64_t>(pos * kOne);
       const uint64_t by = static_cast<uint64_t>(step * kOne);
-      for (const int end = i + run; i < end; ++i) {
-        const std::size_t idx = static_cast<std::size_t>(at >> 32);
-        const float frac = static_cast<float>(at & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
-        const float s = (d[idx] + (d[idx + 1] - d[idx]) * frac) * env;
-        gl += dl;
-        gr += dr;
-        out[2 * i] += s * gl;
-        out[2 * i + 1] += s * gr;
-        at += by;
+      if constexpr (kWrite) {
+        for (const int end = i + run; i < end; ++i) {
+          const std::size_t idx = static_cast<std::size_t>(at >> 32);
+          const float frac = static_cast<float>(at & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+          const float s = (d[idx] + (d[idx + 1] - d[idx]) * frac) * env;
+          gl += dl;
+          gr += dr;
+          out[2 * i] += s * gl;
+          out[2 * i + 1] += s * gr;
+          at += by;
+        }
+      } else {
+        // The same fixed-point walk in one go: the play ends on exactly the same frame.
+        at += by * static_cast<uint64_t>(run);
+        i += run;
       }
       pos = static_cast<double>(at) / kOne;
       if (i >= frames) break;
     }
-    const std::size_t idx = static_cast<std::size_t>(pos);
-    const float frac = static_cast<float>(pos - static_cast<double>(idx));
-    const float s0 = d[idx];
-    const float s1 = idx < last ? d[idx + 1] : (p.loop ? d[0] : 0.0f);
-    const float s = (s0 + (s1 - s0) * frac) * env;
-    gl += dl;
-    gr += dr;
-    out[2 * i] += s * gl;
-    out[2 * i + 1] += s * gr;
+    if constexpr (kWrite) {
+      const std::size_t idx = static_cast<std::size_t>(pos);
+      const float frac = static_cast<float>(pos - static_cast<double>(idx));
+      const float s0 = d[idx];
+      const float s1 = idx < last ? d[idx + 1] : (p.loop ? d[0] : 0.0f);
+      const float s = (s0 + (s1 - s0) * frac) * env;
+      gl += dl;
+      gr += dr;
+      out[2 * i] += s * gl;
+      out[2 * i + 1] += s * gr;
+    }
 
     env += envStep;
     if (env >= 1.0f) {
@@ -304,20 +313,38 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
   return alive;
 }
 
-void Mixer::render(float* out, int frames) {
+void Mixer::drainCommands() {
   // Bounded: a producer that never stops cannot keep the callback here forever.
   Command c;
   for (int i = 0; i < 1024 && queue_.pop(c); ++i) apply(c);
+}
 
-  if (frames <= 0) return;
-  std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+template <bool kWrite>
+bool Mixer::mixVoices(float* out, int frames) {
+  bool any = false;
   for (int vi = 0; vi <= voices_; ++vi) {
     Voice& v = voiceState_[vi];
+    if (!v.tail.active && !v.main.active) continue;
+    any = true;
     const float bus = busGain_[static_cast<int>(v.bus)];
-    if (v.tail.active) mix(v.tail, bus, out, frames);
-    if (v.main.active && !mix(v.main, bus, out, frames))
+    if (v.tail.active) mix<kWrite>(v.tail, bus, out, frames);
+    if (v.main.active && !mix<kWrite>(v.main, bus, out, frames))
       finished_[vi].store(v.main.serial, std::memory_order_release);
   }
+  return any;
+}
+
+void Mixer::advance(int frames) {
+  drainCommands();
+  if (frames > 0) mixVoices<false>(nullptr, frames);
+}
+
+void Mixer::render(float* out, int frames) {
+  drainCommands();
+  if (frames <= 0) return;
+  std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+  // Nothing sounding: the silence is already written (the limiter leaves 0 as it is).
+  if (!mixVoices<true>(out, frames)) return;
   const float master = master_;
   for (std::size_t i = 0, end = 2 * static_cast<std::size_t>(frames); i < end; ++i)
     out[i] = softLimit(out[i] * master);

@@ -71,6 +71,9 @@ class Mixer {
   // (L, R) to `out`, overwriting it. Output is linear up to 0.75, then softly limited so it
   // stays within -1..1.
   void render(float* out, int frames);
+  // Audio thread, for an output nobody hears: applies queued commands and moves every play on
+  // by `frames` exactly as render() would (same ends, same isPlaying()), without mixing.
+  void advance(int frames);
 
   // Clamps used by every setter; exposed so callers can show what will be heard.
   static float clampVolume(float volume);
@@ -111,8 +114,14 @@ class Mixer {
   bool send(const Command& command);
   void apply(const Command& command);
   void retire(Voice& voice, float seconds);
-  // Adds one playback into out; returns false when it ended during this buffer.
+  void drainCommands();
+  // Adds one playback into out (kWrite) or only moves it on; returns false when it ended
+  // during this buffer.
+  template <bool kWrite>
   bool mix(Playback& p, float busGain, float* out, int frames);
+  // Every voice's plays; false when none was sounding.
+  template <bool kWrite>
+  bool mixVoices(float* out, int frames);
   void updateStep(Playback& p) const;
 
   int sampleRate_;

@@ -90,6 +90,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   }
   e->physics_ = std::make_unique<PhysicsWorld>(scene);
   e->animation_ = std::make_unique<AnimationSystem>(scene);
+  e->animation_->setHeadless(!e->surface_);
   e->ui_ = std::make_unique<UiSystem>(scene, e->screen_, e->uiResources_, &e->input_);
 
   scene.provide<Tweens>(e->tweens_);

@@ -258,5 +258,48 @@ TEST_F(MixerTest, FullQueueDropsCommandsAndSaysSo) {
   EXPECT_TRUE(mixer_.isPlaying(0));
 }
 
+// Moving voices on without mixing keeps the same books as mixing them: every play ends in the
+// same buffer, whatever its pitch, fades, loop or stop.
+TEST(MixerAdvance, EndsEveryPlayInTheSameBufferAsRendering) {
+  struct Case {
+    const char* name;
+    PlayParams params;
+    int stopAtBuffer;  // -1: never stopped
+    float fadeOut;
+  };
+  const Case cases[] = {
+      {"plain", {}, -1, 0.0f},
+      {"odd pitch", {.pitch = 1.37f}, -1, 0.0f},
+      {"slow pitch", {.pitch = 0.31f}, -1, 0.0f},
+      {"fade in", {.fadeIn = 0.05f}, -1, 0.0f},
+      {"loop cut", {.loop = true}, 9, 0.0f},
+      {"loop faded out", {.pitch = 1.7f, .loop = true}, 5, 0.08f},
+      {"faded out early", {.fadeIn = 0.01f}, 1, 0.03f},
+  };
+  const AudioClip clip = constantClip(0.2f, 137);
+  const AudioClip other = constantClip(0.1f, 61);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mixer mixed(MixerConfig{kRate, 2}), kept(MixerConfig{kRate, 2});
+    std::vector<float> out(2 * 32);
+    for (Mixer* m : {&mixed, &kept}) {
+      m->play(0, clip, c.params);
+      m->play(1, other, {.pitch = 0.9f});
+    }
+    for (int buffer = 0; buffer < 40; ++buffer) {
+      if (buffer == c.stopAtBuffer)
+        for (Mixer* m : {&mixed, &kept}) m->stop(0, c.fadeOut);
+      if (buffer == 20)  // a restart on a voice that ended
+        for (Mixer* m : {&mixed, &kept}) m->play(1, other, {.pitch = 1.1f});
+      mixed.render(out.data(), 32);
+      kept.advance(32);
+      for (int v = 0; v < 2; ++v)
+        ASSERT_EQ(kept.isPlaying(v), mixed.isPlaying(v)) << "voice " << v << " buffer " << buffer;
+    }
+    EXPECT_FALSE(kept.isPlaying(0));
+    EXPECT_FALSE(kept.isPlaying(1));
+  }
+}
+
 }  // namespace
 }  // namespace plat
