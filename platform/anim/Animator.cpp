@@ -177,12 +177,12 @@ bool Animator::tryTransitions() {
     enter(t.to, t.duration, 0.0f);
     return true;
   };
-  for (const auto& t : list)
-    if (t.from == AnimatorController::kAnyState && (t.to != current_ || t.canTransitionToSelf) &&
-        conditionsHold(t))
-      return fire(t);
-  for (const auto& t : list) {
-    if (t.from != current_) continue;
+  for (const int i : controller_->transitionsFrom(AnimatorController::kAnyState)) {
+    const auto& t = list[static_cast<size_t>(i)];
+    if ((t.to != current_ || t.canTransitionToSelf) && conditionsHold(t)) return fire(t);
+  }
+  for (const int i : controller_->transitionsFrom(current_)) {
+    const auto& t = list[static_cast<size_t>(i)];
     if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
     if (conditionsHold(t)) return fire(t);
   }

@@ -15,6 +15,7 @@ int AnimatorController::addState(std::string name, std::shared_ptr<const Animati
   if (stateIndex(name) >= 0)
     throw std::invalid_argument("animator state '" + name + "' is declared twice");
   states_.push_back({std::move(name), std::move(clip), speed});
+  byFrom_.resize(states_.size() + 1);
   return static_cast<int>(states_.size()) - 1;
 }
 
@@ -44,6 +45,7 @@ AnimatorController::Transition& AnimatorController::addTransition(
   tr.to = t;
   tr.conditions = std::move(conditions);
   tr.hasExitTime = tr.conditions.empty();
+  byFrom_[static_cast<size_t>(f) + 1].push_back(static_cast<int>(transitions_.size()));
   transitions_.push_back(std::move(tr));
   return transitions_.back();
 }
@@ -60,8 +62,15 @@ AnimatorController::Transition& AnimatorController::addAnyStateTransition(
   tr.from = kAnyState;
   tr.to = t;
   tr.conditions = std::move(conditions);
+  byFrom_[0].push_back(static_cast<int>(transitions_.size()));
   transitions_.push_back(std::move(tr));
   return transitions_.back();
+}
+
+const std::vector<int>& AnimatorController::transitionsFrom(int state) const {
+  static const std::vector<int> kNone;
+  const size_t slot = static_cast<size_t>(state + 1);
+  return state >= kAnyState && slot < byFrom_.size() ? byFrom_[slot] : kNone;
 }
 
 int AnimatorController::parameterIndex(std::string_view name) const {

@@ -70,6 +70,9 @@ class AnimatorController {
   const std::vector<Parameter>& parameters() const { return parameters_; }
   const std::vector<State>& states() const { return states_; }
   const std::vector<Transition>& transitions() const { return transitions_; }
+  // Indices into transitions() of those leaving `state` (kAnyState for the any-state ones), in
+  // the order added: what an animator tries every frame, without walking the whole list.
+  const std::vector<int>& transitionsFrom(int state) const;
   int defaultState() const { return defaultState_; }
   int parameterIndex(std::string_view name) const;
   int stateIndex(std::string_view name) const;
@@ -81,6 +84,7 @@ class AnimatorController {
   std::vector<Parameter> parameters_;
   std::vector<State> states_;
   std::vector<Transition> transitions_;
+  std::vector<std::vector<int>> byFrom_{1};  // [0]: any state; [s + 1]: state s
   int defaultState_ = 0;
 };
 

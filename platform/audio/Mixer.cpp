@@ -239,7 +239,7 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
   [[maybe_unused]] const float dl = (targetL - p.gainL) / frames, dr = (targetR - p.gainR) / frames;
   [[maybe_unused]] float gl = p.gainL, gr = p.gainR;
   float env = p.env;
-  const float envStep = p.envStep;
+  float envStep = p.envStep;
   double pos = p.pos;
   bool alive = true;
 
@@ -289,6 +289,8 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
     env += envStep;
     if (env >= 1.0f) {
       env = 1.0f;
+      // A finished fade-in: back to the steady stretch for the rest of the play.
+      if (envStep > 0.0f) envStep = 0.0f;
     } else if (env <= 0.0f) {
       env = 0.0f;
       if (p.endsAtSilence) {
@@ -307,6 +309,7 @@ bool Mixer::mix(Playback& p, float busGain, float* out, int frames) {
   }
   p.pos = pos;
   p.env = env;
+  p.envStep = envStep;
   p.gainL = targetL;
   p.gainR = targetR;
   if (!alive) p.active = false;
