@@ -37,8 +37,10 @@ void AnimationSystem::remove(Animator& a) {
 
 void AnimationSystem::frame(float dt) {
   // Index loop: advancing poses bones only, it never adds or removes animators.
-  const bool pose = !headless_;
-  for (size_t i = 0; i < animators_.size(); ++i) animators_[i]->advance(dt, pose);
+  for (size_t i = 0; i < animators_.size(); ++i) {
+    Animator& a = *animators_[i];
+    a.advance(dt, !headless_ && (!seen_ || seen_(a.gameObject())));
+  }
 }
 
 }  // namespace plat

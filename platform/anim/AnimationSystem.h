@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/scene/LoopSystem.h"
@@ -8,6 +9,7 @@
 namespace plat {
 
 class Animator;
+class GameObject;
 class Scene;
 
 // Advances every enabled animator once a frame, after the game's updates and before its late
@@ -26,6 +28,10 @@ class AnimationSystem : public LoopSystem {
   // game reads states and times, but no bone is posed.
   void setHeadless(bool on) { headless_ = on; }
   bool headless() const { return headless_; }
+  // With a display: whether some view sees an animator's object. Those nobody sees keep their
+  // graphs going and are posed again once in view.
+  using Visibility = std::function<bool(const GameObject&)>;
+  void setVisibility(Visibility seen) { seen_ = std::move(seen); }
 
   void add(Animator& a);
   void remove(Animator& a);
@@ -35,6 +41,7 @@ class AnimationSystem : public LoopSystem {
   Scene& scene_;
   std::vector<Animator*> animators_;
   bool headless_ = false;
+  Visibility seen_;
 };
 
 }  // namespace plat

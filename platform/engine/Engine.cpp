@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/render/OffscreenSurface.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WindowSurface.h"
 #include "platform/storage/DataFolder.h"
 
@@ -91,6 +92,15 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   e->physics_ = std::make_unique<PhysicsWorld>(scene);
   e->animation_ = std::make_unique<AnimationSystem>(scene);
   e->animation_->setHeadless(!e->surface_);
+  if (e->surface_)
+    e->animation_->setVisibility([r = e->renderer_.get()](const GameObject& o) {
+      // A character's skinned body sits on its animator's object; anything else stays posed.
+      const auto* body = o.getComponent<SkinnedMeshRenderer>();
+      if (!body) return true;
+      Bounds box = body->bounds();
+      box.extents += glm::vec3(1.0f);  // the cameras still follow this frame's moves
+      return r->seen(box, o.layer());
+    });
   e->ui_ = std::make_unique<UiSystem>(scene, e->screen_, e->uiResources_, &e->input_);
 
   scene.provide<Tweens>(e->tweens_);

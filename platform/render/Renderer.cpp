@@ -100,6 +100,12 @@ void Renderer::render() {
   for (Camera* c : cameras_) c->setPixelSize(w, h);
 }
 
+bool Renderer::seen(const Bounds& box, int layer) const {
+  for (const Camera* c : cameras_)
+    if ((c->cullingMask() & Camera::layerBit(layer)) && c->isVisible(box)) return true;
+  return false;
+}
+
 void Renderer::draw() {
   stats_ = {};
   const int w = screenWidth(), h = screenHeight();

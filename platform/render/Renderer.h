@@ -60,6 +60,8 @@ class Renderer : public LoopSystem {
   void add(Camera& c);
   void remove(Camera& c);
   size_t renderableCount() const { return renderables_.size(); }
+  // Whether any camera that draws `layer` has `box` in view; what nobody sees need not move.
+  bool seen(const Bounds& box, int layer) const;
 
  private:
   void drawCamera(Camera& camera, int width, int height);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/characters/Character.h"
+#include "content/characters/CharacterLook.h"
 #include "content/levels/Levels.h"
 #include "game/services/Music.h"
 #include "game/world/World.h"
@@ -127,6 +129,33 @@ TEST(HeadlessQuiet, SoundsKeepTheirTimeWhenNothingIsMixed) {
   auto* music = run.find<bakery::Music>();
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->playing());
+}
+
+// On a display, a character no camera sees keeps its graph going unposed, and is posed as soon
+// as it comes into view.
+TEST(HeadlessQuiet, ACharacterOutOfEveryViewIsNotPosed) {
+  MainRun run(plat::EngineOptions::Display::Offscreen);
+  if (!run.engine) GTEST_SKIP() << "no offscreen GL here";
+  plat::GameObject* player = run.player();
+  ASSERT_NE(player, nullptr);
+  plat::GameObject& far = Character::build(run.scene(), CharacterLook::baker(), "Far");
+  far.transform().setPosition(player->transform().position() + glm::vec3(0, -500, 0));
+  auto* animator = far.getComponent<plat::Animator>();
+  ASSERT_NE(animator, nullptr);
+  animator->setTrigger("Dance");  // moves every limb
+  plat::Transform* leg = far.transform().find("LegL");
+  ASSERT_NE(leg, nullptr);
+  const glm::quat rest = leg->localRotation();
+
+  run.engine->loop().runSteps(10);
+  EXPECT_TRUE(animator->isInState("Dance")) << animator->currentStateName();
+  EXPECT_GT(animator->normalizedTime(), 0.0f);
+  EXPECT_EQ(leg->localRotation(), rest) << "posed out of every view";
+
+  far.transform().setPosition(player->transform().position());
+  run.engine->loop().runSteps(10);
+  EXPECT_TRUE(animator->isInState("Dance"));
+  EXPECT_NE(leg->localRotation(), rest) << "not posed in view";
 }
 
 }  // namespace
