@@ -30,9 +30,9 @@ struct MixerConfig {
 // Our own small mixer: fixed voices, each playing one clip with pitch by linear-interpolated
 // resampling, volume and pan, plus one music voice on its own bus.
 //
-// Threads: every method but render() belongs to one thread (the game's main thread); render()
-// belongs to one other (the audio callback), or to the main thread when no device runs. Commands
-// reach render() through a lock-free queue; render() never allocates or locks. Clips must outlive
+// Threads: every method but render() and advance() belongs to one thread (the game's main
+// thread); those two belong to one other (the audio callback), or to the main thread when no
+// device runs. Commands reach them through a lock-free queue; they never allocate or lock. Clips must outlive
 // the mixer's use of them (the clip library lives longer than the mixer).
 class Mixer {
  public:
