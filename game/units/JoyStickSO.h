@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
 
+#include "game/core/events/ListenerList.h"
 #include "game/units/GameInputSO.h"
 
 namespace bakery {
@@ -16,14 +15,14 @@ class JoyStickSO : public GameInputSO {
  public:
   void registerListener(JoyStickListener& l);
   void unregisterListener(JoyStickListener& l);
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  int listenerCount() const { return listeners_.count(); }
 
   void touchOn();
   void touchOff();
   void touchMove(const glm::vec2& direction);
 
  private:
-  std::vector<JoyStickListener*> listeners_;
+  ListenerList<JoyStickListener> listeners_;
 };
 
 }  // namespace bakery

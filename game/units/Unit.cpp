@@ -6,7 +6,6 @@
 
 #include "game/core/debug/Constants.h"
 #include "game/core/debug/Log.h"
-#include "game/core/events/LastFirst.h"
 #include "game/core/events/VariableObjectSO.h"
 #include "game/units/IElevatorPlatform.h"
 #include "game/units/ILadder.h"
@@ -311,12 +310,11 @@ void Unit::unregisterUpgrader(IUpgrade& u) {
 }
 
 void Unit::registerReset(IReset& r) {
-  resets_.push_back(&r);
+  resets_.add(r);
 }
 
 void Unit::unregisterReset(IReset& r) {
-  auto it = std::find(resets_.begin(), resets_.end(), &r);
-  if (it != resets_.end()) resets_.erase(it);
+  resets_.remove(r);
 }
 
 void Unit::reset() {
@@ -337,7 +335,7 @@ void Unit::reset() {
   // The jump switched the stack off; a reset that ends the jump must switch it back on.
   if (wasJumping)
     if (ICarryStack* c = collector.get()) c->setStackEnabled(true);
-  forEachLastFirst(resets_, [](IReset& r) { r.reset(); });
+  resets_.forEachLastFirst([](IReset& r) { r.reset(); });
 }
 
 void Unit::calcFallDistance() {

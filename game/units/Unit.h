@@ -9,6 +9,7 @@
 
 #include "game/core/events/GameAction.h"
 #include "game/core/events/IMove.h"
+#include "game/core/events/ListenerList.h"
 #include "game/core/events/Variable.h"
 #include "game/units/ICarryStack.h"
 #include "game/units/IChangeSpeed.h"
@@ -183,7 +184,7 @@ class Unit : public plat::Component, public IMove, public IChangeSpeed {
   std::function<void(bool)> ladderNotify_;
   std::vector<std::function<void()>> speedChanged_;
   std::vector<IUpgrade*> upgrades_;
-  std::vector<IReset*> resets_;
+  ListenerList<IReset> resets_;
   float fallDistance_ = std::numeric_limits<float>::infinity();
   glm::vec3 ladderPoint_{0.0f};
   bool isPlayer_ = false;

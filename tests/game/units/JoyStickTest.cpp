@@ -248,3 +248,46 @@ TEST_F(JoyStickTest, DisablingTheInputHidesTheStickAndForgetsTheFinger) {
 
 }  // namespace
 }  // namespace bakery::testing
+
+namespace bakery::testing {
+namespace {
+
+TEST_F(JoyStickTest, AListenerThatSwitchesOthersOffMidBroadcastLeavesEachHeardAtMostOnce) {
+  // Listeners a, b, c registered in that order hear c, b, a. On touch on `who` switches off the
+  // objects of `gone`; `first` and `then` are who heard that touch and the next.
+  struct Case {
+    char who;
+    std::string gone;
+    std::string first, then;
+  };
+  const Case cases[] = {
+      {'c', "a", "cb", "cb"}, {'c', "b", "ca", "ca"},  {'c', "ab", "c", "c"},
+      {'c', "c", "cba", "ba"}, {'b', "c", "cba", "ba"}, {'a', "bc", "cba", "a"},
+  };
+  for (const Case& k : cases) {
+    JoyStickSO so;
+    std::string heard;
+    plat::GameObject* objs[3] = {};
+    for (int i = 0; i < 3; ++i) {
+      const char name = static_cast<char>('a' + i);
+      objs[i] = &scene_.createObject(std::string(1, name));
+      objs[i]->addComponent<JoyStickListener>(
+          so, GameAction<>::call([&, name] {
+            heard += name;
+            if (name == k.who && heard.size() <= 3)
+              for (char g : k.gone) objs[g - 'a']->setActive(false);
+          }),
+          GameAction<>{}, GameAction<glm::vec2>{});
+    }
+    so.touchOn();
+    EXPECT_EQ(heard, k.first) << k.who << " switches off " << k.gone;
+    heard = "...";  // past the switching
+    so.touchOn();
+    EXPECT_EQ(heard.substr(3), k.then) << k.who << " switches off " << k.gone << ", the next";
+    for (plat::GameObject* o : objs) scene_.destroy(*o);
+    scene_.flushDestroyed();
+  }
+}
+
+}  // namespace
+}  // namespace bakery::testing

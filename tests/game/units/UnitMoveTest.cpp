@@ -1,5 +1,8 @@
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +270,48 @@ TEST_F(UnitMoveTest, UpgradersHearTheLevelAndResettersRunLastFirst) {
   u.registerReset(r2);
   u.reset();
   EXPECT_EQ(order, (std::vector<char>{'2', '1'}));
+}
+
+TEST_F(UnitMoveTest, AResetterThatRemovesOthersMidResetCallsEachOneAtMostOnce) {
+  // Resetters a, b, c registered in that order are told c, b, a. `who` removes `gone` in its
+  // reset; `first` and `then` are the orders of that reset and of the next.
+  struct Case {
+    char who;
+    std::string gone;
+    std::string first, then;
+  };
+  const Case cases[] = {
+      {'c', "a", "cb", "cb"},   {'c', "b", "ca", "ca"}, {'c', "ab", "c", "c"},
+      {'c', "c", "cba", "ba"},  {'b', "a", "cb", "cb"}, {'b', "c", "cba", "ba"},
+      {'a', "bc", "cba", "a"},
+  };
+  for (const Case& k : cases) {
+    Unit& u = unit({0, 0, 0});
+    std::string order;
+    struct Re : IReset {
+      std::string* order = nullptr;
+      char name = 0;
+      std::function<void()> then;
+      void reset() override {
+        *order += name;
+        if (then) std::exchange(then, {})();
+      }
+    } r[3];
+    for (int i = 0; i < 3; ++i) {
+      r[i].order = &order;
+      r[i].name = static_cast<char>('a' + i);
+      u.registerReset(r[i]);
+    }
+    r[k.who - 'a'].then = [&] {
+      for (char g : k.gone) u.unregisterReset(r[g - 'a']);
+    };
+    u.reset();
+    EXPECT_EQ(order, k.first) << k.who << " removes " << k.gone;
+    order.clear();
+    u.reset();
+    EXPECT_EQ(order, k.then) << k.who << " removes " << k.gone << ", the next reset";
+    for (Re& x : r) u.unregisterReset(x);
+  }
 }
 
 TEST_F(UnitMoveTest, DigShowsTheToolForAQuarterSecondOnlyWhenEffectsAreOn) {
