@@ -14,8 +14,10 @@ namespace content {
 
 std::shared_ptr<plat::Mesh> TagView::fillMesh(float fill, float inner, float outer) {
   auto m = std::make_shared<plat::Mesh>("tag fill");
-  const int segments =
-      std::max(1, static_cast<int>(std::ceil(48.0f * std::clamp(fill, 0.0f, 1.0f))));
+  // The fill comes from paid / price: bound it before it turns into a segment count, so no
+  // value (NaN, an infinity, far past 1) can reach the cast or the angles. NaN shows empty.
+  fill = std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
+  const int segments = std::max(1, static_cast<int>(std::ceil(48.0f * fill)));
   std::vector<glm::vec3> v;
   std::vector<uint32_t> t;
   if (fill > 0.0f) {
