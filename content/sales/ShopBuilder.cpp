@@ -3,6 +3,7 @@
 #include "content/sales/SalesKit.h"
 #include "content/sales/SalesMeshes.h"
 #include "content/huddemo/HudKit.h"
+#include "content/world/FloorStations.h"
 #include "game/core/events/GameEventListener.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
@@ -85,7 +86,7 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   Shop shop;
 
   // The display: a counter with 3 x 3 jars, unloaded from its left (-x) side.
-  GameObject& d = child(s, "Display", content, {1.3f, 0, 0.9f});
+  GameObject& d = child(s, "Display", content, ShopPlan::display);
   auto& counter = mesh(d, SalesMeshes::counter(), kit.props);
   d.addComponent<plat::BlobShadow>(1.1f);
   auto& display = d.addComponent<bakery::Display>();
@@ -115,15 +116,17 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   spacing.height = 0.16f;
   display.product = &spacing;
 
-  // The line of customers behind the counter; the front one faces the jars.
+  // The line of customers behind the counter; the front one faces the jars, the served ones
+  // leave by the back of the floor.
   GameObject& q = child(s, "Queue", content, {0, 0, 0});
+  const float front = ShopPlan::display.z;
   bakery::CustomerWay* line = way(s, q, "Customers",
-                                  {{2.05f, 0, -2.1f},
-                                   {2.05f, 0, -1.35f},
-                                   {2.05f, 0, -0.6f},
-                                   {2.05f, 0, 0.15f},
-                                   {2.05f, 0, 0.9f},
-                                   {2.15f, 0, 2.0f},
+                                  {{2.05f, 0, front - 3.0f},
+                                   {2.05f, 0, front - 2.25f},
+                                   {2.05f, 0, front - 1.5f},
+                                   {2.05f, 0, front - 0.75f},
+                                   {2.05f, 0, front},
+                                   {2.15f, 0, front + 1.0f},
                                    {2.25f, 0, 3.6f}});
   auto& queue = q.addComponent<bakery::CustomerQueue>();
   queue.way.reset(line);
@@ -132,7 +135,7 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   queue.cookieSequence = {3, 4, 2, 5, 3, 6, 4};
 
   // The register, its panel in front where the seller stands.
-  GameObject& r = child(s, "Register", content, {0.75f, 0, -0.8f});
+  GameObject& r = child(s, "Register", content, ShopPlan::cashRegister);
   mesh(child(s, "Till", r, {0.65f, 0, 0}), SalesMeshes::cashRegister(), kit.props);
   auto& reg = r.addComponent<bakery::Register>();
   trigger(r, {0.7f, 1.0f, 0.7f}, {0, 0.5f, 0});
@@ -158,7 +161,7 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   };
 
   // The cash area: 2 x 3 stacks of up to 8 piles on a green mat.
-  GameObject& c = child(s, "CashArea", content, {-1.2f, 0, -0.6f});
+  GameObject& c = child(s, "CashArea", content, ShopPlan::cashArea);
   mesh(c, SalesMeshes::cashMat(1.3f, 1.0f), kit.props);
   auto& areaTrigger = trigger(c, {1.3f, 1.2f, 1.0f}, {0, 0.6f, 0});
   auto& cash = c.addComponent<bakery::Cash>();
@@ -180,12 +183,14 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
 
   // The cashier: its post on the register's panel, a round through the cash area.
   GameObject& cm = child(s, "Cashiers", content, {0, 0, 0});
+  const glm::vec3 post = ShopPlan::cashRegister;
+  const glm::vec3 mat = ShopPlan::cashArea;
   bakery::CustomerWay* round = way(s, cm, "CashierRound",
-                                   {{0.75f, 0, -0.8f},
-                                    {0.1f, 0, -0.25f},
-                                    {-1.2f, 0, -0.45f},
-                                    {-1.3f, 0, -0.8f},
-                                    {-0.4f, 0, -1.25f}});
+                                   {post,
+                                    {0.15f, 0, -0.45f},
+                                    mat + glm::vec3(0.0f, 0, 0.15f),
+                                    mat + glm::vec3(-0.1f, 0, -0.2f),
+                                    {-0.5f, 0, mat.z - 0.65f}});
   auto& manager = cm.addComponent<bakery::CashierManager>();
   GameObject& cashierObj = s.instantiate(kit.cashier, &cm.transform());
   cashierObj.setActive(false);

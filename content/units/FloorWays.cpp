@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/world/FloorStations.h"
 #include "game/units/Way.h"
 #include "game/units/WayManager.h"
 #include "game/units/WayPoint.h"
@@ -35,16 +36,19 @@ bakery::WayManager& FloorWays::addTo(plat::Scene& s, plat::GameObject& floorRoot
   // Workers come in over the left bridge and join the loop at the pans.
   m.wayEnter.reset(&way(s, root, "Enter", {{-2.6f, 0, 0.0f}, {-1.8f, 0, 0.4f}, {-1.0f, 0, 0.9f}}));
   // Pans (in front of the oven) to the display and back, on two lanes.
-  m.wayWork.emplace_back(&way(s, root, "Work0", {{-1.0f, 0, 0.9f}, {0.55f, 0, 0.9f}}));
-  m.wayWork.emplace_back(
-      &way(s, root, "Work1", {{-0.7f, 0, 1.05f}, {0.55f, 0, 1.2f}, {0.4f, 0, 0.6f}}));
+  // The carriers' side of the display, where goods are put in.
+  const glm::vec3 unload = ShopPlan::display + glm::vec3(-0.75f, 0, 0);
+  m.wayWork.emplace_back(&way(s, root, "Work0", {{-1.0f, 0, 0.9f}, unload}));
+  m.wayWork.emplace_back(&way(s, root, "Work1",
+                              {{-0.7f, 0, 1.05f},
+                               unload + glm::vec3(0, 0, 0.3f),
+                               unload + glm::vec3(-0.15f, 0, -0.3f)}));
   // A full stack that the display cannot take goes past the register and comes back.
-  m.waySell.emplace_back(&way(
-      s, root, "Sell0", {{0.55f, 0, 0.9f}, {0.6f, 0, -0.3f}, {0.8f, 0, -0.8f}, {0.4f, 0, 0.3f}}));
-  // Customers queue up the right side to the display; the cashier walks behind the register.
-  // Theirs are plain ways found by name: the queue and the register own them.
-  way(s, root, "Customers", {{2.2f, 0, -3.0f}, {2.1f, 0, -1.2f}, {2.0f, 0, 0.9f}});
-  way(s, root, "Cashier", {{1.9f, 0, -0.8f}, {2.0f, 0, -1.4f}});
+  m.waySell.emplace_back(&way(s, root, "Sell0",
+                              {unload,
+                               {0.6f, 0, 0.1f},
+                               ShopPlan::cashRegister,
+                               {0.4f, 0, 0.5f}}));
   return m;
 }
 

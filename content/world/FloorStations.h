@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include <glm/vec3.hpp>
+
 namespace plat {
 class GameObject;
 class Scene;
@@ -25,6 +27,17 @@ enum class Station {
   CashArea,  // where the piles of cash wait
 };
 constexpr int kStationCount = 4;
+
+// Where the shop's stations stand on every floor, in the floor's own space. The baker starts a
+// run at the origin and picks up within 0.7 of it: each station's trigger keeps clear of that
+// circle, so a new run touches nothing (no sale starts, no panel lights) until the player moves.
+struct ShopPlan {
+  // The counter; its carriers' side (where goods are put in) is 0.8 to its left, 0.8 deep.
+  static constexpr glm::vec3 display{1.3f, 0.0f, 1.7f};
+  // Where the seller stands; the till is beside it on the right.
+  static constexpr glm::vec3 cashRegister{0.95f, 0.0f, -1.05f};
+  static constexpr glm::vec3 cashArea{-1.45f, 0.0f, -0.8f};
+};
 
 // Where a station goes on one floor object, handed to its builder once, when the floor template
 // makes that object. `spot` is an empty object under the floor's content (shown once the floor

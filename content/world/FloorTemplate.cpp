@@ -348,9 +348,9 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
       return spot;
     };
     floor.oven.reset(&station(Station::Oven, "Oven", {-1.0f, 0, back - 1.3f}, 0));
-    floor.display.reset(&station(Station::Display, "Display", {1.3f, 0, 0.9f}, -90.0f));
-    station(Station::Register, "Register", {1.4f, 0, -0.8f}, 0);
-    station(Station::CashArea, "CashArea", {-1.2f, 0, -0.6f}, 0);
+    floor.display.reset(&station(Station::Display, "Display", ShopPlan::display, -90.0f));
+    station(Station::Register, "Register", ShopPlan::cashRegister, 0);
+    station(Station::CashArea, "CashArea", ShopPlan::cashArea, 0);
     prop(s, "Plant", content, DemoProps::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
     {
       // The progress sign hovers over the back of the floor, between the oven and the display.
