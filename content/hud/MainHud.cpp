@@ -7,6 +7,7 @@
 #include "content/hud/FloatingTexts.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/RingWalk.h"
+#include "content/hud/SaveNotice.h"
 #include "content/hud/WorldWindows.h"
 #include "content/levels/DebugActions.h"
 #include "content/huddemo/HudKit.h"
@@ -39,6 +40,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -309,6 +311,8 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
+  if (const auto* store = scene.service<plat::SettingsStore>())
+    SaveNotice::build(*hud.kit, canvas.transform(), *store);
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage();

@@ -18,7 +18,7 @@ struct HudAssets;
 struct WorldKit;
 
 // The HUD of the main level: the coin and gem counters on the game status, the floor's progress
-// bar, the window blocker and the popup manager, and (for developers) the debug page with its
+// bar, the line that says when progress is not being saved, the window blocker and the popup manager, and (for developers) the debug page with its
 // currencies, "pay tags" and "walk the ring". Built before the world, so the windows a floor
 // opens at its set-up find the manager.
 struct MainHud {
