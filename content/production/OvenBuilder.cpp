@@ -145,7 +145,7 @@ bakery::Oven& OvenBuilder::build(Scene& s, bakery::BakeryTile& floor, plat::Tran
     return sign ? sign->remaining(level) : 0;
   };
   UnitKit& units = UnitKit::of(s);
-  OvenLabels::attach(s, oven, root, {0, kSink + 2.95f, -0.3f},
+  OvenLabels::attach(s, oven, root, {0, kSink + 2.45f, -0.3f},
                      OvenLabels::Wiring{&units.uiCameraReady, &units.uiCamera});
   return oven;
 }

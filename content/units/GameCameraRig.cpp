@@ -30,6 +30,9 @@ plat::CameraRig GameCameraRig::build(plat::Scene& scene, UnitKit& kit,
   mover.frustum = &kit.frustum;
   mover.cameraAngleY = &kit.cameraAngleY;
   mover.keepForwardAlignment = true;
+  // The baker a little below the middle: the top of his floor (the oven's name, the progress
+  // sign) then shows under the HUD's counters and bar rather than behind them.
+  mover.aimOffset = {0.0f, 0.0f, kAimAhead};
   root.addComponent<bakery::ReadySignalListener>(
       kit.lockAltitude,
       bakery::GameAction<>::bind(root, &bakery::CameraMover::lockAltitude, "CameraMover",

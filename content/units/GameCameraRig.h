@@ -19,6 +19,8 @@ struct UnitKit;
 // moving with the world when its origin shifts and holding its height while the player jumps.
 struct GameCameraRig {
   static constexpr float kFieldOfView = 40.0f;
+  // How far ahead of the baker (towards the back of the floor) the camera looks.
+  static constexpr float kAimAhead = 1.35f;
 
   static plat::CameraRig build(plat::Scene& scene, UnitKit& kit,
                                const bakery::VariableTransformSO& target,

@@ -80,7 +80,7 @@ void CameraMover::follow() {
   }
   if (cameraAngleY) cameraAngleY->value = heading;
   const glm::vec3 want = pivot + right * offset_.x + up * offset_.y + forward * offset_.z;
-  const glm::vec3 aim = pivot + right * kAimOffset.x + up * kAimOffset.y + forward * kAimOffset.z;
+  const glm::vec3 aim = pivot + right * aimOffset.x + up * aimOffset.y + forward * aimOffset.z;
 
   plat::Transform& r = rigTransform();
   if (hardFollow_) {

@@ -38,7 +38,9 @@ class CameraMover : public plat::Component {
   CameraFrustumSO* frustum = nullptr;
   VariableFloatSO* cameraAngleY = nullptr;
 
-  static constexpr glm::vec3 kAimOffset{0.0f, 0.0f, 0.001f};
+  // Where the camera looks, from the target, in the ground frame (x right, y up, z forward):
+  // a point ahead of the target puts it below the middle of the picture.
+  glm::vec3 aimOffset{0.0f, 0.0f, 0.001f};
 
   void follow();
   void lockAltitude();
