@@ -26,6 +26,7 @@
 #include "game/world/WorldVariables.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace bakery {
@@ -123,6 +124,8 @@ void World::onCreate() {
   }
   // While the ring is not full, the next floor object is built now, during loading.
   if (!woken_.back().tile) prebuildTile();
+  // The floors' shapes go into physics now too, not in the first step.
+  if (auto* physics = scene().service<plat::PhysicsWorld>()) physics->syncTransforms();
 }
 
 void World::prebuildTile() {
