@@ -15,6 +15,33 @@ namespace bakery {
 
 void CustomerQueue::onCreate() {
   iniRecycle_ = -1;
+  prebuild();
+}
+
+int CustomerQueue::lineLength() const {
+  const CustomerWay* w = way.get();
+  if (!w || w->count() < 3 || !customerTemplate.valid()) return 0;
+  return w->count() - 2;
+}
+
+void CustomerQueue::prebuild() {
+  const int n = lineLength();
+  for (int p = static_cast<int>(spare_.size()); p < n; ++p) {
+    plat::GameObject& obj = scene().instantiate(customerTemplate, &transform());
+    obj.setActive(false);
+    spare_.emplace_back(obj);
+  }
+}
+
+plat::GameObject& CustomerQueue::takeCustomer() {
+  while (!spare_.empty()) {
+    plat::GameObject* obj = spare_.front().get();
+    spare_.erase(spare_.begin());
+    if (!obj) continue;
+    obj->setActive(true);
+    return *obj;
+  }
+  return scene().instantiate(customerTemplate, &transform());
 }
 
 void CustomerQueue::onEnable() {
@@ -70,7 +97,7 @@ void CustomerQueue::recycle() {
 
 void CustomerQueue::setUp() {
   CustomerWay* w = way.get();
-  if (!w || w->count() < 3 || !customerTemplate.valid()) return;
+  if (lineLength() == 0) return;
   initialized_ = true;
   const int points = w->count();
   queueSize_ = points - 2;
@@ -82,7 +109,7 @@ void CustomerQueue::setUp() {
   const int interval = std::max(1, goldInterval);
   int lastGold = -1;
   for (int p = 0; p < queueSize_; ++p) {
-    plat::GameObject& obj = scene().instantiate(customerTemplate, &transform());
+    plat::GameObject& obj = takeCustomer();
     obj.setName(plat::format(kCustomerNameFormat, p + 1));
     auto* c = obj.getComponent<Customer>();
     if (!c) {

@@ -67,6 +67,11 @@ class CustomerQueue : public plat::Component, public IRecycle {
 
  private:
   void setUp();
+  int lineLength() const;
+  // The line's customers are built with the queue, put away inactive until the line is set up,
+  // so that opening a floor does not build them in the middle of a step.
+  void prebuild();
+  plat::GameObject& takeCustomer();
   void recycleNow();
   void advancedOne();
   int sequence(int index) const;
@@ -75,6 +80,7 @@ class CustomerQueue : public plat::Component, public IRecycle {
   plat::Routine delayedAdvance();
 
   std::vector<plat::Weak<Customer>> customers_;
+  std::vector<plat::Weak<plat::GameObject>> spare_;
   int previous_ = 0;
   int buying_ = 0;
   int advanced_ = 0;

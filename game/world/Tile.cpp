@@ -14,7 +14,10 @@ void Tile::initialize() {
   if (!param) return;
   const TileMeshData data = param->create(cornerTL, cornerTR, cornerBR, cornerBL);
   if (plat::MeshRenderer* r = mFilter.get()) r->setMesh(data.mesh());
-  if (plat::MeshCollider* c = mCollider.get()) c->setMesh(data.points, data.allTriangles());
+  if (plat::MeshCollider* c = mCollider.get()) {
+    const TileMeshData hull = param->createCollider(cornerTL, cornerTR, cornerBR, cornerBL);
+    c->setMesh(hull.points, hull.allTriangles());
+  }
 }
 
 float Tile::tileDistance() const {

@@ -1,6 +1,8 @@
 #include "game/world/TileSO.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 
@@ -50,6 +52,22 @@ void addBand(TileMeshData& d, const std::vector<glm::vec2>& ring, const std::vec
   }
 }
 
+// Adds triangle (a, b, c) of the top at height 0, turned to face up.
+void addTop(TileMeshData& d, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  const glm::vec2 u = b - a, v = c - a;
+  const float up = u.y * v.x - u.x * v.y;
+  if (std::abs(up) < 1e-9f) return;
+  if (up < 0.0f) std::swap(b, c);
+  const auto i = static_cast<uint32_t>(d.points.size());
+  for (const glm::vec2& p : {a, b, c}) d.points.emplace_back(p.x, 0.0f, p.y);
+  d.topTriangles.insert(d.topTriangles.end(), {i, i + 1, i + 2});
+}
+
+// Cuts the run from a to b into pieces no longer than `cell`; the points in between.
+int pieces(glm::vec2 a, glm::vec2 b, float cell) {
+  return std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / cell - 1e-4f)));
+}
+
 }  // namespace
 
 TileMeshData TileSO::create(CornerType ntl, CornerType ntr, CornerType nbr, CornerType nbl) const {
@@ -88,6 +106,79 @@ TileMeshData TileSO::create(CornerType ntl, CornerType ntr, CornerType nbr, Corn
   std::vector<float> along(ring.size(), 0.0f);
   for (size_t i = 1; i < ring.size(); ++i)
     along[i] = along[i - 1] + glm::distance(ring[i - 1], ring[i]);
+  addBand(d, ring, along, 0.0f, -thickness, d.sideTriangles);
+  if (extraTickness > 0.0f)
+    addBand(d, ring, along, -thickness, -(thickness + extraTickness), d.sideLowTriangles);
+  return d;
+}
+
+TileMeshData TileSO::createCollider(CornerType ntl, CornerType ntr, CornerType nbr,
+                                    CornerType nbl) const {
+  const float r = cornerRadius, L = leftBorder, R = rightBorder, F = frontBorder, B = backBorder;
+  const int n = std::max(1, cornerSteps);
+  const float pi = glm::pi<float>();
+  const Corner corners[4] = {
+      {ntl, {-L, F}, {r - L, F - r}, 1.5f * pi},
+      {ntr, {R, F}, {R - r, F - r}, 0.0f},
+      {nbr, {R, -B}, {R - r, r - B}, 0.5f * pi},
+      {nbl, {-L, -B}, {r - L, r - B}, pi},
+  };
+  // Each corner's outline from where it leaves one edge to where it meets the next.
+  std::vector<glm::vec2> outline[4];
+  for (int c = 0; c < 4; ++c) {
+    const Corner& k = corners[c];
+    const glm::vec2 from = k.centre + r * glm::vec2(std::sin(k.a0), std::cos(k.a0));
+    const glm::vec2 to = k.centre + r * glm::vec2(std::cos(k.a0), -std::sin(k.a0));
+    if (k.type == CornerType::Square)
+      outline[c] = {from, k.square, to};
+    else
+      appendCorner(k, r, n, outline[c]);
+    if (k.type != CornerType::Square) {
+      outline[c].front() = from;
+      outline[c].back() = to;
+    }
+  }
+
+  TileMeshData d;
+  // The top: the inner rectangle as a grid, a strip along each edge and a fan at each corner,
+  // all pieces about a cell wide so that a query's bounds meet only the few under it.
+  const glm::vec2 lo = corners[3].centre, hi = corners[1].centre;
+  const int nx = pieces({lo.x, 0.0f}, {hi.x, 0.0f}, kColliderCell);
+  const int nz = pieces({0.0f, lo.y}, {0.0f, hi.y}, kColliderCell);
+  const auto at = [&](int i, int j) {
+    return glm::vec2(lo.x + (hi.x - lo.x) * static_cast<float>(i) / static_cast<float>(nx),
+                     lo.y + (hi.y - lo.y) * static_cast<float>(j) / static_cast<float>(nz));
+  };
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j) {
+      addTop(d, at(i, j), at(i + 1, j), at(i + 1, j + 1));
+      addTop(d, at(i, j), at(i + 1, j + 1), at(i, j + 1));
+    }
+  // The outer ring, its straight edges cut like the grid's sides, for the strips and the side.
+  std::vector<glm::vec2> ring;
+  for (int c = 0; c < 4; ++c) {
+    const int next = (c + 1) % 4;
+    const glm::vec2 outerA = outline[c].back(), outerB = outline[next].front();
+    const glm::vec2 innerA = corners[c].centre, innerB = corners[next].centre;
+    const int k = c % 2 == 0 ? nx : nz;
+    ring.insert(ring.end(), outline[c].begin(), outline[c].end() - 1);
+    for (int s = 0; s < k; ++s) {
+      const float t0 = static_cast<float>(s) / static_cast<float>(k);
+      const float t1 = static_cast<float>(s + 1) / static_cast<float>(k);
+      const glm::vec2 o0 = glm::mix(outerA, outerB, t0), o1 = glm::mix(outerA, outerB, t1);
+      const glm::vec2 i0 = glm::mix(innerA, innerB, t0), i1 = glm::mix(innerA, innerB, t1);
+      addTop(d, i0, o0, o1);
+      addTop(d, i0, o1, i1);
+      ring.push_back(o0);
+    }
+    for (size_t p = 0; p + 1 < outline[c].size(); ++p)
+      addTop(d, corners[c].centre, outline[c][p], outline[c][p + 1]);
+  }
+  // The side, as the slab's mesh has it, over the finer ring.
+  std::vector<float> along(ring.size(), 0.0f);
+  for (size_t i = 1; i < ring.size(); ++i)
+    along[i] = along[i - 1] + glm::distance(ring[i - 1], ring[i]);
+  d.perimeterPoints = static_cast<int>(ring.size());
   addBand(d, ring, along, 0.0f, -thickness, d.sideTriangles);
   if (extraTickness > 0.0f)
     addBand(d, ring, along, -thickness, -(thickness + extraTickness), d.sideLowTriangles);

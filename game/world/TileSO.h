@@ -17,6 +17,8 @@ namespace bakery {
 class TileSO : public plat::Object {
  public:
   static constexpr float kBridgeLength = 1.5f;  // the gap between neighbouring floors
+  // The largest piece of a collider's top: a trigger on the slab tests the few pieces under it.
+  static constexpr float kColliderCell = 1.0f;
 
   float cornerRadius = 0.5f;
   int cornerSteps = 5;
@@ -36,6 +38,10 @@ class TileSO : public plat::Object {
 
   // Corners front-left, front-right, back-right, back-left.
   TileMeshData create(CornerType ntl, CornerType ntr, CornerType nbr, CornerType nbl) const;
+  // The same slab for a collider: the same outline, its top and side cut into pieces about a
+  // cell wide (the mesh's top is a few long fans, which every query's bounds would meet).
+  TileMeshData createCollider(CornerType ntl, CornerType ntr, CornerType nbr,
+                              CornerType nbl) const;
   // Lifts the top and the upper ring of the side to height y (a growing stack).
   static void growUp(TileMeshData& data, float y);
   // Top and side only, the lower band left out.

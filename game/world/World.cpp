@@ -26,6 +26,7 @@
 #include "game/world/WorldVariables.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace bakery {
@@ -121,6 +122,17 @@ void World::onCreate() {
     firstAwokeSent_ = true;
     if (assets_.signals) assets_.signals->tileAwoke.rise();
   }
+  // While the ring is not full, the next floor object is built now, during loading.
+  if (!woken_.back().tile) prebuildTile();
+  // The floors' shapes go into physics now too, not in the first step.
+  if (auto* physics = scene().service<plat::PhysicsWorld>()) physics->syncTransforms();
+}
+
+void World::prebuildTile() {
+  if (!assets_.tileTemplate.valid() || spareTile_) return;
+  plat::GameObject& obj = scene().instantiate(assets_.tileTemplate);
+  obj.setActive(false);
+  spareTile_.reset(&obj);
 }
 
 void World::initialize() {
@@ -192,8 +204,15 @@ void World::prepareTile(WorldTile& t) {
 }
 
 WorldTile* World::createTile(int number, float x) {
-  if (!assets_.tileTemplate.valid()) return nullptr;
-  plat::GameObject& obj = scene().instantiate(assets_.tileTemplate, &transform());
+  plat::GameObject* spare = spareTile_.get();
+  spareTile_.reset();
+  if (spare) {
+    spare->transform().setParent(&transform(), false);
+    spare->setActive(true);
+  } else if (!assets_.tileTemplate.valid()) {
+    return nullptr;
+  }
+  plat::GameObject& obj = spare ? *spare : scene().instantiate(assets_.tileTemplate, &transform());
   WorldTile* t = obj.getComponent<WorldTile>();
   if (!t) {
     scene().destroy(obj);

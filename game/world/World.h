@@ -105,6 +105,9 @@ class World : public plat::Component, public IMove {
   // Count("wt"), or what is loaded when nothing is saved.
   int savedRecordCount() const;
   WorldTile* createTile(int number, float x);
+  // Builds the floor object a later purchase will take, put away inactive, so that buying the
+  // floor does not build it in the middle of a step.
+  void prebuildTile();
   void recycleSlot(int slot, int number, float x);
   void moveSlot(int slot, float x);
   void shiftPlayer(float dx);
@@ -115,6 +118,7 @@ class World : public plat::Component, public IMove {
   std::array<AwakeTile, kTilesInMemory> woken_;
   plat::Weak<WorldTile> currentTile_;
   plat::Weak<plat::GameObject> player_;
+  plat::Weak<plat::GameObject> spareTile_;
   float tileDistance_ = 0.0f;
   int leftTile_ = 0;
   int playerTileNo_ = 0;
