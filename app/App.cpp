@@ -13,6 +13,7 @@
 #include "app/StepCommits.h"
 #include "app/StopSignals.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/replay/ReplaySession.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
 #include "platform/engine/Engine.h"
@@ -225,22 +226,43 @@ int runWindow(plat::Engine& engine, const CommandLine& o) {
   return 0;
 }
 
+// The level is loaded: plays it the way the options ask.
+int runLevel(plat::Engine& engine, const CommandLine& o, std::ostream& out, std::ostream& err) {
+  if (!o.screenshot.empty()) return runScreenshot(engine, o, out, err);
+  if (o.autoplay && o.headless) return runHeadlessAutoplay(engine, o, out);
+  if (o.autoplay) {
+    // In the window at real speed, so a person can watch.
+    runAutoplay(engine, autoplayMinutes(o, engine.scene().time().fixedDeltaTime), true, out,
+                [] { return !StopSignals::requested(); });
+    engine.shutdown();
+    return 0;
+  }
+  if (o.headless) return runHeadless(engine, o, out);
+  return runWindow(engine, o);
+}
+
 }  // namespace
 
-int run(const CommandLine& o, std::ostream& out, std::ostream& err) {
+int run(const CommandLine& given, std::ostream& out, std::ostream& err) {
   // First of all: a stop during start-up is honoured too, and SDL keeps handlers it finds.
   StopSignals signals;
+  ReplaySession session;
+  if (!session.prepare(given, err)) return kRefused;
+  const CommandLine& o = session.options();
   std::optional<plat::DataFolderLock> lock;
   if (!lockDataFolder(o, lock, err)) return kRefused;
 
   std::string error;
-  std::unique_ptr<plat::Engine> engine = plat::Engine::create(engineOptions(o), error);
+  plat::EngineOptions options = engineOptions(o);
+  session.adjust(options);
+  std::unique_ptr<plat::Engine> engine = plat::Engine::create(options, error);
   if (!engine) {
     err << "bakery: " << error << "\n";
     if (o.screenshot.empty() && !o.headless)
       err << "bakery: without a display, try --headless or --screenshot FILE.png\n";
     return kRefused;
   }
+  if (!session.attach(*engine, err)) return kRefused;
   reportFont(*engine, o, err);
   // The run's configuration, read once before any level; the reason went to the log.
   if (!content::GameRun::of(engine->scene(), &error))
@@ -248,17 +270,8 @@ int run(const CommandLine& o, std::ostream& out, std::ostream& err) {
 
   DemoLevels demos(engine->scene(), o.debug);
   if (!startLevel(*engine, o, err)) return kRefused;
-  if (!o.screenshot.empty()) return runScreenshot(*engine, o, out, err);
-  if (o.autoplay && o.headless) return runHeadlessAutoplay(*engine, o, out);
-  if (o.autoplay) {
-    // In the window at real speed, so a person can watch.
-    runAutoplay(*engine, autoplayMinutes(o, engine->scene().time().fixedDeltaTime), true, out,
-                [] { return !StopSignals::requested(); });
-    engine->shutdown();
-    return 0;
-  }
-  if (o.headless) return runHeadless(*engine, o, out);
-  return runWindow(*engine, o);
+  if (session.replaying()) return session.replay(*engine, out, err);
+  return session.finish(runLevel(*engine, o, out, err), out, err);
 }
 
 }  // namespace app

@@ -71,6 +71,13 @@ Options:
   --font FILE          draw text with this font file instead of the game's
   --debug              show the debug page's button (always there in debug builds)
   --print-commits      headless only: print "committed step N" each time the save is written
+  --record FILE        write FILE: what the run needs to be played again (seed, content, the
+                       save it started from, every input per frame, state checksums)
+  --replay FILE        play the record FILE again, headless (or with --screenshot, then take
+                       the picture), printing a state checksum every game minute; its save is
+                       kept in memory unless --data-dir names an empty folder
+  --verify             with --replay: compare the checksums with the record's and report the
+                       first step where they differ (status 1 then)
 
 Ctrl+C or SIGTERM ends any run cleanly: the save is written and the exit status is 0.
 A second game on the same data folder is refused (status 2) while the first one runs.
@@ -111,6 +118,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.debug = true;
     } else if (arg == "--print-commits") {
       o.printCommits = true;
+    } else if (arg == "--verify") {
+      o.verify = true;
+    } else if (arg == "--record" || arg == "--replay") {
+      if (!value(v) || v.empty()) return fail(arg + " needs a file name");
+      (arg == "--record" ? o.recordFile : o.replayFile) = v;
     } else if (arg == "--steps") {
       int64_t n = 0;
       if (!value(v) || !parseNumber(v, n) || n < 0 || n > kMaxSteps)
@@ -153,6 +165,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else {
       return fail("unknown option '" + arg + "'");
     }
+  }
+  if (!o.replayFile.empty()) {
+    if (!o.recordFile.empty()) return fail("--record and --replay cannot go together");
+    if (o.autoplay || o.seed || o.minutes || o.level != "Loading" || o.speed > 0 || o.fullscreen)
+      return fail("--replay plays the record as it was: its seed, level, size and inputs are "
+                  "the record's (use --steps to stop early)");
+    o.headless = o.screenshot.empty();
+  } else if (o.verify) {
+    return fail("--verify works with --replay only");
   }
   if (o.speed > 0 && !o.headless) return fail("--speed works with --headless only");
   if (o.printCommits && !o.headless) return fail("--print-commits works with --headless only");

@@ -25,6 +25,9 @@ struct CommandLine {
   std::string dataDir;               // overrides the user's data folder
   std::string fontPath;              // overrides the game's font
   std::string level = "Loading";     // the level to start with
+  std::string recordFile;            // write what the run needs to be played again
+  std::string replayFile;            // play a record again (headless unless --screenshot)
+  bool verify = false;               // the replay's checksums against the record's
   std::vector<std::string> saveArgs; // `bakery save ...`
   bool saveCommand = false;
 };

@@ -17,7 +17,9 @@ class FrameLimiter {
                       : Clock::duration::zero();
   }
 
-  // Call once per frame, after presenting; returns the seconds since the previous call.
+  // Call once per frame, after presenting; returns the seconds since the previous call, in
+  // whole microseconds (the unit a run's record keeps them in; what is cut off goes to the next
+  // frame).
   double endFrame() {
     auto now = Clock::now();
     if (budget_ > Clock::duration::zero()) {
@@ -27,9 +29,9 @@ class FrameLimiter {
         now = Clock::now();
       }
     }
-    const double seconds = std::chrono::duration<double>(now - last_).count();
-    last_ = now;
-    return seconds;
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - last_);
+    last_ += std::chrono::duration_cast<Clock::duration>(micros);
+    return static_cast<double>(micros.count()) / 1'000'000.0;
   }
 
  private:

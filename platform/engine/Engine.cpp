@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/engine/RunClock.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WindowSurface.h"
@@ -112,7 +113,10 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<WebLinks>(e->webLinks_);
   scene.provide<LogSink>(e->log_);
   scene.provide<SettingsStore>(*e->store_);
-  scene.provide<Clock>(e->clock_);
+  if (options.clockStart)
+    e->runClock_ = std::make_unique<RunClock>(scene.time(), options.clockStart->localNow,
+                                              options.clockStart->utcOffset);
+  scene.provide<Clock>(e->runClock_ ? *e->runClock_ : static_cast<Clock&>(e->clock_));
 
   // The interface takes the pointer first in a frame (before the fixed steps); physics runs with
   // the fixed step; then, per frame, poses and tweens move things, sound follows, and the
@@ -153,7 +157,7 @@ bool Engine::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           if (auto* w = dynamic_cast<WindowSurface*>(surface_.get())) {
             w->refreshSize();
-            screen_.setSize(w->width(), w->height());
+            input_.screenResized(w->width(), w->height());
             input_.setWindowSize(event.window.data1, event.window.data2);
           }
           break;
@@ -180,6 +184,11 @@ void Engine::setAppFocus(bool focused) {
   audio_->setPaused(!focused);
   scene_.broadcastAppFocus(focused);
   if (!focused) committer_->commitNow();
+}
+
+void Engine::resizeScreen(int width, int height) {
+  input_.screenResized(width, height);
+  if (!surface_) renderer_->setNullScreenSize(screen_.width(), screen_.height());
 }
 
 void Engine::frame(double seconds) { loop_.frame(seconds); }

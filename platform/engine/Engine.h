@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/anim/AnimationSystem.h"
@@ -42,6 +43,13 @@ struct EngineOptions {
   std::string dataDir;
   // Wall-time gap between commits of the save; 0 commits at the end of every frame that saved.
   double commitIntervalSeconds = 0.0;
+  // Set: the run's clock starts at this local moment (ticks) in a zone of this fixed offset and
+  // follows the loop's frame times, never the wall (recorded runs and their replays).
+  struct ClockStart {
+    std::int64_t localNow = 0;
+    std::int64_t utcOffset = 0;
+  };
+  std::optional<ClockStart> clockStart;
 };
 
 // Every platform system of a run, made in dependency order and registered with the scene (as
@@ -69,7 +77,7 @@ class Engine {
   WebLinks& webLinks() { return webLinks_; }
   LogSink& log() { return log_; }
   SettingsStore& store() { return *store_; }
-  const Clock& clock() const { return clock_; }
+  const Clock& clock() const { return runClock_ ? *runClock_ : static_cast<const Clock&>(clock_); }
 
   // Window runs: hands SDL's queued events to handleEvent; false once the player closed the
   // window.
@@ -82,6 +90,9 @@ class Engine {
   // pauses or resumes, every component hears onAppFocus, and leaving commits the save (a phone
   // may end a backgrounded app without another word). Only changes count.
   void setAppFocus(bool focused);
+  // The drawable's size changed to `width` x `height` pixels (a replay's recorded resize; a
+  // window's own goes through handleEvent).
+  void resizeScreen(int width, int height);
   bool appFocused() const { return appFocused_; }
   // One frame of `seconds` of wall time.
   void frame(double seconds);
@@ -104,6 +115,7 @@ class Engine {
   Haptics haptics_;
   WebLinks webLinks_;
   SystemClock clock_;
+  std::unique_ptr<Clock> runClock_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<StoreCommitter> committer_;
   Scene scene_;

@@ -15,7 +15,18 @@ glm::vec2 Input::fromWindow(int x, int y) const {
   return {static_cast<float>(x) * sx, px.y - static_cast<float>(y) * sy};
 }
 
-void Input::feed(const PointerSample& s) {
+void Input::screenResized(int width, int height) {
+  screen_.setSize(width, height);
+  InputEvent e;
+  e.kind = InputEvent::Kind::kResize;
+  e.width = screen_.width();
+  e.height = screen_.height();
+  tell(e);
+}
+
+void Input::feed(const PointerSample& sample) {
+  PointerSample s = sample;
+  s.position = glm::round(s.position);
   switch (s.phase) {
     case PointerPhase::kDown:
       if (held_) return;  // one pointer only
@@ -32,6 +43,9 @@ void Input::feed(const PointerSample& s) {
   }
   position_ = s.position;
   samples_.push_back(s);
+  InputEvent e;
+  e.pointer = s;
+  tell(e);
 }
 
 void Input::pointerDown(glm::vec2 p) {
@@ -66,13 +80,23 @@ int Input::takeBackPresses() {
 void Input::setFocused(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  InputEvent e;
+  e.kind = InputEvent::Kind::kFocus;
+  e.focused = focused;
+  tell(e);
   if (!focused) {
     if (held_) feed({PointerPhase::kUp, position_, true});
     left_ = right_ = up_ = down_ = false;
   }
 }
 
-void Input::key(int scancode, bool down, bool repeat) {
+void Input::keyEvent(int scancode, bool down, bool repeat) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::kKey;
+  e.scancode = scancode;
+  e.down = down;
+  e.repeat = repeat;
+  tell(e);
   switch (scancode) {
     case SDL_SCANCODE_LEFT:
     case SDL_SCANCODE_A:
@@ -139,7 +163,7 @@ void Input::handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      key(e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      keyEvent(e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0);
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
+#include "platform/input/InputTap.h"
 #include "platform/input/PointerSample.h"
 #include "platform/input/ScreenMetrics.h"
 
@@ -16,7 +17,9 @@ namespace plat {
 // engine's, which tells the input through setWindowSize and setFocused. Scripted input and the
 // autoplay controller call the pointer functions directly and go through the same path.
 //
-// Pointer samples queue up until the interface takes them, once a frame.
+// Pointer samples queue up until the interface takes them, once a frame. A pointer lands on a
+// whole pixel, as a mouse's does, whatever fed it: a run's record then holds small whole
+// numbers. A tap, when set, hears every input the game takes, in order.
 class Input {
  public:
   explicit Input(ScreenMetrics& screen) : screen_(screen) {}
@@ -27,6 +30,8 @@ class Input {
   void pointerMove(glm::vec2 pixels);
   void pointerUp(glm::vec2 pixels);
   void feed(const PointerSample& sample);
+  // A key went down or up (an SDL scancode); the window's keys come through here too.
+  void keyEvent(int scancode, bool down, bool repeat);
   bool pointerHeld() const { return held_; }
   glm::vec2 pointerPosition() const { return position_; }
   std::vector<PointerSample> takePointerSamples();
@@ -43,12 +48,18 @@ class Input {
   // The window's size in window coordinates, when it differs from the drawable's pixels
   // (high-density screens); mouse positions are scaled by the ratio.
   void setWindowSize(int width, int height);
+  // The drawable's new size in pixels.
+  void screenResized(int width, int height);
+
+  void setTap(InputTap* tap) { tap_ = tap; }
 
   ScreenMetrics& screen() { return screen_; }
 
  private:
   glm::vec2 fromWindow(int x, int y) const;
-  void key(int scancode, bool down, bool repeat);
+  void tell(const InputEvent& event) {
+    if (tap_) tap_->onInput(event);
+  }
 
   ScreenMetrics& screen_;
   std::vector<PointerSample> samples_;
@@ -62,6 +73,7 @@ class Input {
   bool focused_ = true;
   int windowWidth_ = 0;
   int windowHeight_ = 0;
+  InputTap* tap_ = nullptr;
 };
 
 }  // namespace plat

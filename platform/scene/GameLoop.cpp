@@ -14,6 +14,7 @@ void GameLoop::removeSystem(LoopSystem& system) {
 }
 
 void GameLoop::frame(double realSeconds) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame(realSeconds);
   Time& t = scene_.time();
   const float unscaled = static_cast<float>(std::clamp(realSeconds, 0.0, 
                                                        static_cast<double>(t.maximumDeltaTime)));

@@ -8,6 +8,7 @@
 namespace plat {
 
 // Drives a scene, one drawn frame at a time. The order inside a frame:
+//   0. every system's beginFrame, with the frame's wall time as given;
 //   1. pending onStart calls;
 //   2. every system's routeInput: the interface hands the pointer samples queued since the last
 //      frame to its elements, so a tap or a joystick drag acts in this frame's steps and updates,

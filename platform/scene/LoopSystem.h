@@ -8,6 +8,8 @@ namespace plat {
 class LoopSystem {
  public:
   virtual ~LoopSystem() = default;
+  // First in a frame, with the wall time the frame was given (a recorder keeps it).
+  virtual void beginFrame(double /*realSeconds*/) {}
   virtual void routeInput() {}
   virtual void fixedStep(float /*dt*/) {}
   virtual void frame(float /*dt*/) {}
