@@ -48,8 +48,10 @@ bool FrameDecoder::next(RecordedFrame& out) {
   if (read_ >= frames_) return fail("they go on past the frames the record counts");
   if (in_.rest()[0] == static_cast<char>(t::kRepeat)) {
     in_.u8();
-    const std::uint64_t n = in_.varint(frames_ - read_);
-    if (!in_.ok() || n == 0 || last_.empty()) return fail("a repeat without a frame before it");
+    const std::uint64_t n = in_.varint();
+    if (!in_.ok()) return fail("a repeat is cut short");
+    if (n == 0 || last_.empty()) return fail("a repeat without a frame before it");
+    if (n > frames_ - read_) return fail("they go on past the frames the record counts");
     repeats_ = n;
     return next(out);
   }

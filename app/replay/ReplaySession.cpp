@@ -6,6 +6,7 @@
 
 #include "app/StopSignals.h"
 #include "app/replay/ContentChecksum.h"
+#include "app/replay/FrameDecoder.h"
 #include "app/replay/Hash64.h"
 #include "app/replay/RecordFile.h"
 #include "app/replay/Recorder.h"
@@ -40,6 +41,13 @@ bool ReplaySession::prepare(const CommandLine& given, std::ostream& err) {
       return false;
     }
     ReplayRecord& r = read.value();
+    // Every frame is read once before the run, so a damaged one refuses the replay up front.
+    FrameDecoder frames(r.input, r.frames);
+    for (RecordedFrame f; frames.next(f);) inputs_ += f.events.size();
+    if (!frames.error().empty()) {
+      err << "bakery: cannot replay " << given.replayFile << ": " << frames.error() << "\n";
+      return false;
+    }
     const std::uint64_t ours = contentChecksum(content::contentDir());
     if (r.contentChecksum != ours) {
       err << "bakery: cannot replay " << given.replayFile
@@ -98,7 +106,8 @@ int ReplaySession::replay(plat::Engine& engine, std::ostream& out, std::ostream&
   const bool picture = !options_.screenshot.empty();
   const std::uint64_t maxSteps = options_.steps ? static_cast<std::uint64_t>(*options_.steps)
                                                 : std::numeric_limits<std::uint64_t>::max();
-  out << "bakery: replaying " << options_.replayFile << ": " << r.frames << " frames, " << r.steps
+  out << "bakery: replaying " << options_.replayFile << ": " << r.frames << " frames, " << inputs_
+      << " inputs, " << r.steps
       << " steps, seed " << r.seed << ", "
       << (r.save.empty() ? std::string("a new game")
                          : "a save of " + std::to_string(r.save.size()) + " entries")

@@ -43,6 +43,7 @@ class ReplaySession {
   std::optional<ReplayRecord> replay_;
   std::optional<plat::EngineOptions::ClockStart> clock_;
   std::unique_ptr<Recorder> recorder_;
+  std::uint64_t inputs_ = 0;
 };
 
 }  // namespace app
