@@ -62,6 +62,38 @@ bool FrameDecoder::next(RecordedFrame& out) {
   return true;
 }
 
+bool FrameDecoder::validate(std::uint64_t& inputs) {
+  RecordedFrame f;
+  while (error_.empty()) {
+    if (repeats_ > 1) {
+      // Repeated frames differ only by where they start, and that moves by the same step each
+      // time: checking the first and the last is checking them all.
+      const std::int64_t x = pointerX_, y = pointerY_, units = units_;
+      ByteReader once(last_);
+      if (!decode(once, f)) return false;
+      const auto n = static_cast<std::int64_t>(repeats_ - 1);
+      auto jump = [n](std::int64_t from, std::int64_t to, std::int64_t limit, std::int64_t& out) {
+        const std::int64_t step = to - from;  // within 2 * limit: both ends are in range
+        if (step != 0 && n > (2 * limit) / (step < 0 ? -step : step)) return false;
+        out = to + step * n - step;
+        return true;
+      };
+      if (!jump(x, pointerX_, kMaxCoordinate, pointerX_) ||
+          !jump(y, pointerY_, kMaxCoordinate, pointerY_) || !jump(units, units_, kMaxUnits, units_))
+        return fail("a repeated pointer or frame length runs out of range");
+      ByteReader last(last_);
+      if (!decode(last, f)) return false;
+      inputs += f.events.size() * repeats_;
+      read_ += repeats_;
+      repeats_ = 0;
+      continue;
+    }
+    if (!next(f)) break;
+    inputs += f.events.size();
+  }
+  return error_.empty();
+}
+
 bool FrameDecoder::decode(ByteReader& in, RecordedFrame& out) {
   using Kind = plat::InputEvent::Kind;
   while (true) {

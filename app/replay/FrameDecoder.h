@@ -18,6 +18,10 @@ class FrameDecoder {
 
   // The next frame into `out`; false at the end or on an error (then error() says why).
   bool next(RecordedFrame& out);
+  // Reads on to the end without handing frames out, a run of repeats at the cost of one frame
+  // (so a hostile count cannot keep it busy); false when next() would have met an error there.
+  // `inputs` gets the number of inputs read.
+  bool validate(std::uint64_t& inputs);
   const std::string& error() const { return error_; }
   std::uint64_t framesRead() const { return read_; }
 

@@ -43,8 +43,7 @@ bool ReplaySession::prepare(const CommandLine& given, std::ostream& err) {
     ReplayRecord& r = read.value();
     // Every frame is read once before the run, so a damaged one refuses the replay up front.
     FrameDecoder frames(r.input, r.frames);
-    for (RecordedFrame f; frames.next(f);) inputs_ += f.events.size();
-    if (!frames.error().empty()) {
+    if (!frames.validate(inputs_)) {
       err << "bakery: cannot replay " << given.replayFile << ": " << frames.error() << "\n";
       return false;
     }

@@ -79,6 +79,11 @@ TEST(FrameCodec, EveryInputAndFrameLengthComesBackExactly) {
   }
   EXPECT_FALSE(decoder.next(got));
   EXPECT_EQ(decoder.error(), "");
+  // The quick check over the same bytes counts the same inputs.
+  FrameDecoder check(encoder.bytes(), encoder.frames());
+  std::uint64_t inputs = 0;
+  EXPECT_TRUE(check.validate(inputs)) << check.error();
+  EXPECT_EQ(inputs, 13u);
 }
 
 TEST(FrameCodec, AnHourOfSteadyStepsIsAFewBytes) {
@@ -131,8 +136,8 @@ std::string refusal(const std::string& bytes) {
   auto r = RecordFile::decode(bytes);
   if (!r) return r.error();
   FrameDecoder frames(r.value().input, r.value().frames);
-  for (RecordedFrame f; frames.next(f);) {
-  }
+  std::uint64_t inputs = 0;
+  frames.validate(inputs);
   return frames.error();
 }
 
@@ -174,6 +179,22 @@ TEST(RecordFile, ADamagedOrCutRecordIsRefusedWithAReason) {
     farPointer.input = w.take();
     farPointer.frames = 1;
   }
+  // A pointer walking a pixel a frame for a trillion frames: refused at once, not after a
+  // trillion steps.
+  ReplayRecord longWalk = smallRecord();
+  {
+    FrameEncoder encoder;
+    for (int i = 0; i < 2; ++i) {
+      encoder.input(pointer(plat::PointerPhase::kMove, static_cast<float>(i), 0));
+      encoder.frame(0.02f);
+    }
+    ByteWriter w;
+    w.bytes(encoder.bytes());
+    w.u8(frame_tokens::kRepeat);
+    w.varint(1'000'000'000'000);
+    longWalk.input = w.take();
+    longWalk.frames = 1'000'000'000'002;
+  }
   ReplayRecord tooManySums = smallRecord();
   tooManySums.checksums.assign(10, 0);
 
@@ -204,6 +225,7 @@ TEST(RecordFile, ADamagedOrCutRecordIsRefusedWithAReason) {
       {"a token of no kind", RecordFile::encode(badToken), "no known kind"},
       {"a repeat with no frame", RecordFile::encode(repeatFirst), "repeat without a frame"},
       {"a pointer far away", RecordFile::encode(farPointer), "out of range"},
+      {"a repeat walks out of range", RecordFile::encode(longWalk), "runs out of range"},
       {"more checksums than steps", RecordFile::encode(tooManySums), "more checksums"},
   };
   for (const Case& c : cases) {
