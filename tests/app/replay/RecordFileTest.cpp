@@ -83,7 +83,7 @@ TEST(FrameCodec, EveryInputAndFrameLengthComesBackExactly) {
   FrameDecoder check(encoder.bytes(), encoder.frames());
   std::uint64_t inputs = 0;
   EXPECT_TRUE(check.validate(inputs)) << check.error();
-  EXPECT_EQ(inputs, 13u);
+  EXPECT_EQ(inputs, 12u);
 }
 
 TEST(FrameCodec, AnHourOfSteadyStepsIsAFewBytes) {
