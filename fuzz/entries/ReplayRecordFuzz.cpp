@@ -37,9 +37,9 @@ void check(std::string_view file, Findings& f) {
   const bool valid = check.validate(inputs);
   app::FrameDecoder frames(r.input, r.frames);
   app::RecordedFrame frame;
-  std::uint64_t read = 0;
-  while (read < kMaxFramesRead && frames.next(frame)) {
-    ++read;
+  std::uint64_t framesRead = 0;
+  while (framesRead < kMaxFramesRead && frames.next(frame)) {
+    ++framesRead;
     f.expect(std::isfinite(frame.seconds) && frame.seconds >= 0, "a frame's length is a time");
     for (const auto& e : frame.events) {
       f.expect(std::isfinite(e.pointer.position.x) && std::isfinite(e.pointer.position.y),
@@ -49,7 +49,7 @@ void check(std::string_view file, Findings& f) {
     }
     if (!f.empty()) break;
   }
-  if (read == kMaxFramesRead) return;
+  if (framesRead == kMaxFramesRead) return;
   f.expect(valid == frames.error().empty(), "the quick check and the reading agree",
            check.error() + " / " + frames.error());
   if (frames.error().empty())
