@@ -212,7 +212,7 @@ TEST(RecordFile, ADamagedOrCutRecordIsRefusedWithAReason) {
       {"cut by one byte", good.substr(0, good.size() - 1), "damaged or cut short"},
       {"a byte flipped", [&] {
          std::string b = good;
-         b[b.size() - 12] ^= 0x40;
+         b[b.size() / 2] ^= 0x40;  // inside the compressed fields
          return b;
        }(), "damaged or cut short"},
       {"body cut short", withBody(body.substr(0, body.size() - 3)), "damaged"},
