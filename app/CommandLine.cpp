@@ -48,6 +48,7 @@ std::string usageText() {
   return R"(Usage: bakery [options]
        bakery save <list|show KEY|export FILE|import FILE|reset --yes> [--data-dir DIR]
        bakery sim --minutes N [--seed S] [--runs K] [--jobs J] [--content DIR] --out DIR
+       bakery --replay FILE [--verify] [--headless | --screenshot FILE] [--steps N] [--data-dir DIR]
 
 Starts the bakery game in a window.
 
