@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,12 +39,16 @@ Outcome bakery(const std::vector<std::string>& args) {
   return o;
 }
 
-// "checksum <hex>" of every game minute a replay printed.
+// The checksum of every game minute a replay printed ("replay 01:00  step 3000  checksum <hex>").
 std::vector<std::string> minuteChecksums(const std::string& out) {
   std::vector<std::string> sums;
-  const std::regex line(R"(replay \d\d:\d\d  step \d+  checksum ([0-9a-f]{16}))");
-  for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
-    sums.push_back((*it)[1]);
+  std::istringstream lines(out);
+  const std::string mark = "  checksum ";
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find(mark);
+    if (line.rfind("replay ", 0) == 0 && at != std::string::npos)
+      sums.push_back(line.substr(at + mark.size(), 16));
+  }
   return sums;
 }
 
