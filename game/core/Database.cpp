@@ -187,7 +187,11 @@ plat::Outcome<std::string> Database::decompress(std::string_view text) {
 }
 
 std::string Database::encode(const Record& record) {
-  return compress(plat::dumpJson(record.toJson()));
+  // One buffer a thread, so a save's text costs no allocation once it has grown.
+  thread_local std::string text;
+  text.clear();
+  record.writeText(text);
+  return compress(text);
 }
 
 plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/storage/JsonValues.h"
@@ -17,6 +18,8 @@ class Record {
   virtual std::string_view typeName() const = 0;
   // Members in saved order, base record first.
   virtual void write(plat::Json& out) const = 0;
+  // The same members as compact JSON text appended to `out`: what dumping write's value gives.
+  virtual void writeText(std::string& out) const = 0;
   // Members present in `in` replace the current values; absent ones keep them; unknown ones are
   // ignored. A member of the wrong kind throws plat::JsonValueError naming it. Returns how many of
   // the record's own members `in` had.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -59,6 +60,72 @@ class RecordWriter {
 
  private:
   plat::Json& out_;
+};
+
+// Writes the compact JSON text straight from the field list, byte for byte what dumping the
+// RecordWriter's value gives, without building that value: the save's hot path.
+class RecordTextWriter {
+ public:
+  // Appends one object to `out`.
+  template <class T>
+  static void writeObject(std::string& out, const T& record) {
+    RecordTextWriter w(out);
+    out += '{';
+    T::fields(record, w);
+    out += '}';
+  }
+
+  template <class T>
+  void operator()(const char* name, const T& value) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    // Member names are identifiers: nothing to escape.
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+    put(value);
+  }
+  template <class T, class L>
+  void operator()(const char* name, const T& value, const Limit<L>&) {
+    (*this)(name, value);
+  }
+
+ private:
+  explicit RecordTextWriter(std::string& out) : out_(out) {}
+
+  void put(float v) { plat::appendJsonFloat(out_, v); }
+  void put(bool v) { out_ += v ? "true" : "false"; }
+  template <std::integral T>
+  requires(!std::same_as<T, bool>)
+  void put(T v) {
+    char buf[24];
+    out_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  }
+  void put(const std::vector<bool>& items) {
+    out_ += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) out_ += ',';
+      put(static_cast<bool>(items[i]));
+    }
+    out_ += ']';
+  }
+  template <class T>
+  void put(const std::vector<T>& items) {
+    out_ += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) out_ += ',';
+      put(items[i]);
+    }
+    out_ += ']';
+  }
+  template <class T>
+  requires HasFields<const T, RecordTextWriter>
+  void put(const T& nested) {
+    writeObject(out_, nested);
+  }
+
+  std::string& out_;
+  bool first_ = true;
 };
 
 class RecordReader {
@@ -173,6 +240,9 @@ class RecordOf : public Base {
   void write(plat::Json& out) const override {
     RecordWriter w(out);
     Derived::fields(static_cast<const Derived&>(*this), w);
+  }
+  void writeText(std::string& out) const override {
+    RecordTextWriter::writeObject(out, static_cast<const Derived&>(*this));
   }
   std::size_t read(const plat::Json& in) override {
     RecordReader r(in);

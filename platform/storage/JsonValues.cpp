@@ -27,6 +27,33 @@ Json jsonFromFloat(float value) {
   return Json(widened);
 }
 
+void appendJsonFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buf[64];
+  // Whole numbers below 2^24 (counts, prices) print as their digits and ".0"; checked against
+  // the general route for every such float.
+  if (value == std::trunc(value) && std::abs(value) < 16777216.0f) {
+    char* end = buf;
+    if (std::signbit(value)) *end++ = '-';
+    end = std::to_chars(end, buf + sizeof buf, static_cast<std::int32_t>(std::abs(value))).ptr;
+    *end++ = '.';
+    *end++ = '0';
+    out.append(buf, end);
+    return;
+  }
+  // As jsonFromFloat: the float's shortest text, widened to the nearest double, printed by the
+  // same routine the JSON writer uses for doubles, so the two texts cannot drift apart.
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  double widened = 0;
+  std::from_chars(buf, res.ptr, widened);
+  if (static_cast<float>(widened) != value) widened = static_cast<double>(value);
+  char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, widened);
+  out.append(buf, end);
+}
+
 Json jsonFromFloats(const std::vector<float>& values) {
   Json arr = Json::array();
   for (float v : values) arr.push_back(jsonFromFloat(v));

@@ -25,6 +25,8 @@ class JsonValueError : public std::runtime_error {
 // "0.10000000149011612"). Non-finite values have no JSON form and become null.
 Json jsonFromFloat(float value);
 Json jsonFromFloats(const std::vector<float>& values);
+// Appends the text dumpJson(jsonFromFloat(value)) gives, without building a value.
+void appendJsonFloat(std::string& out, float value);
 Json jsonFromBools(const std::vector<bool>& values);
 
 // Strict readers: a value of the wrong kind or out of range throws JsonValueError.
