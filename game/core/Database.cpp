@@ -18,6 +18,15 @@ constexpr std::size_t kMaxRecordDepth = 32;
 
 }  // namespace
 
+namespace {
+
+void restore(Record& record, const std::string& text) {
+  std::size_t found = 0;
+  if (!record.readText(text, found)) record.read(plat::parseJson(text).value());
+}
+
+}  // namespace
+
 Database::Database(plat::SettingsStore& store, plat::StorageLog log)
     : store_(store), log_(std::move(log)) {
   repairCounters();
@@ -133,13 +142,14 @@ Database::LoadOutcome Database::loadInto(std::string_view name, int index, Recor
     save(name, index, record);
     return LoadOutcome::Created;
   }
-  const plat::Json defaults = record.toJson();
+  std::string defaults;
+  record.writeText(defaults);
   std::string why;
   if (decode(text, record, &why)) return LoadOutcome::Loaded;
 
   // Go on with defaults, but never lose what was stored: the owner's next save replaces the entry,
   // so its text is copied aside first.
-  record.read(defaults);  // a member or two may have been read before the bad one
+  restore(record, defaults);  // a member or two may have been read before the bad one
   keepDamaged(key, text, why);
   return LoadOutcome::Damaged;
 }
@@ -194,10 +204,10 @@ std::string Database::encode(const Record& record) {
   return compress(text);
 }
 
-plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
-  auto json = decompress(text);
-  if (!json.ok()) return plat::Outcome<plat::Json>::failure(json.error());
-  auto parsed = plat::parseJson(json.value());
+namespace {
+
+plat::Outcome<plat::Json> parseRecordJson(std::string_view text) {
+  auto parsed = plat::parseJson(text);
   if (parsed.ok() && plat::jsonDepth(parsed.value()) > kMaxRecordDepth) {
     return plat::Outcome<plat::Json>::failure("json: nested deeper than " +
                                               std::to_string(kMaxRecordDepth) + " levels");
@@ -205,8 +215,26 @@ plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
   return parsed;
 }
 
+}  // namespace
+
+plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
+  auto json = decompress(text);
+  if (!json.ok()) return plat::Outcome<plat::Json>::failure(json.error());
+  return parseRecordJson(json.value());
+}
+
 bool Database::decode(std::string_view text, Record& record, std::string* why) {
-  auto json = decodeJson(text);
+  auto plain = decompress(text);
+  if (!plain.ok()) {
+    if (why) *why = plain.error();
+    return false;
+  }
+  // The text the save wrote reads straight into the fields; whatever that reader leaves (a
+  // fault, or text it does not vouch for) is judged on the parsed value, which rereads every
+  // member it holds.
+  std::size_t found = 0;
+  if (record.readText(plain.value(), found) && found > 0) return true;
+  auto json = parseRecordJson(plain.value());
   if (!json.ok()) {
     if (why) *why = json.error();
     return false;

@@ -20,6 +20,9 @@ class Record {
   virtual void write(plat::Json& out) const = 0;
   // The same members as compact JSON text appended to `out`: what dumping write's value gives.
   virtual void writeText(std::string& out) const = 0;
+  // Reads text the save wrote, as read() would read its parsed value; false, with some members
+  // perhaps read, on text it leaves to read() (see RecordTextReader).
+  virtual bool readText(std::string_view text, std::size_t& found) = 0;
   // Members present in `in` replace the current values; absent ones keep them; unknown ones are
   // ignored. A member of the wrong kind throws plat::JsonValueError naming it. Returns how many of
   // the record's own members `in` had.

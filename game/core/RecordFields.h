@@ -1,13 +1,17 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/Record.h"
 #include "game/core/RecordLimits.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/JsonValues.h"
 
 // Each record lists its saved members once, in a static `fields(self, visit)`, and that one list
@@ -128,6 +132,135 @@ class RecordTextWriter {
   bool first_ = true;
 };
 
+// Reads a record's JSON text straight into its fields, for the plain text the save writes. It
+// vouches only for text it reads to the very same values RecordReader would; on anything else
+// (a wrong kind, a value outside its limit, a repeated member, text beyond JsonText) it gives up,
+// and RecordReader decides on the parsed value, with its messages.
+class RecordTextReader {
+ public:
+  // True when `text` was read into `record`, `found` set to how many of its members it had. On
+  // false some members may have been read: reading the parsed value sets every member it holds.
+  template <class T>
+  static bool read(std::string_view text, T& record, std::size_t& found) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    p = plat::JsonText::skipSpace(p, end);
+    RecordTextReader r;
+    if (!r.open(p, end, 0)) return false;
+    T::fields(record, r);
+    if (!r.finish()) return false;
+    if (plat::JsonText::skipSpace(p, end) != end) return false;
+    found = r.found_;
+    return true;
+  }
+
+  template <class T>
+  void operator()(const char* name, T& value) {
+    if (!ok_) return;
+    plat::JsonText::Member* m = find(name);
+    if (m == nullptr) return;
+    ++found_;
+    const char* p = m->value;
+    if (!take(p, value)) ok_ = false;
+  }
+  template <class T, class L>
+  void operator()(const char* name, T& value, const Limit<L>& limit) {
+    (*this)(name, value);
+    if (ok_ && !within(value, limit)) ok_ = false;
+  }
+
+ private:
+  bool open(const char*& p, const char* end, int depth) {
+    end_ = end;
+    depth_ = depth;
+    return plat::JsonText::object(p, end, depth, members_);
+  }
+  // Members read twice would be read by the parser as the last of them: left to it.
+  bool finish() const {
+    if (!ok_) return false;
+    for (const auto& m : members_) {
+      if (m.used) continue;
+      for (const auto& other : members_) {
+        if (other.used && other.name == m.name) return false;
+      }
+    }
+    return true;
+  }
+  plat::JsonText::Member* find(const char* name) {
+    const std::string_view wanted(name);
+    // Members come in field order when the save wrote them: look where the last one was first.
+    for (std::size_t n = 0, i = next_; n < members_.size(); ++n, ++i) {
+      if (i == members_.size()) i = 0;
+      auto& m = members_[i];
+      if (!m.used && m.name == wanted) {
+        m.used = true;
+        next_ = i + 1;
+        return &m;
+      }
+    }
+    return nullptr;
+  }
+
+  bool take(const char*& p, float& v) {
+    double d = 0;
+    if (!plat::JsonText::number(p, end_, d)) return false;
+    v = static_cast<float>(d);
+    return std::isfinite(v);
+  }
+  bool take(const char*& p, std::int32_t& v) {
+    std::int64_t i = 0;
+    if (!plat::JsonText::integer(p, end_, i)) return false;
+    if (i < INT32_MIN || i > INT32_MAX) return false;
+    v = static_cast<std::int32_t>(i);
+    return true;
+  }
+  bool take(const char*& p, std::int64_t& v) { return plat::JsonText::integer(p, end_, v); }
+  bool take(const char*& p, bool& v) { return plat::JsonText::boolean(p, end_, v); }
+  template <class T>
+  bool take(const char*& p, std::vector<T>& items) {
+    if (!plat::JsonText::openArray(p, end_)) return false;
+    std::vector<T> out;
+    bool more = false;
+    for (bool first = true;; first = false) {
+      if (!plat::JsonText::nextElement(p, end_, first, more)) return false;
+      if (!more) break;
+      if (out.size() == limits::kMaxElements) return false;
+      T item{};
+      if (!take(p, item)) return false;
+      out.push_back(std::move(item));
+    }
+    items = std::move(out);
+    return true;
+  }
+  template <class T>
+  requires HasFields<T, RecordTextReader>
+  bool take(const char*& p, T& nested) {
+    RecordTextReader r;
+    if (!r.open(p, end_, depth_ + 2)) return false;
+    T::fields(nested, r);
+    return r.finish();
+  }
+
+  template <class T>
+  static bool within(const T& v, const Limit<T>& limit) {
+    return v >= limit.min && v <= limit.max;
+  }
+  template <class T>
+  static bool within(const std::vector<T>& items, const Limit<T>& limit) {
+    for (const T& v : items) {
+      if (!within(v, limit)) return false;
+    }
+    return true;
+  }
+
+  std::vector<plat::JsonText::Member> members_;
+  const char* end_ = nullptr;
+  int depth_ = 0;
+  std::size_t next_ = 0;
+  std::size_t found_ = 0;
+  bool ok_ = true;
+};
+
 class RecordReader {
  public:
   explicit RecordReader(const plat::Json& in) : in_(in) {
@@ -243,6 +376,9 @@ class RecordOf : public Base {
   }
   void writeText(std::string& out) const override {
     RecordTextWriter::writeObject(out, static_cast<const Derived&>(*this));
+  }
+  bool readText(std::string_view text, std::size_t& found) override {
+    return RecordTextReader::read(text, static_cast<Derived&>(*this), found);
   }
   std::size_t read(const plat::Json& in) override {
     RecordReader r(in);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,6 +127,117 @@ TEST(RecordText, FloatTextMatchesTheJsonValueAcrossTheRange) {
     plat::appendJsonFloat(text, f);
     ASSERT_EQ(text, plat::dumpJson(plat::jsonFromFloat(f))) << std::hex << bits;
   }
+}
+
+}  // namespace
+}  // namespace bakery
+
+namespace bakery {
+namespace {
+
+// What reading the parsed value gives: the record's form, or nothing when it refuses the text.
+std::optional<std::string> valueRead(const Record& fresh, std::string_view text,
+                                     std::size_t& found) {
+  auto parsed = plat::parseJson(text);
+  if (!parsed.ok()) return std::nullopt;
+  auto record = fresh.clone();
+  try {
+    found = record->read(parsed.value());
+  } catch (const plat::JsonValueError&) {
+    return std::nullopt;
+  } catch (const plat::Json::exception&) {
+    return std::nullopt;
+  }
+  return valueTextOf(*record);
+}
+
+// Every text the save writes that the value reader takes, the direct reader takes too.
+TEST(RecordText, ReadsBackEveryRecordItWrites) {
+  int taken = 0;
+  for (float f : kFloats) {
+    for (const auto& record : everyKindOfRecord(f)) {
+      const std::string text = textOf(*record);
+      std::size_t valueFound = 0;
+      const auto expected = valueRead(*record, text, valueFound);
+      if (!expected) continue;  // a value outside its limit, or a null float
+      auto back = record->clone();
+      std::size_t found = 0;
+      ASSERT_TRUE(back->readText(text, found)) << record->typeName() << ": " << text;
+      EXPECT_EQ(textOf(*back), text);
+      EXPECT_EQ(found, valueFound);
+      ++taken;
+    }
+  }
+  EXPECT_GT(taken, 100);
+}
+
+// Text the direct reader takes must read as the parsed value reads; what it does not take is
+// left to that reader, so faults keep their messages.
+TEST(RecordText, ReadsWhatTheValueReaderReadsOrLeavesItToIt) {
+  const char* kTexts[] = {
+      R"({"payed":5,"unlocked":true})",
+      R"( {"payed" : 5.5 , "unlocked" : false }  )",
+      "{\"payed\":\t-0,\n\"unlocked\":true}\r\n",
+      R"({"payed":-0.0})",
+      R"({"payed":-5})",
+      R"({"payed":1e38,"coins":3.4028235677973366e38})",
+      R"({"payed":1e39})",
+      R"({"payed":1e400})",
+      R"({"payed":1e-400})",
+      R"({"payed":null})",
+      R"({"payed":"5"})",
+      R"({"payed":5,"payed":6})",
+      R"({"pans":1.0})",
+      R"({"pans":1e2})",
+      R"({"pans":2147483647})",
+      R"({"pans":99999999999999999999})",
+      R"({"pans":-1})",
+      R"({"pans":01})",
+      R"({"pans":+1})",
+      R"({"pans":1.})",
+      R"({"wayWork":[1,2.5,3e1],"waySell":[]})",
+      R"({"wayWork":[1,],"waySell":[]})",
+      R"({"wayWork":[,1]})",
+      R"({"panCookies":[true,false,null]})",
+      R"({"panCookies":[true false]})",
+      R"({"unknown":{"a":[1,{"b":"text"}]},"unlocked":true})",
+      R"({"unknown":"caf\u00e9","unlocked":true})",
+      "{\"unknown\":\"caf\xc3\xa9\",\"unlocked\":true}",
+      "\xef\xbb\xbf{\"unlocked\":true}",
+      R"({"unlocked":true} x)",
+      R"({"unlocked":true)",
+      R"({"unlocked":tru})",
+      R"({})",
+      R"([])",
+      R"({"other":1})",
+      R"({"workers":[{"tile":1,"index":2,"level":3,"deliverWay":1},{"tile":4}]})",
+      R"({"workers":[{"tile":1,"tile":2}]})",
+      R"({"workers":[{"tile":1,"deliverWay":2}]})",
+      R"({"workers":[1]})",
+      R"({"workers":{}})",
+      R"({"equipedPets":[{"tile":-1,"index":-1}],"ownedPets":[],"slotPayed":[0.5]})",
+      R"({"lastSave":-9223372036854775808,"previousSession":9223372036854775807})",
+      R"({"lastSave":9223372036854775808})",
+      R"({"completed":[[true]]})",
+      R"({"a":[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]],"unlocked":true})",
+  };
+  std::vector<std::unique_ptr<Record>> fresh;
+  for (const auto& r : everyKindOfRecord(1.0f)) fresh.push_back(r->clone());
+  int taken = 0;
+  for (const char* text : kTexts) {
+    for (const auto& record : fresh) {
+      std::size_t valueFound = 0;
+      const auto expected = valueRead(*record, text, valueFound);
+      auto direct = record->clone();
+      std::size_t found = 0;
+      if (!direct->readText(text, found)) continue;
+      ++taken;
+      ASSERT_TRUE(expected.has_value()) << record->typeName() << " took " << text;
+      EXPECT_EQ(valueTextOf(*direct), *expected) << record->typeName() << " " << text;
+      EXPECT_EQ(found, valueFound) << record->typeName() << " " << text;
+    }
+  }
+  EXPECT_GT(taken, 50);
 }
 
 }  // namespace
