@@ -56,6 +56,31 @@ void decodeJsonAsEveryType(const plat::Json& json, Findings& found) {
   }
 }
 
+// The save reads its own text straight into the fields; whatever that reader takes, reading the
+// parsed value must take alike.
+void readTextAsEveryType(std::string_view text, Findings& found) {
+  const auto parsed = plat::parseJson(text);
+  for (const auto& type : RecordRegistry::standard().types()) {
+    auto direct = type.make();
+    std::size_t members = 0;
+    if (!direct->readText(text, members)) continue;
+    if (!parsed.ok()) {
+      found.add("text the direct reader takes parses", type.typeName);
+      continue;
+    }
+    auto viaValue = type.make();
+    try {
+      const std::size_t valueMembers = viaValue->read(parsed.value());
+      found.expect(valueMembers == members, "both readers count the same members", type.typeName);
+      found.expect(formOf(*viaValue) == formOf(*direct), "both readers read a record alike",
+                   type.typeName);
+    } catch (const std::exception& e) {
+      found.add("what the direct reader takes, the value reader takes", type.typeName + ": " +
+                                                                          e.what());
+    }
+  }
+}
+
 void decodeStoredText(std::string_view text, bool everyType, Findings& found) {
   const auto& registry = RecordRegistry::standard();
   for (const auto& type : registry.types()) {
@@ -126,8 +151,10 @@ std::string RecordDecoderFuzz::run(std::string_view input) {
                               : plat::Outcome<std::string>::failure(deflated.error());
     found.expect(back.ok() && back.value() == inflated.value(), "gzip round trip");
     if (auto json = plat::parseJson(inflated.value())) decodeJsonAsEveryType(json.value(), found);
+    readTextAsEveryType(inflated.value(), found);
   }
   if (auto json = plat::parseJson(input)) decodeJsonAsEveryType(json.value(), found);
+  readTextAsEveryType(input, found);
   return found.text();
 }
 
