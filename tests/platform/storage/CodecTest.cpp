@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
@@ -115,4 +118,51 @@ TEST(Gzip, StopsAtTheOutputLimit) {
   const std::string gz = Gzip::compress(exact).value();
   EXPECT_TRUE(Gzip::decompress(gz, exact.size()).ok());
   EXPECT_FALSE(Gzip::decompress(gz, exact.size() - 1).ok());
+}
+
+namespace {
+
+// The plain decoder, a character at a time: what the table-driven one must agree with.
+std::optional<std::string> referenceDecode(std::string_view text) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::size_t padding = 0;
+  if (!text.empty() && text.back() == '=') ++padding;
+  if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
+  std::string out;
+  std::uint32_t acc = 0;
+  int bits = 0;
+  for (std::size_t i = 0; i < text.size() - padding; ++i) {
+    const auto at = alphabet.find(text[i]);
+    if (at == std::string::npos) return std::nullopt;
+    acc = acc << 6 | static_cast<std::uint32_t>(at);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>(acc >> bits & 0xFF);
+    }
+  }
+  if (bits > 0 && (acc & ((1u << bits) - 1)) != 0) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+// Every group of four over characters that matter (padding, stray bits, strangers), alone and
+// after a whole group, decodes or is refused as the plain decoder does.
+TEST(Base64, AgreesWithThePlainDecoderOnEveryShortText) {
+  const char kChars[] = {'A', 'B', 'P', 'Q', 'w', '/', '+', '=', '!', '\0'};
+  for (const char* prefix : {"", "QUJD"}) {
+    for (int i = 0; i < 10 * 10 * 10 * 10; ++i) {
+      const std::string text =
+          std::string(prefix) + kChars[i % 10] + kChars[i / 10 % 10] + kChars[i / 100 % 10] +
+          kChars[i / 1000];
+      const auto expected = referenceDecode(text);
+      const auto got = Base64::decode(text);
+      ASSERT_EQ(got.ok(), expected.has_value()) << text;
+      if (expected) {
+        EXPECT_EQ(got.value(), *expected) << text;
+      }
+    }
+  }
 }
