@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +23,12 @@ namespace content::testing {
 // `before` runs on the scene before the level is built (a test offers its stand-ins there).
 struct GameLevel {
   GameLevel(const std::string& dataDir, const std::string& level,
-            const std::function<void(plat::Scene&)>& before = {}) {
+            const std::function<void(plat::Scene&)>& before = {}, uint64_t seed = 11) {
     plat::EngineOptions o;
     o.display = plat::EngineOptions::Display::Offscreen;
     o.sound = false;
     o.dataDir = dataDir;
-    o.seed = 11;
+    o.seed = seed;
     o.width = 540;
     o.height = 1200;
     std::string error;

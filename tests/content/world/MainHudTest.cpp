@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/ScratchFolder.h"
+#include "tests/content/levels/GameLevel.h"
 #include "content/hud/MainHud.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
@@ -22,50 +23,12 @@ namespace content {
 namespace {
 
 // The main level with its HUD, on an offscreen engine saving into `dataDir`.
-struct MainGame {
-  explicit MainGame(const std::string& dataDir) {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::Offscreen;
-    o.sound = false;
-    o.dataDir = dataDir;
-    o.seed = 7;
-    o.width = 540;
-    o.height = 1200;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    registerLevels(scene(), true);
-    scene().loadLevel("Main");
-    scene().applyPendingLevel();
-    steps(5);
-  }
-  ~MainGame() {
-    if (engine) engine->shutdown();
-  }
-  plat::Scene& scene() { return engine->scene(); }
-  void steps(int n) { engine->loop().runSteps(static_cast<uint64_t>(n)); }
-  bakery::BakeryWorld* world() {
-    return dynamic_cast<bakery::BakeryWorld*>(scene().service<bakery::World>());
-  }
-  bakery::GameStatusSO& status() { return GameRun::of(scene())->gameStatus(); }
-  std::string label(const char* name) {
-    plat::GameObject* o = scene().find(name);
-    plat::Label* l =
-        o ? o->transform().children().empty()
-                ? nullptr
-                : o->transform().children().front()->gameObject().getComponent<plat::Label>()
-          : nullptr;
-    return l ? l->text() : "";
-  }
+struct MainGame : testing::GameLevel {
+  explicit MainGame(const std::string& dataDir) : GameLevel(dataDir, "Main", {}, 7) { steps(5); }
   bakery::BakeSelection* choiceWindow() {
     plat::GameObject* o = scene().find("BakeSelection");
     return o ? o->getComponent<bakery::BakeSelection>() : nullptr;
   }
-  void picture(const char* file) {
-    EXPECT_EQ(engine->renderer().readPixels().writePng(std::string(BAKERY_BINARY_DIR) + "/" + file),
-              "");
-  }
-  std::unique_ptr<plat::Engine> engine;
 };
 
 TEST(MainHud, CoinCounterCountsUpToTheCoinsHeld) {
