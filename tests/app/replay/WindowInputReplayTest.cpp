@@ -17,6 +17,7 @@
 #include "content/levels/Levels.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SdlEvents.h"
 
 namespace app {
 namespace {
@@ -34,18 +35,8 @@ SDL_Event mouse(Uint32 type, int x, int y) {
   }
   return e;
 }
-SDL_Event keyEvent(Uint32 type, SDL_Scancode code) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.scancode = code;
-  return e;
-}
-SDL_Event windowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
+using testsupport::keyEvent;
+using testsupport::windowEvent;
 
 // A person's session as the window hands it to the engine (SDL events between frames of uneven
 // length: a drag, the arrow keys, the window losing and regaining focus, the screen changing

@@ -20,27 +20,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/SdlEvents.h"
 
 namespace content {
 namespace {
 
-SDL_Event keyDown(SDL_Scancode code) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  return e;
-}
-SDL_Event appEvent(Uint32 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
-SDL_Event windowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
+using testsupport::windowEvent;
+SDL_Event keyDown(SDL_Scancode code) { return testsupport::keyEvent(SDL_KEYDOWN, code); }
+SDL_Event appEvent(Uint32 type) { return testsupport::sdlEvent(type); }
 
 // The main level as the app runs it, on an engine without a display, saving into `dataDir`;
 // events reach it the way the app's event pump hands them over.
