@@ -9,6 +9,7 @@
 
 namespace bakery {
 class GameSounds;
+class PlayerLevel;
 class PopupManager;
 class PopupMessagePool;
 class UI;
@@ -41,6 +42,8 @@ struct HudAssets {
   bakery::VariableBoolSO focusingCamera;
   // The floating texts ("+N", "满了") of the level, once its HUD is built.
   bakery::VariableRefSO<bakery::PopupMessagePool> messagePool;
+  // The player level's widget, once the HUD is built: the baker's pick-ups earn its points.
+  bakery::VariableRefSO<bakery::PlayerLevel> playerLevel;
 
   // The coins stay while a window is open, so a purchase is seen to count down.
   bakery::HUDBehaviorSO coinCounterBehavior{bakery::HUDBehavior::RemainVisible};

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "content/data/GameData.h"
+#include "content/hud/BigOrdersHud.h"
 #include "content/hud/FloatingTexts.h"
 #include "content/hud/HudAssets.h"
+#include "content/hud/LevelWidget.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
 #include "content/hud/WorldWindows.h"
 #include "content/levels/DebugActions.h"
+#include "content/levels/GameRun.h"
 #include "content/huddemo/HudKit.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
@@ -311,6 +314,10 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
+  if (GameRun* run = scene.service<GameRun>()) {
+    LevelWidget::build(*hud.kit, canvas.transform(), hud, kit, status, run->progression());
+    BigOrdersHud::build(*hud.kit, canvas.transform(), hud, kit, status, run->progression());
+  }
   if (const auto* store = scene.service<plat::SettingsStore>())
     SaveNotice::build(*hud.kit, canvas.transform(), *store);
   b.blockerAndManager();

@@ -1,7 +1,11 @@
 #include "content/levels/DebugActions.h"
 
+#include "content/hud/HudAssets.h"
+#include "content/levels/GameRun.h"
+#include "content/levels/ProgressionRun.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/production/Oven.h"
+#include "game/units/PlayerLevel.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
 #include "game/world/WorldTile.h"
@@ -31,11 +35,17 @@ bakery::DebugTool::Actions DebugActions::make(plat::Scene& scene, bakery::GameSt
     if (auto* oven = floor->gameObject().getComponentInChildren<bakery::Oven>(true))
       oven->debugAdvanceLevels(levels);
   };
-  // The player level's level-ups open nothing yet: ten levels, saved in the game status.
-  bakery::GameStatusSO* gs = &status;
-  a.advancePlayer10Levels = [gs] {
-    for (int i = 0; i < 10; ++i) gs->debugPlayerLevelUp();
-  };
+  (void)status;
+  if (GameRun* run = scene.service<GameRun>()) {
+    // Ten level-ups without their windows, each with a random upgrade; new titles still show.
+    HudAssets* hud = &run->hud();
+    a.advancePlayer10Levels = [hud] {
+      bakery::PlayerLevel* level = hud->playerLevel.value.get();
+      for (int i = 0; level && i < 10; ++i) level->debugLevelUp();
+    };
+    bakery::JobsManagerSO* jobs = run->progression().jobs.get();
+    a.completeBigOrder = [jobs] { jobs->debugCompleteOrder(); };
+  }
   a.advanceTime = [world](float seconds) {
     if (bakery::World* w = world()) w->links().bigOrders->advanceTime(seconds);
   };

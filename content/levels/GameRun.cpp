@@ -5,6 +5,7 @@
 #include "content/data/ContentDir.h"
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
+#include "content/levels/ProgressionRun.h"
 #include "content/world/WorldKit.h"
 #include "game/core/Database.h"
 #include "game/core/debug/Log.h"
@@ -12,6 +13,7 @@
 #include "game/core/status/GameStatusSO.h"
 #include "game/services/DeviceHaptics.h"
 #include "platform/base/LogSink.h"
+#include "platform/base/Random.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/device/Haptics.h"
 #include "platform/scene/Scene.h"
@@ -92,6 +94,9 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
     links.haptics = state_->haptics.get();
   }
   state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock, links);
+  state_->progression = std::make_unique<ProgressionRun>(ProgressionRun::Needs{
+      *state_->data, *state_->database, state_->storageType, *state_->status, *state_->kit,
+      *state_->hud, *scene.service<bakery::Movers>(), scene.service<plat::Random>()});
   scene.provide<bakery::Database>(*state_->database);
   scene.provide<bakery::GameStatusSO>(*state_->status);
   return true;

@@ -24,6 +24,7 @@ namespace content {
 
 class GameData;
 struct HudAssets;
+struct ProgressionRun;
 struct WorldKit;
 
 // What the game keeps for the whole run, across levels: the save over the platform's settings
@@ -45,6 +46,7 @@ class GameRun : public plat::Component {
   const GameData& data() const { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
   HudAssets& hud() { return *state_->hud; }
+  ProgressionRun& progression() { return *state_->progression; }
   // Shared ownership of all of it, for objects that may be torn down after the run's object
   // (the world reads its assets until its own end).
   std::shared_ptr<void> share() const { return state_; }
@@ -66,6 +68,7 @@ class GameRun : public plat::Component {
     std::unique_ptr<GameData> data;
     std::unique_ptr<WorldKit> kit;
     std::unique_ptr<HudAssets> hud;
+    std::unique_ptr<ProgressionRun> progression;
     std::unique_ptr<bakery::DeviceHaptics> haptics;  // the device's rumble, where it has one
   };
   std::shared_ptr<State> state_;

@@ -7,6 +7,7 @@
 #include "content/hud/WorldWindows.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/levels/ProgressionRun.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
@@ -65,6 +66,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   links.random = s.service<plat::Random>();
   // The hiring system when the scene offers one; until then the world's stand-in.
   links.workers = s.service<bakery::IWorkerManagement>();
+  links.bigOrders = run->progression().jobs.get();
 
   plat::CameraRig rig;
   if (overview) {

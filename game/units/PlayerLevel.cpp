@@ -7,6 +7,7 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMessagePool.h"
+#include "game/ui/UI.h"
 #include "game/units/IBigOrderJobs.h"
 #include "game/units/LevelUp.h"
 #include "game/units/LevelUpManagerSO.h"
@@ -15,6 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 
 namespace bakery {
@@ -30,6 +32,14 @@ PlayerLevel::PlayerLevel(Links links)
       levelParticles_(links_.levelParticles),
       capacityUI_(links_.capacityUI) {}
 
+void PlayerLevel::onCreate() {
+  // Laid out for the 1080 x 2400 design, like every HUD element.
+  const float s = UI::designerScale(scene());
+  transform().setLocalScale(transform().localScale() * s);
+  if (auto* rt = gameObject().getComponent<plat::RectTransform>())
+    rt->setAnchoredPosition(rt->anchoredPosition() * s);
+}
+
 void PlayerLevel::onStart() {
   GameStatusSO* gs = links_.gameStatus;
   const int plevel = (gs ? gs->playerLevel() : 0) + 1;
@@ -41,8 +51,9 @@ void PlayerLevel::onStart() {
   if (Player* p = player_.get()) p->upgrade(plevel);
 }
 
-void PlayerLevel::setPlayer(Player* player) {
+void PlayerLevel::setPlayer(Player* player, plat::ParticleSystem* burst) {
   player_.reset(player);
+  if (burst) levelParticles_.reset(burst);
   // Before the start the stored upgrades wait for it; after, they go on at once.
   if (player && started_) {
     const int plevel = (links_.gameStatus ? links_.gameStatus->playerLevel() : 0) + 1;

@@ -54,8 +54,8 @@ class PlayerLevel : public plat::Component {
 
   explicit PlayerLevel(Links links);
 
-  // The player it levels; found when the world spawns it.
-  void setPlayer(Player* player);
+  // The player it levels and the burst thrown over it at a level-up; given when it stands.
+  void setPlayer(Player* player, plat::ParticleSystem* burst = nullptr);
   Player* player() const { return player_.get(); }
 
   // One point of progress.
@@ -69,6 +69,7 @@ class PlayerLevel : public plat::Component {
 
   int goal() const { return goal_; }
 
+  void onCreate() override;
   void onStart() override;
 
  private:
