@@ -7,6 +7,8 @@
 #include <ostream>
 #include <thread>
 
+#include "content/levels/GameRun.h"
+#include "content/levels/ProgressionRun.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/production/Cash.h"
@@ -19,6 +21,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/WarningIcon.h"
 #include "game/world/BakedGoodInfo.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/PriceTag.h"
@@ -315,9 +318,43 @@ bool Autoplay::answerWindow() {
   return true;  // not on the screen yet (still growing in): look again soon
 }
 
+bool Autoplay::tap(plat::Component& target) {
+  if (!spotOnScreen(target, tapAt_)) return false;
+  release();
+  engine_.input().pointerDown(tapAt_);
+  tapping_ = true;
+  return true;
+}
+
+bool Autoplay::collectOrders() {
+  plat::Scene& scene = engine_.scene();
+  const double now = scene.time().fixedTime;
+  if (now < nextOrderLook_) return false;
+  nextOrderLook_ = now + 0.5;
+  // The card's collect button shows while a completed order waits.
+  if (plat::GameObject* o = scene.find("JobCollect"); o && o->activeInHierarchy())
+    if (auto* b = o->getComponent<bakery::UIButton>(); b && b->interactable() && tap(*b))
+      return true;
+  // The button warns while something waits: a batch to collect, or an order the card does not
+  // show. Not more than twice a minute: the window may have nothing a tap can take.
+  if (now < nextOrdersWindow_) return false;
+  plat::GameObject* warning = scene.find("Warning");
+  auto* icon = warning ? warning->getComponent<bakery::WarningIcon>() : nullptr;
+  plat::GameObject* o = scene.find("BigOrdersButton");
+  auto* b = o && o->activeInHierarchy() ? o->getComponent<bakery::UIButton>() : nullptr;
+  if (!icon || !icon->shown() || !b || !b->interactable()) return false;
+  if (!tap(*b)) return false;
+  nextOrdersWindow_ = now + 30.0;
+  return true;
+}
+
 void Autoplay::update() {
   if (answerWindow()) {
     note_ = "choosing a product";
+    return;
+  }
+  if (collectOrders()) {
+    note_ = "collecting an order";
     return;
   }
   plat::GameObject* p = player();
@@ -430,6 +467,13 @@ AutoplayReport Autoplay::report() const {
   if (const auto* status = engine_.scene().service<bakery::GameStatusSO>()) {
     r.coins = status->coins();
     r.totalEarnings = status->totalEarnings();
+    r.playerLevel = status->playerLevel() + 1;
+  }
+  if (content::GameRun* run = engine_.scene().service<content::GameRun>()) {
+    const bakery::JobsManagerSO& jobs = *run->progression().jobs;
+    r.ordersCompleted = jobs.completedOrders();
+    r.ordersCollected = jobs.collectedOrders();
+    r.batch = static_cast<int>(jobs.currentBatch().bakedGood);
   }
   if (bakery::World* w = world()) {
     for (int i = 0; i < w->recordCount(); ++i) {
@@ -479,6 +523,9 @@ AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, st
   out << "autoplay done: " << r.gameSeconds << " game seconds in " << wall << " s, coins "
       << r.coins << ", earnings " << r.totalEarnings << ", pans " << r.pans << ", floors unlocked "
       << r.floorsUnlocked << "\n";
+  out << "autoplay progression: player level " << r.playerLevel << ", big orders completed "
+      << r.ordersCompleted << ", collected " << r.ordersCollected << ", batch " << r.batch + 1
+      << "\n";
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/Job.h"
 #include "game/progression/BigOrdersPopup.h"
 #include "game/ui/CompactAmount.h"
+#include "game/ui/UIButton.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -74,6 +75,7 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     view_.showReward(false);
     view_.setTexts(jb->name, jb->description);
     view_.setProgress("", 0.0f);
+    if (UIButton* b = view_.button.get()) b->enable(false);
     plat::Weak<JobElement> self(this);
     jb->tick = [self] {
       if (JobElement* e = self.get()) e->timer();

@@ -359,7 +359,7 @@ Job& JobsManagerSO::jobInfo(int ix) {
   return job;
 }
 
-Job JobsManagerSO::currentBatch() {
+Job JobsManagerSO::currentBatch() const {
   Job header = store_.load(0);
   header.description = plat::format(kBatchFormat, header.goal);
   return header;
@@ -368,6 +368,17 @@ Job JobsManagerSO::currentBatch() {
 bool JobsManagerSO::batchComplete() const {
   const Job header = store_.load(0);
   return header.goal <= header.progress;
+}
+
+int JobsManagerSO::completedOrders() const {
+  return std::max(0, store_.load(0).id - jobCount_);
+}
+
+int JobsManagerSO::collectedOrders() const {
+  const Job header = store_.load(0);
+  int n = 0;
+  for (int k = jobCount_ + 1; k <= header.id; ++k) n += store_.load(k).claimed ? 1 : 0;
+  return n;
 }
 
 bool JobsManagerSO::claimable(const Job& job) const {

@@ -94,13 +94,16 @@ class JobsManagerSO : public plat::Object, public IBigOrders, public IBigOrderJo
   // The window's entries: the titles' orders, showing a waiting completed order where one is.
   std::vector<Job*> list();
   Job& jobInfo(int ix);
-  Job currentBatch();
+  Job currentBatch() const;
   // Marks a completed order collected; returns the batch header.
   Job claimed(Job& job);
   void claimedBatch();
   // A completed-order record at `job.slot` that has not been collected yet: only that pays.
   bool claimable(const Job& job) const;
   bool batchComplete() const;
+  // Completed orders so far, and how many of them were collected.
+  int completedOrders() const;
+  int collectedOrders() const;
   void debugCompleteOrder();
 
   // The coins an order of title `level` pays with `floor` the newest bought floor.
