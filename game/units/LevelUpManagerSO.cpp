@@ -74,7 +74,12 @@ std::string LevelUpManagerSO::jobDescriptionPopup() const {
 }
 
 void LevelUpManagerSO::unlock() {
-  if (jobManager) jobManager->unlockJob(currentLevel_);
+  if (!jobManager) return;
+  // Several titles may have passed before their windows showed (each shows the newest title):
+  // every reached title's order is unlocked, none twice.
+  for (int i = 0; i <= currentLevel_ && i < levelCount(); ++i)
+    if (levels[static_cast<size_t>(i)].bigOrders && !jobManager->isUnlocked(i))
+      jobManager->unlockJob(i);
 }
 
 }  // namespace bakery

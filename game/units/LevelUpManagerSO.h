@@ -37,7 +37,7 @@ class LevelUpManagerSO : public plat::Object {
   const std::string& jobDescription() const;
   std::string descrptionPopup() const;
   std::string jobDescriptionPopup() const;
-  // Unlocks the current title's order.
+  // Unlocks the current title's order, and that of any title reached before it still locked.
   void unlock();
   const PlayerLevelData& levelInfo(int ix) const { return levels.at(static_cast<size_t>(ix)); }
   int levelCount() const { return static_cast<int>(levels.size()); }
