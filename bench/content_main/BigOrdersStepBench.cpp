@@ -20,8 +20,8 @@ namespace {
 struct Level {
   Level(benchmark::State& state, bool cooling) {
     content::setContentDir(std::string(BAKERY_SOURCE_DIR) + "/content/data");
-    dir = std::filesystem::temp_directory_path() /
-          ("bakery-bench-orders-" + std::to_string(cooling));
+    dir =
+        std::filesystem::temp_directory_path() / ("bakery-bench-orders-" + std::to_string(cooling));
     std::filesystem::remove_all(dir);
     plat::EngineOptions o;
     o.display = plat::EngineOptions::Display::None;

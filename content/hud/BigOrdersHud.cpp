@@ -59,8 +59,8 @@ Bar bar(HudKit& k, plat::Transform& parent, glm::vec2 anchor, glm::vec2 size, gl
         uint32_t color, float textSize) {
   RectTransform& track = k.node("Track", parent, anchor, size, pos);
   k.pill(track, 0xEADBC8, false);
-  RectTransform& fillRt = k.node("Fill", track.transform(), {0, 0.5f},
-                                 {size.x - 16, size.y - 14}, {8, 0});
+  RectTransform& fillRt =
+      k.node("Fill", track.transform(), {0, 0.5f}, {size.x - 16, size.y - 14}, {8, 0});
   auto& fill = fillRt.gameObject().addComponent<plat::UiImage>();
   fill.setColor(HudColors::of(color));
   fill.setType(plat::UiImage::Type::kFilled);
@@ -104,9 +104,9 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     RectTransform& titleBox = k->node("Title", a, {0, 1}, {500, 60}, {36, -24});
     auto& title = k->text(titleBox.transform(), "", 44, HAlign::kLeft, HudColors::kInk);
     RectTransform& descBox = k->node("Description", a, {0, 1}, {500, 56}, {36, -86});
-    auto& description = k->text(descBox.transform(), "", 36, HAlign::kLeft, 0x6B5B50);
+    // White with a dark edge: the amount's yellow reads on the cream.
+    auto& description = k->text(descBox.transform(), "", 36, HAlign::kLeft, 0xFFFFFF, 4);
     description.setRichText(true);
-    description.setOutline(3, HudColors::of(0x8A6A3A));
     Bar b = bar(*k, a, {0, 0}, {500, 50}, {36, 30}, HudColors::kPrimary, 32);
     RectTransform& rewardRt = k->node("Reward", a, {1, 1}, {220, 70}, {-30, -24});
     k->pill(rewardRt, 0xFFF1C2, false);
@@ -116,9 +116,9 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     k->pill(checkRt, HudColors::kPrimary);
     k->icon(checkRt.transform(), Icon::kTick, kCenter, 64).setColor(Color::white());
     plat::GameObject* entryObj = &rt.gameObject();
-    auto& button = k->button("Collect", a, {1, 0}, {220, 100}, {-30, 26}, HudColors::kPrimary,
-                             "", GameAction<>::bind(*entryObj, &bakery::JobElement::claimReward,
-                                                    "JobElement", "claimReward"),
+    auto& button = k->button("Collect", a, {1, 0}, {220, 100}, {-30, 26}, HudColors::kPrimary, "",
+                             GameAction<>::bind(*entryObj, &bakery::JobElement::claimReward,
+                                                "JobElement", "claimReward"),
                              40, 40);
     RectTransform& statusRt = k->fill("Status", *button.transform().find("Face"));
     auto& status = k->text(statusRt.transform(), "", 40, HAlign::kCenter, 0xFFFFFF, 5);
@@ -135,27 +135,27 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     auto& lockedName = k->text(lnBox.transform(), "", 44, HAlign::kLeft, 0x8A7A6E);
     RectTransform& ldBox = k->node("Needs", locked.transform(), {0, 0.5f}, {600, 56}, {170, -34});
     auto& lockedDescription = k->text(ldBox.transform(), "", 36, HAlign::kLeft, 0xA89C90);
-    rt.gameObject().addComponent<bakery::JobElement>(bakery::JobElement::Links{
-        .view = {.title = &title,
-                 .description = &description,
-                 .progress = b.text,
-                 .bar = b.fill,
-                 .rewardValue = &reward,
-                 .status = &status,
-                 .rewardBox = &rewardRt.gameObject(),
-                 .checkMark = &checkRt.gameObject(),
-                 .button = &button,
-                 .border = f.border,
-                 .background = f.background},
-        .shadow = &shadow,
-        .activeView = &f.rt->gameObject(),
-        .lockedView = &locked.gameObject(),
-        .lockedName = &lockedName,
-        .lockedDescription = &lockedDescription,
-        .flash = &flash,
-        .coinCountIcon = coin,
-        .colors = colors(),
-        .flashTime = 1.0f});
+    rt.gameObject().addComponent<bakery::JobElement>(
+        bakery::JobElement::Links{.view = {.title = &title,
+                                           .description = &description,
+                                           .progress = b.text,
+                                           .bar = b.fill,
+                                           .rewardValue = &reward,
+                                           .status = &status,
+                                           .rewardBox = &rewardRt.gameObject(),
+                                           .checkMark = &checkRt.gameObject(),
+                                           .button = &button,
+                                           .border = f.border,
+                                           .background = f.background},
+                                  .shadow = &shadow,
+                                  .activeView = &f.rt->gameObject(),
+                                  .lockedView = &locked.gameObject(),
+                                  .lockedName = &lockedName,
+                                  .lockedDescription = &lockedDescription,
+                                  .flash = &flash,
+                                  .coinCountIcon = coin,
+                                  .colors = colors(),
+                                  .flashTime = 1.0f});
     return rt.gameObject();
   });
 }
@@ -178,9 +178,8 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
         Framed batch = framed(*k, p, "Batch", {0.5f, 1}, {840, 260}, {0, -110});
         plat::Transform& bt = batch.rt->transform();
         RectTransform& descBox = k->node("Description", bt, {0, 1}, {520, 70}, {36, -30});
-        auto& description = k->text(descBox.transform(), "", 42, HAlign::kLeft, HudColors::kInk);
+        auto& description = k->text(descBox.transform(), "", 42, HAlign::kLeft, 0xFFFFFF, 5);
         description.setRichText(true);
-        description.setOutline(3, HudColors::of(0x8A6A3A));
         Bar b = bar(*k, bt, {0, 0}, {520, 56}, {36, 40}, HudColors::kGem, 36);
         RectTransform& rewardRt = k->node("Reward", bt, {1, 1}, {220, 80}, {-30, -30});
         k->pill(rewardRt, 0xDDF6FF, false);
@@ -190,11 +189,11 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
         k->pill(checkRt, HudColors::kPrimary);
         k->icon(checkRt.transform(), Icon::kTick, kCenter, 70).setColor(Color::white());
         checkRt.gameObject().setActive(false);
-        auto& collect = k->button(
-            "BatchCollect", bt, {1, 0}, {220, 100}, {-30, 36}, HudColors::kPrimary, "",
-            GameAction<>::bind(root, &bakery::BigOrdersPopup::ordersCompleted, "BigOrdersPopup",
-                               "ordersCompleted"),
-            40, 40);
+        auto& collect =
+            k->button("BatchCollect", bt, {1, 0}, {220, 100}, {-30, 36}, HudColors::kPrimary, "",
+                      GameAction<>::bind(root, &bakery::BigOrdersPopup::ordersCompleted,
+                                         "BigOrdersPopup", "ordersCompleted"),
+                      40, 40);
         RectTransform& statusRt = k->fill("Status", *collect.transform().find("Face"));
         auto& statusText = k->text(statusRt.transform(), "", 40, HAlign::kCenter, 0xFFFFFF, 5);
         plat::ScrollView& scroll = plat::ScrollView::create(s, p, "Scroll");
@@ -220,8 +219,8 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
                                           .gemCounterBehavior = &h->gemCounterBehavior});
         // Last, so a quick look at the window finds what can be collected before the way out.
         popup.setCloseButton(&k->closeButton(
-            p, GameAction<>::bind(root, &bakery::BigOrdersPopup::close, "BigOrdersPopup",
-                                  "close")));
+            p,
+            GameAction<>::bind(root, &bakery::BigOrdersPopup::close, "BigOrdersPopup", "close")));
         return root;
       });
 }
@@ -241,8 +240,8 @@ void card(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
   ui.text(head.transform(), kit.data.orderTexts.card, 36, HAlign::kCenter, 0xFFFFFF, 4);
   // Scooping: what, and how far.
   RectTransform& active = ui.fill("Active", rt.transform());
-  RectTransform& descBox = ui.node("Description", active.transform(), {0.5f, 1}, {270, 120},
-                                   {0, -44});
+  RectTransform& descBox =
+      ui.node("Description", active.transform(), {0.5f, 1}, {270, 120}, {0, -44});
   auto& description = ui.text(descBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF, 4);
   description.setRichText(true);
   description.setWrap(true);
@@ -260,20 +259,21 @@ void card(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
       40, 40);
   (void)collect;
   done.gameObject().setActive(false);
-  rt.gameObject().addComponent<bakery::CurrentJobInfo>(bakery::CurrentJobInfo::Links{
-      .jobsManager = progression.jobs.get(),
-      .gameStatus = &status,
-      .activeView = &active.gameObject(),
-      .completedView = &done.gameObject(),
-      .description = &description,
-      .progress = b.fill,
-      .reward = &reward,
-      .coinCountIcon = &kit.variables.coinCountIcon,
-      .scale = 1.0f});
+  rt.gameObject().addComponent<bakery::CurrentJobInfo>(
+      bakery::CurrentJobInfo::Links{.jobsManager = progression.jobs.get(),
+                                    .gameStatus = &status,
+                                    .activeView = &active.gameObject(),
+                                    .completedView = &done.gameObject(),
+                                    .description = &description,
+                                    .progress = b.fill,
+                                    .reward = &reward,
+                                    .coinCountIcon = &kit.variables.coinCountIcon,
+                                    .scale = 1.0f});
   plat::GameObject& o = rt.gameObject();
   o.addComponent<bakery::GameEventBoolListener>(
-      kit.signals.popupActive, GameAction<bool>::bind(o, &bakery::CurrentJobInfo::popupStatusChanged,
-                                                      "CurrentJobInfo", "popupStatusChanged"));
+      kit.signals.popupActive,
+      GameAction<bool>::bind(o, &bakery::CurrentJobInfo::popupStatusChanged, "CurrentJobInfo",
+                             "popupStatusChanged"));
   o.addComponent<bakery::GameEventListener>(
       progression.jobUpdate,
       GameAction<>::bind(o, &bakery::CurrentJobInfo::jobUpdate, "CurrentJobInfo", "jobUpdate"));
@@ -316,12 +316,12 @@ void button(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
       GameAction<>::bind(d, &bakery::WarningIcon::hide, "WarningIcon", "hide"));
   (void)warning;
   plat::GameObject& o = rt.gameObject();
-  o.addComponent<bakery::UIBasicElement>(bakery::UIBasicElement::Layout{
-      .anchor = &slide,
-      .hidePoint = {320, 0},
-      .alternativePosition = 0,
-      .behavior = &hud.jobsButtonBehavior,
-      .autoEnable = false});
+  o.addComponent<bakery::UIBasicElement>(
+      bakery::UIBasicElement::Layout{.anchor = &slide,
+                                     .hidePoint = {320, 0},
+                                     .alternativePosition = 0,
+                                     .behavior = &hud.jobsButtonBehavior,
+                                     .autoEnable = false});
   o.addComponent<bakery::GameEventBoolListener>(
       kit.signals.popupActive,
       GameAction<bool>::bind(o, &bakery::UIBasicElement::popupStatusChanged, "UIBasicElement",

@@ -24,6 +24,8 @@
 #include "game/world/World.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderable.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -59,15 +61,30 @@ class CapacityLabel : public plat::Component {
   int shown_ = -1;
 };
 
+// A 3D model inside a window: the window's panel is drawn without depth over everything before
+// it, so the model's renderers (the cosmetics put on it when it was made included) draw after
+// the interface, testing depth only against themselves.
+class OverWindow : public plat::Component {
+ public:
+  void onStart() override {
+    for (plat::Renderable* r : gameObject().getComponentsInChildren<plat::Renderable>(true))
+      for (const std::shared_ptr<plat::Material>& m : r->materials()) {
+        m->setRenderQueue(plat::Material::kQueueTransparent + 100);
+        m->setDepthTest(true);
+        m->setDepthWrite(true);
+      }
+  }
+};
+
 // One upgrade to choose: its name, what the baker has now and what it will have, a button.
 struct Choice {
   plat::Label* was;
   plat::Label* will;
 };
 Choice choiceCard(HudKit& k, plat::Transform& parent, const std::string& name, glm::vec2 pos,
-                  uint32_t color, Icon icon, const std::string& caption,
-                  const std::string& button, GameAction<> action) {
-  const glm::vec2 size{380, 430};
+                  uint32_t color, Icon icon, const std::string& caption, const std::string& button,
+                  GameAction<> action) {
+  const glm::vec2 size{380, 470};
   RectTransform& rt = k.node(name, parent, kCenter, size, pos);
   k.shadow(rt.transform(), kCenter, size, {0, 0}, 48);
   RectTransform& face = k.fill("Face", rt.transform());
@@ -75,12 +92,14 @@ Choice choiceCard(HudKit& k, plat::Transform& parent, const std::string& name, g
   RectTransform& disc = k.node("Disc", rt.transform(), {0.5f, 1}, {130, 130}, {0, -24});
   k.pill(disc, color);
   k.icon(disc.transform(), icon, kCenter, 90).setColor(plat::Color::white());
-  RectTransform& capBox = k.node("Caption", rt.transform(), {0.5f, 1}, {360, 64}, {0, -160});
+  RectTransform& capBox = k.node("Caption", rt.transform(), {0.5f, 1}, {360, 64}, {0, -164});
   k.text(capBox.transform(), caption, 44, HAlign::kCenter, HudColors::kInk);
-  RectTransform& wasBox = k.node("Was", rt.transform(), {0.5f, 1}, {140, 80}, {-95, -232});
+  RectTransform& wasBox = k.node("Was", rt.transform(), {0.5f, 1}, {140, 80}, {-100, -228});
   auto& was = k.text(wasBox.transform(), "", 52, HAlign::kCenter, 0x8A7A6E);
-  k.icon(rt.transform(), Icon::kArrow, {0.5f, 1}, 56, {0, -244}).setColor(HudColors::of(color));
-  RectTransform& willBox = k.node("Will", rt.transform(), {0.5f, 1}, {140, 80}, {95, -232});
+  auto& arrow = k.icon(rt.transform(), Icon::kArrow, {0.5f, 1}, 56, {0, -250});
+  arrow.setColor(HudColors::of(color));
+  arrow.transform().setLocalEulerAngles({0, 0, -90});  // the icon points up: this way, on
+  RectTransform& willBox = k.node("Will", rt.transform(), {0.5f, 1}, {140, 80}, {100, -228});
   auto& will = k.text(willBox.transform(), "", 60, HAlign::kCenter, color, 0);
   k.button("Pick", rt.transform(), {0.5f, 0}, {300, 110}, {0, 30}, HudColors::kPrimary, button,
            std::move(action), 44, 46);
@@ -95,45 +114,45 @@ plat::Template levelUpWindow(HudKit& ui, HudAssets& hud, WorldKit& kit,
   bakery::GameStatusSO* gs = &status;
   return plat::Template("LevelUp", [k, h, wk, gs](plat::Scene& s) -> plat::GameObject& {
     const GameData& data = wk->data;
-    WindowFrame f = WindowFrame::make(*k, "LevelUp", {900, 1260}, data.levelTexts.title,
-                                      HudColors::kSecondary);
+    WindowFrame f =
+        WindowFrame::make(*k, "LevelUp", {900, 1220}, data.levelTexts.title, HudColors::kSecondary);
     plat::GameObject& root = f.root->gameObject();
     plat::Transform& p = f.panel->transform();
     RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {600, 90}, {0, -100});
     auto& level = k->text(lvBox.transform(), "", 64, HAlign::kCenter, HudColors::kInk, 0);
     // The baker on a warm glow, dressed as the player is, cheering.
-    RectTransform& stage = k->node("Stage", p, {0.5f, 1}, {420, 420}, {0, -200});
+    RectTransform& stage = k->node("Stage", p, {0.5f, 1}, {400, 400}, {0, -215});
     k->pill(stage, 0xFFF1C2, false);
     RectTransform& feet = k->node("Feet", stage.transform(), {0.5f, 0}, {10, 10}, {0, 40});
     CharacterLook look = CharacterLook::baker();
     look.hat = CharacterLook::Hat::None;
     plat::GameObject& baker = Character::build(s, look, "Baker");
     baker.transform().setParent(&feet.transform(), false);
-    baker.transform().setLocalScale(glm::vec3(300.0f));
+    baker.transform().setLocalScale(glm::vec3(270.0f));
     baker.transform().setLocalEulerAngles({-10, 180, 0});
     baker.setLayerRecursive(bakery::Constants::layerUI);
     plat::Transform* hatSlot = baker.transform().find("HatSlot");
     const bakery::WorldVariables* vars = &wk->variables;
-    baker.addComponent<bakery::LevelUpEquip>(bakery::LevelUpEquip::Links{
-        .jacketContainer = &baker,
-        .hatContainer = hatSlot ? &hatSlot->gameObject() : nullptr,
-        .sRenderer = baker.getComponent<plat::SkinnedMeshRenderer>(),
-        .gameStatus = gs,
-        .presentTemplate = [vars](int n) -> const plat::Template* {
-          const bakery::World* w = vars->world.value.get();
-          return w ? w->presentTemplate(n) : nullptr;
-        },
-        .defaultHat = &vars->defaultHat});
+    baker.addComponent<bakery::LevelUpEquip>(
+        bakery::LevelUpEquip::Links{.jacketContainer = &baker,
+                                    .hatContainer = hatSlot ? &hatSlot->gameObject() : nullptr,
+                                    .sRenderer = baker.getComponent<plat::SkinnedMeshRenderer>(),
+                                    .gameStatus = gs,
+                                    .presentTemplate = [vars](int n) -> const plat::Template* {
+                                      const bakery::World* w = vars->world.value.get();
+                                      return w ? w->presentTemplate(n) : nullptr;
+                                    },
+                                    .defaultHat = &vars->defaultHat});
+    baker.addComponent<OverWindow>();
     const auto pick = [&](auto method, const char* name) {
       return GameAction<>::bind(root, method, "LevelUp", name);
     };
-    const Choice capacity =
-        choiceCard(*k, p, "Capacity", {-215, -240}, HudColors::kSecondary, Icon::kPlus,
-                   data.levelTexts.capacity, data.levelTexts.pick,
-                   pick(&bakery::LevelUp::levelUpCapacity, "levelUpCapacity"));
-    const Choice speed = choiceCard(*k, p, "Speed", {215, -240}, 0x4D96FF, Icon::kArrow,
-                                    data.levelTexts.speed, data.levelTexts.pick,
-                                    pick(&bakery::LevelUp::levelUpSpeed, "levelUpSpeed"));
+    const Choice capacity = choiceCard(*k, p, "Capacity", {-215, -300}, HudColors::kSecondary,
+                                       Icon::kPlus, data.levelTexts.capacity, data.levelTexts.pick,
+                                       pick(&bakery::LevelUp::levelUpCapacity, "levelUpCapacity"));
+    const Choice speed =
+        choiceCard(*k, p, "Speed", {215, -300}, 0x4D96FF, Icon::kArrow, data.levelTexts.speed,
+                   data.levelTexts.pick, pick(&bakery::LevelUp::levelUpSpeed, "levelUpSpeed"));
     root.addComponent<bakery::LevelUp>(
         bakery::PopupWindow::Links{f.panel, &h->screenCenter, &h->popupClosed},
         bakery::LevelUp::Texts{.level = &level,
@@ -190,24 +209,24 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
     };
     windows->newTitleOpened = [levels] { levels->unlock(); };
   }
-  auto& level = rt.gameObject().addComponent<bakery::PlayerLevel>(bakery::PlayerLevel::Links{
-      .levelNo = &number,
-      .levelProgress = &fill,
-      .levelParticles = nullptr,
-      .capacityUI = &cap.gameObject(),
-      .levelUpPopup = window,
-      .openNewTitle =
-          [windows] {
-            if (windows) windows->openNewTitle();
-          },
-      .gameStatus = &status,
-      .popupManager = &hud.popupManager,
-      .messagePool = &hud.messagePool,
-      .levelUpManager = levels,
-      .jobsManager = progression.jobs.get(),
-      .report = nullptr,
-      .levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr,
-      .random = s.service<plat::Random>()});
+  auto& level = rt.gameObject().addComponent<bakery::PlayerLevel>(
+      bakery::PlayerLevel::Links{.levelNo = &number,
+                                 .levelProgress = &fill,
+                                 .levelParticles = nullptr,
+                                 .capacityUI = &cap.gameObject(),
+                                 .levelUpPopup = window,
+                                 .openNewTitle =
+                                     [windows] {
+                                       if (windows) windows->openNewTitle();
+                                     },
+                                 .gameStatus = &status,
+                                 .popupManager = &hud.popupManager,
+                                 .messagePool = &hud.messagePool,
+                                 .levelUpManager = levels,
+                                 .jobsManager = progression.jobs.get(),
+                                 .report = nullptr,
+                                 .levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr,
+                                 .random = s.service<plat::Random>()});
   hud.playerLevel.value.reset(&level);
   return level;
 }

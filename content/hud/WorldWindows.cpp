@@ -83,7 +83,8 @@ void WorldWindows::build(HudKit& ui) {
 
   bakeSelection_ = plat::Template("BakeSelection", [k, hud, wk](plat::Scene&) -> plat::GameObject& {
     const GameData& data = wk->data;
-    WindowFrame f = WindowFrame::make(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle, HudColors::kSecondary);
+    WindowFrame f = WindowFrame::make(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle,
+                                      HudColors::kSecondary);
     plat::GameObject& root = f.root->gameObject();
     auto& a = card(*k, f.panel->transform(), "Card1", {-215, -30}, data, root, 0);
     auto& b = card(*k, f.panel->transform(), "Card2", {215, -30}, data, root, 1);
@@ -96,7 +97,8 @@ void WorldWindows::build(HudKit& ui) {
   unlockStep_ =
       plat::Template("UnlockStep", [k, hud, wk, status](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
-        WindowFrame f = WindowFrame::make(*k, "UnlockStep", {860, 980}, data.windows.stepTitle, HudColors::kPrimary);
+        WindowFrame f = WindowFrame::make(*k, "UnlockStep", {860, 980}, data.windows.stepTitle,
+                                          HudColors::kPrimary);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         RectTransform& floorBox = k->node("Floor", p, {0.5f, 1}, {760, 70}, {0, -110});
@@ -137,7 +139,8 @@ void WorldWindows::build(HudKit& ui) {
   newTitle_ =
       plat::Template("NewTilePopup", [k, hud, wk, status, this](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
-        WindowFrame f = WindowFrame::make(*k, "NewTilePopup", {860, 900}, data.windows.newTitleTitle, 0xB983FF);
+        WindowFrame f =
+            WindowFrame::make(*k, "NewTilePopup", {860, 900}, data.windows.newTitleTitle, 0xB983FF);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {220, 220}, {0, -260});

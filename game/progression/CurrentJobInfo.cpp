@@ -77,7 +77,8 @@ void CurrentJobInfo::jobUpdate() {
   if (plat::GameObject* v = activeView_.get()) v->setActive(open);
   if (plat::GameObject* v = completedView_.get()) v->setActive(!open);
   if (open) {
-    if (plat::Label* l = description_.get()) l->setText(plat::format(kScoopFormat, job_->goal, name));
+    if (plat::Label* l = description_.get())
+      l->setText(plat::format(kScoopFormat, job_->goal, name));
     progress(job_->progress / job_->goal);
   } else if (plat::Label* l = reward_.get()) {
     l->setText(plat::format("{0} {1}", links_.coinCountIcon ? links_.coinCountIcon->value : "",

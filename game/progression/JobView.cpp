@@ -42,7 +42,8 @@ void JobView::setReward(const std::string& text) {
 void JobView::setComplete(bool complete, const JobColors& c) {
   if (plat::Label* l = status.get()) l->setText(complete ? kCollectStatus : kRewardStatus);
   if (plat::Label* l = title.get()) l->setColor(complete ? c.completeTitle : c.incompleteTitle);
-  if (plat::Graphic* g = border.get()) g->setColor(complete ? c.completeBorder : c.incompleteBorder);
+  if (plat::Graphic* g = border.get())
+    g->setColor(complete ? c.completeBorder : c.incompleteBorder);
   if (plat::Graphic* g = background.get())
     g->setColor(complete ? c.completeBackground : c.incompleteBackground);
   if (plat::Label* l = rewardValue.get()) l->setColor(c.incompleteText);

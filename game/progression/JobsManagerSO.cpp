@@ -184,7 +184,8 @@ void JobsManagerSO::unlockJob(int ix) {
     if (links_.jobsReady) links_.jobsReady->activate();
   }
   raise(links_.jobUpdate);
-  if (ix == 1 && links_.firstJobUnlocked) links_.firstJobUnlocked->rise(static_cast<float>(g.floor));
+  if (ix == 1 && links_.firstJobUnlocked)
+    links_.firstJobUnlocked->rise(static_cast<float>(g.floor));
 }
 
 bool JobsManagerSO::isUnlocked(int ix) const {
@@ -338,7 +339,8 @@ std::vector<Job*> JobsManagerSO::list() {
     const Job record = store_.load(k);
     if (record.claimed) continue;
     // A record whose title is gone (fewer titles than when it was made) has no entry.
-    auto it = std::find_if(out.begin(), out.end(), [&](const Job* j) { return j->id == record.id; });
+    auto it =
+        std::find_if(out.begin(), out.end(), [&](const Job* j) { return j->id == record.id; });
     if (it == out.end()) continue;
     Job& entry = **it;
     const PlayerLevelData& level = m->levelInfo(record.id);

@@ -47,9 +47,9 @@ class JobsManagerSO : public plat::Object, public IBigOrders, public IBigOrderJo
 
   // How the orders see the floors.
   struct Floors {
-    std::function<int()> lastUnlocked;       // the newest bought floor
-    std::function<int(int)> bakedGood;       // the product a floor bakes
-    std::function<int()> playerFloor;        // -1 when the player is on none
+    std::function<int()> lastUnlocked;  // the newest bought floor
+    std::function<int(int)> bakedGood;  // the product a floor bakes
+    std::function<int()> playerFloor;   // -1 when the player is on none
   };
 
   struct Links {

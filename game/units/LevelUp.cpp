@@ -34,7 +34,8 @@ void LevelUp::initialize(int lvl, Player* plyr) {
   const int k = plyr ? plyr->upgradeProgress().speedBoostCount : 0;
   set(oldSpeed_, plat::format(kSpeedFormat, k * 2));
   set(newSpeed_, plat::format(kSpeedFormat, k * 2 + 2));
-  if (plat::Animator* a = animator_.get(); a && !animationToPlay_.empty()) a->play(animationToPlay_);
+  if (plat::Animator* a = animator_.get(); a && !animationToPlay_.empty())
+    a->play(animationToPlay_);
   show();
 }
 

@@ -101,7 +101,8 @@ bool PlayerLevel::levelUp(bool showWindow) {
   if (p) p->upgrade(n);
   if (showWindow) {
     PopupMessagePool* pool = links_.messagePool ? links_.messagePool->value.get() : nullptr;
-    if (pool && p) pool->display(p->transform().position() + kMessageOffset, kLevelUpMessage, false);
+    if (pool && p)
+      pool->display(p->transform().position() + kMessageOffset, kLevelUpMessage, false);
     if (plat::ParticleSystem* ps = levelParticles_.get()) ps->play();
     if (links_.levelUpSound) links_.levelUpSound->play();
     invoke("ShowLevelUp", kPopupDisplayTime, [this] { showLevelUp(); });
@@ -124,7 +125,8 @@ void PlayerLevel::showLevelUp() {
   GameStatusSO* gs = links_.gameStatus;
   plat::Weak<Player> player = player_;
   m->open(links_.levelUpPopup, true, [gs, player](PopupWindow& w) {
-    if (auto* l = dynamic_cast<LevelUp*>(&w)) l->initialize(gs ? gs->playerLevel() : 0, player.get());
+    if (auto* l = dynamic_cast<LevelUp*>(&w))
+      l->initialize(gs ? gs->playerLevel() : 0, player.get());
   });
 }
 

@@ -160,8 +160,8 @@ TEST(BigOrdersInTheGame, ATitlesOrderIsScoopedCollectedCooledAndFillsABatch) {
     ASSERT_TRUE(card->job());
     const bakery::Job order = *card->job();
     good = order.bakedGood;
-    EXPECT_EQ(game.cardText(), "Scoop <color=#FFFF00>" + std::to_string(int(order.goal)) +
-                                   "</color> 曲奇");
+    EXPECT_EQ(game.cardText(),
+              "Scoop <color=#FFFF00>" + std::to_string(int(order.goal)) + "</color> 曲奇");
     game.scoop(good, static_cast<int>(order.goal));
     game.seconds(0.5f);
     EXPECT_TRUE(game.run().progression().jobCompleted.ready());

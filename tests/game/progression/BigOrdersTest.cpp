@@ -191,10 +191,10 @@ TEST_F(Orders, CoolingGoesOnWhileTheGameIsClosed) {
     bool available;
     float timer;
   };
-  for (const Case& c : {Case{"longer than the cool-down", 400, true, -100.0f},
-                        Case{"a night away", 12 * 3600, true, 300.0f - 12 * 3600},
-                        Case{"shorter", 100, false, 200.0f},
-                        Case{"clock set back", -3600, false, 300.0f}}) {
+  for (const Case& c :
+       {Case{"longer than the cool-down", 400, true, -100.0f},
+        Case{"a night away", 12 * 3600, true, 300.0f - 12 * 3600},
+        Case{"shorter", 100, false, 200.0f}, Case{"clock set back", -3600, false, 300.0f}}) {
     store_ = plat::SettingsStore::inMemory();
     database_ = std::make_unique<Database>(*store_);
     // Evening: a night away starts the next day, whose own save comes before the orders look.

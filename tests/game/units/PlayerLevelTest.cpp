@@ -65,7 +65,7 @@ TEST(LevelTitles, StartFindsTheTitleOfTheStoredLevel) {
   for (const Case c : {Case{1, 0, 3, false}, Case{2, 0, 3, false}, Case{5, 2, 8, false},
                        Case{8, 3, 8, true}, Case{40, 3, 8, true}}) {
     LevelUpManagerSO m;
-  titles(m, nullptr);
+    titles(m, nullptr);
     m.initialize(c.plevel);
     EXPECT_EQ(m.currentLevel(), c.current) << c.plevel;
     EXPECT_EQ(m.lastLevel(), c.last) << c.plevel;
@@ -153,8 +153,9 @@ TEST_F(Upgrades, SpeedStepsShrinkWhileTheWindowAnnouncesTwoPercent) {
     const char* was;  // the window's texts before it
     const char* will;
   };
-  const Case cases[] = {{0, 2.0f, "0%", "2%"},   {9, 2.0f, "18%", "20%"}, {10, 1.0f, "20%", "22%"},
-                        {19, 1.0f, "38%", "40%"}, {20, 0.5f, "40%", "42%"}, {29, 0.5f, "58%", "60%"},
+  const Case cases[] = {{0, 2.0f, "0%", "2%"},    {9, 2.0f, "18%", "20%"},
+                        {10, 1.0f, "20%", "22%"}, {19, 1.0f, "38%", "40%"},
+                        {20, 0.5f, "40%", "42%"}, {29, 0.5f, "58%", "60%"},
                         {30, 0.1f, "60%", "62%"}, {45, 0.1f, "90%", "92%"}};
   Player& p = baker(DataStorageType::Disabled);
   p.upgrade(1);
