@@ -40,6 +40,7 @@ namespace {
 
 constexpr float kDragRadius = 120.0f;
 constexpr double kPickupPatience = 1.5;
+constexpr double kCounterPatience = 1.0;
 
 template <class T>
 T* onFloor(bakery::BakeryTile* floor) {
@@ -434,7 +435,21 @@ void Autoplay::update() {
         break;
       }
       // The side of the counter the carriers use.
-      walkTo(display->transform().position() + glm::vec3(-0.8f, 0, 0), 0.2f);
+      const glm::vec3 spot = display->transform().position() + glm::vec3(-0.8f, 0, 0);
+      if (now < stepOutUntil_) {
+        walkTo(spot + glm::vec3(-1.6f, 0, 0), 0.2f);
+        break;
+      }
+      if (!walkTo(spot, 0.2f) || s->runningDrops() > 0) {
+        atCounterSince_ = now;
+        break;
+      }
+      // The counter takes goods from a stack coming in: one picked up on the way in (over a
+      // pan beside it) stays on the stack until the baker steps out and comes back.
+      if (now - atCounterSince_ > kCounterPatience) {
+        stepOutUntil_ = now + kCounterPatience;
+        atCounterSince_ = stepOutUntil_;
+      }
       break;
     }
     case Phase::kSell: {

@@ -111,6 +111,8 @@ class Autoplay {
   Phase phase_ = Phase::kFill;
   double phaseStart_ = 0.0;
   double lastPickup_ = 0.0;
+  double atCounterSince_ = 0.0;
+  double stepOutUntil_ = 0.0;
   int lastCount_ = 0;
   bool held_ = false;
   glm::vec2 press_{0.0f};
