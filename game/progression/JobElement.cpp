@@ -5,7 +5,6 @@
 #include "game/core/Job.h"
 #include "game/progression/BigOrdersPopup.h"
 #include "game/ui/CompactAmount.h"
-#include "game/ui/UIButton.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -75,7 +74,9 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     view_.showReward(false);
     view_.setTexts(jb->name, jb->description);
     view_.setProgress("", 0.0f);
-    if (UIButton* b = view_.button.get()) b->enable(false);
+    // Cooling has nothing to collect: the look of an open order, its button off (an entry
+    // just collected would otherwise keep the look of a waiting one).
+    view_.setComplete(false, links_.colors);
     plat::Weak<JobElement> self(this);
     jb->tick = [self] {
       if (JobElement* e = self.get()) e->timer();

@@ -15,6 +15,7 @@
 #include "game/production/Cookie.h"
 #include "game/progression/BigOrdersPopup.h"
 #include "game/progression/CurrentJobInfo.h"
+#include "game/progression/JobElement.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
@@ -24,6 +25,8 @@
 #include "game/world/BakeryWorld.h"
 #include "game/world/NewTilePopup.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/DateTicks.h"
@@ -38,9 +41,10 @@ const int64_t kMorning = plat::ticks::fromCivil({2024, 3, 9, 9, 0, 0, 0});
 
 // The main level with the debug page, saving into `dir`, its clock starting at `now`.
 struct Bakery {
-  Bakery(const std::string& dir, int64_t now) {
+  Bakery(const std::string& dir, int64_t now,
+         plat::EngineOptions::Display display = plat::EngineOptions::Display::None) {
     plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
+    o.display = display;
     o.sound = false;
     o.dataDir = dir;
     o.seed = 5;
@@ -49,13 +53,15 @@ struct Bakery {
     o.clockStart = plat::EngineOptions::ClockStart{now, 0};
     std::string error;
     engine = plat::Engine::create(o, error);
-    EXPECT_NE(engine, nullptr) << error;
+    if (!engine) return;
     registerLevels(scene(), true);
     scene().loadLevel("Main");
     scene().applyPendingLevel();
     seconds(0.2f);
   }
-  ~Bakery() { engine->shutdown(); }
+  ~Bakery() {
+    if (engine) engine->shutdown();
+  }
 
   plat::Scene& scene() { return engine->scene(); }
   void seconds(float s) { engine->loop().runSteps(static_cast<uint64_t>(s / 0.02f + 0.5f)); }
@@ -113,8 +119,16 @@ TEST(PlayerLevelInTheGame, ScoopingLevelsUpAndTheChosenUpgradeIsFeltAndKept) {
     auto* up = game.window<bakery::LevelUp>("LevelUp");
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->plevel(), 2);
-    ASSERT_TRUE(game.tap("Pick", game.scene().find("Speed")));
-    EXPECT_FALSE(game.tap("Pick", game.scene().find("Capacity")));
+    // Both choices pressed at once, as a quick thumb may: one upgrade, the first.
+    const auto pick = [up](const char* card) {
+      plat::Transform* t = up->transform().find(card);
+      t = t ? t->find("Pick") : nullptr;
+      return t ? t->gameObject().getComponent<bakery::UIButton>() : nullptr;
+    };
+    ASSERT_NE(pick("Speed"), nullptr);
+    ASSERT_NE(pick("Capacity"), nullptr);
+    pick("Speed")->tap();
+    pick("Capacity")->tap();
     game.seconds(1.0f);
     EXPECT_EQ(game.window<bakery::LevelUp>("LevelUp"), nullptr);
     EXPECT_EQ(game.player().upgradeProgress().speedBoostCount, 1);
@@ -211,6 +225,74 @@ TEST(BigOrdersInTheGame, ATitlesOrderIsScoopedCollectedCooledAndFillsABatch) {
   }
   EXPECT_TRUE(again.run().progression().jobCompleted.ready());  // the fourth waits
   (void)good;
+}
+
+// Pictures for a person to look at, as the player sees them (build/…/progression-*.png): the
+// level widget, the level-up window, the new-title window, the card scooping and done, and the
+// Big Orders window with a waiting, a cooling and a locked order.
+TEST(ProgressionPictures, TheLevelTheWindowsAndTheOrders) {
+  ScratchFolder dir;
+  Bakery game(dir.path().string(), kMorning, plat::EngineOptions::Display::Offscreen);
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  const auto take = [&](const std::string& what) {
+    game.seconds(0.04f);
+    const plat::Image picture = game.engine->renderer().readPixels();
+    EXPECT_EQ(picture.writePng(std::string(BAKERY_BINARY_DIR) + "/progression-" + what + ".png"),
+              "");
+  };
+  game.scoop(0, 12);
+  take("widget");
+  game.scoop(0, 18);
+  game.seconds(2.5f);
+  ASSERT_NE(game.window<bakery::LevelUp>("LevelUp"), nullptr);
+  take("levelup");
+  ASSERT_TRUE(game.tap("Pick", &game.window<bakery::LevelUp>("LevelUp")->gameObject()));
+  game.seconds(1.0f);
+  game.debug().advancePlayer10Levels();
+  game.seconds(2.5f);
+  ASSERT_NE(game.window<bakery::NewTilePopup>("NewTilePopup"), nullptr);
+  take("newtitle");
+  // One window for each title passed (four, to level 12).
+  for (int i = 0; i < 8; ++i) {
+    auto* title = game.window<bakery::NewTilePopup>("NewTilePopup");
+    if (!title) break;
+    game.seconds(2.0f);
+    game.tap("Close", &title->gameObject());
+    game.seconds(0.5f);
+  }
+  game.seconds(0.5f);
+  const auto* card = game.window<bakery::CurrentJobInfo>("CurrentJob");
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->job());
+  const bakery::Job order = *card->job();
+  game.scoop(order.bakedGood, static_cast<int>(order.goal) / 3);
+  take("card");
+  game.scoop(order.bakedGood, static_cast<int>(order.goal));
+  game.seconds(0.5f);
+  take("card-done");
+  game.debug().completeBigOrder();
+  game.seconds(0.5f);
+  ASSERT_TRUE(game.tap("BigOrdersButton"));
+  game.seconds(1.0f);
+  auto* popup = game.window<bakery::BigOrdersPopup>("BigOrdersPopup");
+  ASSERT_NE(popup, nullptr);
+  take("window");
+  // Collected, the first order shows its cool-down.
+  ASSERT_TRUE(game.tap("Collect", &popup->gameObject()));
+  game.seconds(1.5f);
+  take("window-cooling");
+  int cooling = 0;
+  for (bakery::JobElement* e : popup->gameObject().getComponentsInChildren<bakery::JobElement>()) {
+    const bakery::Job* j = e->job();
+    if (!j || !j->unlocked || j->available || j->unclaimed) continue;
+    ++cooling;
+    const plat::Transform* status = e->transform().find("Status");
+    ASSERT_TRUE(status && !status->children().empty());
+    EXPECT_NE(status->children().front()->gameObject().getComponent<plat::Label>()->text(),
+              "Collect")
+        << "a cooling order offers nothing to collect";
+  }
+  EXPECT_EQ(cooling, 1);
 }
 
 }  // namespace
