@@ -227,6 +227,30 @@ TEST(BigOrdersInTheGame, ATitlesOrderIsScoopedCollectedCooledAndFillsABatch) {
   (void)good;
 }
 
+TEST(BigOrdersInTheGame, ATitleReachedAsTheGameEndsHasItsOrderAfterARestartAndKeepsIt) {
+  ScratchFolder dir;
+  {
+    Bakery game(dir.path().string(), kMorning);
+    game.scoop(0, 30 + 40);  // to level 3: "Apprentice Baker", the first title with an order
+    EXPECT_EQ(game.status().playerLevel(), 2);
+    EXPECT_FALSE(game.jobs().isUnlocked(1));  // its window was still to come
+  }
+  int good = 0;
+  {
+    Bakery game(dir.path().string(), kMorning + kHour);
+    ASSERT_TRUE(game.jobs().isUnlocked(1));
+    EXPECT_TRUE(game.run().progression().jobsReady.ready());
+    good = game.jobs().currentJobs()[1].bakedGood;
+    game.scoop(good, 5);
+    EXPECT_FLOAT_EQ(game.jobs().currentJobs()[1].progress, 5.0f);
+  }
+  // Unlocked once: the next start leaves it, and what was scooped for it, as it was.
+  Bakery again(dir.path().string(), kMorning + 2 * kHour);
+  EXPECT_TRUE(again.jobs().isUnlocked(1));
+  EXPECT_EQ(again.jobs().currentJobs()[1].bakedGood, good);
+  EXPECT_FLOAT_EQ(again.jobs().currentJobs()[1].progress, 5.0f);
+}
+
 // Pictures for a person to look at, as the player sees them (build/…/progression-*.png): the
 // level widget, the level-up window, the new-title window, the card scooping and done, and the
 // Big Orders window with a waiting, a cooling and a locked order.
