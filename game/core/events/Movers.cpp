@@ -12,7 +12,7 @@ namespace bakery {
 void Movers::registerMover(IMove& mover) {
   Entry e{&mover, {}, false};
   if (auto* obj = dynamic_cast<plat::Object*>(&mover)) {
-    e.life = obj->lifeToken();
+    e.life = obj;
     e.tracked = true;
   }
   movers_.push_back(std::move(e));
@@ -32,7 +32,7 @@ bool Movers::isRegistered(const IMove& mover) const {
 void Movers::tick(float deltaTime) {
   for (size_t i = 0; i < movers_.size();) {
     const Entry& e = movers_[i];
-    if (e.tracked && e.life.expired()) {
+    if (e.tracked && !e.life) {
       // Gone without unregistering: treat it as unregistered, so the next one still runs.
       movers_.erase(movers_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;

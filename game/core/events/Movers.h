@@ -52,7 +52,7 @@ class Movers {
     IMove* mover;
     // Set for movers that are scene objects: one destroyed without unregistering is dropped
     // rather than called.
-    std::weak_ptr<bool> life;
+    plat::Weak<plat::Object> life;
     bool tracked;
   };
   std::vector<Entry> movers_;
