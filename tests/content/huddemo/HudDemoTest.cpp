@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <SDL2/SDL_events.h>
+
 #include "content/huddemo/HudDemo.h"
 #include "content/huddemo/LoadingScreen.h"
 #include "game/core/Database.h"
