@@ -18,9 +18,11 @@ std::vector<std::string> keysToAdd() {
 }
 
 bool findsKey(const ScratchFile& scratch, const std::string& key) {
-  auto file = plat::BinaryFile::open(scratch.path(), nullptr);
+  auto opened = plat::BinaryFile::open(scratch.path());
+  if (!opened) return false;
+  auto& file = opened.value();
   DatabaseHeader header;
-  if (!file || !header.read(*file)) return false;
+  if (!header.read(*file)) return false;
   DatabaseList list;
   return DatabaseList::findKey(*file, header, key, list).key != nullptr;
 }

@@ -6,8 +6,9 @@
 
 namespace plat {
 
-// A value or the reason there is none. Decoders hand these back instead of throwing, so a bad save
-// can never unwind through the game loop.
+// A value or the reason there is none. Decoders, loaders and anything else that can fail on
+// outside input (a save, a file, a URL, a setting) hand these back instead of throwing, so bad
+// input can never unwind through the game loop. Exceptions are for programming errors only.
 template <class T>
 class Outcome {
  public:
@@ -30,6 +31,24 @@ class Outcome {
   explicit Outcome(T value) : value_(std::move(value)) {}
 
   std::optional<T> value_;
+  std::string error_;
+};
+
+// Done, or the reason it could not be.
+template <>
+class Outcome<void> {
+ public:
+  static Outcome success() { return Outcome(true, {}); }
+  static Outcome failure(std::string reason) { return Outcome(false, std::move(reason)); }
+
+  bool ok() const { return ok_; }
+  explicit operator bool() const { return ok(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  Outcome(bool ok, std::string error) : ok_(ok), error_(std::move(error)) {}
+
+  bool ok_;
   std::string error_;
 };
 
