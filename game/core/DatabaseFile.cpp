@@ -13,12 +13,12 @@ void DatabaseFile::report(const std::string& line) const {
 
 bool DatabaseFile::open() {
   if (isOpen()) return true;
-  std::string error;
-  auto file = plat::BinaryFile::open(path_, &error);
-  if (!file) {
-    report("cannot open (" + error + ")");
+  auto opened = plat::BinaryFile::open(path_);
+  if (!opened) {
+    report("cannot open (" + opened.error() + ")");
     return false;
   }
+  std::unique_ptr<plat::BinaryFile> file = std::move(opened).value();
   DatabaseHeader header;
   const std::int64_t length = file->length();
   if (length == 0) {
