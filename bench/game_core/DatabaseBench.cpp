@@ -45,8 +45,7 @@ void decode(benchmark::State& state, const T& record) {
   const std::string text = bakery::Database::encode(record);
   for (auto _ : state) {
     T out;
-    std::string why;
-    benchmark::DoNotOptimize(bakery::Database::decode(text, out, &why));
+    benchmark::DoNotOptimize(bakery::Database::decode(text, out));
   }
 }
 

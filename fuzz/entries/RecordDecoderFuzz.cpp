@@ -24,9 +24,8 @@ std::string formOf(const Record& record) {
 void expectRoundTrip(const RecordRegistry::Type& type, const Record& record, Findings& found) {
   const std::string encoded = Database::encode(record);
   auto again = type.make();
-  std::string why;
-  if (!Database::decode(encoded, *again, &why)) {
-    found.add("a decoded " + type.typeName + " reads back after saving", why);
+  if (const auto decoded = Database::decode(encoded, *again); !decoded) {
+    found.add("a decoded " + type.typeName + " reads back after saving", decoded.error());
     return;
   }
   found.expect(formOf(*again) == formOf(record),
@@ -43,11 +42,10 @@ void decodeJsonAsEveryType(const plat::Json& json, Findings& found) {
       if (strict) {
         // What an import accepts as it stands, the game must load as it stands.
         auto loaded = type.make();
-        std::string why;
-        const bool ok = Database::decode(Database::compress(plat::dumpJson(json)), *loaded, &why);
-        found.expect(ok, "a record the import accepts loads in the game",
-                     type.typeName + ": " + why);
-        if (ok) {
+        const auto decoded = Database::decode(Database::compress(plat::dumpJson(json)), *loaded);
+        found.expect(decoded.ok(), "a record the import accepts loads in the game",
+                     type.typeName + ": " + decoded.error());
+        if (decoded) {
           found.expect(formOf(*loaded) == formOf(*checked.value()),
                        "import and game read a record alike", type.typeName);
         }
@@ -86,11 +84,10 @@ void decodeStoredText(std::string_view text, bool everyType, Findings& found) {
   for (const auto& type : registry.types()) {
     if (!everyType && &type != &registry.types().front()) break;
     auto record = type.make();
-    std::string why;
-    if (Database::decode(text, *record, &why)) {
+    if (const auto decoded = Database::decode(text, *record)) {
       expectRoundTrip(type, *record, found);
     } else {
-      found.expect(!why.empty(), "a refused entry says why", type.typeName);
+      found.expect(!decoded.error().empty(), "a refused entry says why", type.typeName);
     }
   }
 }

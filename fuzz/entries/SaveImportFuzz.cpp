@@ -71,9 +71,8 @@ void expectLoadable(const Entries& entries, Findings& found) {
       continue;
     }
     auto record = type->make();
-    std::string why;
-    found.expect(Database::decode(*text, *record, &why), "an imported record loads",
-                 key + ": " + why);
+    const auto decoded = Database::decode(*text, *record);
+    found.expect(decoded.ok(), "an imported record loads", key + ": " + decoded.error());
   }
 }
 

@@ -144,13 +144,13 @@ Database::LoadOutcome Database::loadInto(std::string_view name, int index, Recor
   }
   std::string defaults;
   record.writeText(defaults);
-  std::string why;
-  if (decode(text, record, &why)) return LoadOutcome::Loaded;
+  const auto decoded = decode(text, record);
+  if (decoded) return LoadOutcome::Loaded;
 
   // Go on with defaults, but never lose what was stored: the owner's next save replaces the entry,
   // so its text is copied aside first.
   restore(record, defaults);  // a member or two may have been read before the bad one
-  keepDamaged(key, text, why);
+  keepDamaged(key, text, decoded.error());
   return LoadOutcome::Damaged;
 }
 
@@ -223,38 +223,30 @@ plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
   return parseRecordJson(json.value());
 }
 
-bool Database::decode(std::string_view text, Record& record, std::string* why) {
+plat::Outcome<void> Database::decode(std::string_view text, Record& record) {
+  using Decoded = plat::Outcome<void>;
   auto plain = decompress(text);
-  if (!plain.ok()) {
-    if (why) *why = plain.error();
-    return false;
-  }
+  if (!plain.ok()) return Decoded::failure(plain.error());
   // The text the save wrote reads straight into the fields; whatever that reader leaves (a
   // fault, or text it does not vouch for) is judged on the parsed value, which rereads every
   // member it holds.
   std::size_t found = 0;
-  if (record.readText(plain.value(), found) && found > 0) return true;
+  if (record.readText(plain.value(), found) && found > 0) return Decoded::success();
   auto json = parseRecordJson(plain.value());
-  if (!json.ok()) {
-    if (why) *why = json.error();
-    return false;
-  }
+  if (!json.ok()) return Decoded::failure(json.error());
   const plat::Json& in = json.value();
   try {
     // Members a record lacks are ignored (a floor is read as its base too), but an entry that
     // shares none of them is some other record: decoding it would keep nothing of it.
-    if (record.read(in) == 0 && in.is_object() && !in.empty()) {
-      if (why)
-        *why = "json: no member of a " + std::string(record.typeName()) + " (another record?)";
-      return false;
-    }
-    return true;
+    if (record.read(in) == 0 && in.is_object() && !in.empty())
+      return Decoded::failure("json: no member of a " + std::string(record.typeName()) +
+                              " (another record?)");
+    return Decoded::success();
   } catch (const plat::JsonValueError& e) {
-    if (why) *why = std::string("json: ") + e.what();
+    return Decoded::failure(std::string("json: ") + e.what());
   } catch (const plat::Json::exception& e) {
-    if (why) *why = std::string("json: ") + e.what();
+    return Decoded::failure(std::string("json: ") + e.what());
   }
-  return false;
 }
 
 }  // namespace bakery

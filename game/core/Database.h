@@ -65,8 +65,8 @@ class Database {
 
   static std::string encode(const Record& record);
   static plat::Outcome<plat::Json> decodeJson(std::string_view text);
-  // Decodes into `record`; on failure returns false with the reason and leaves it unspecified.
-  static bool decode(std::string_view text, Record& record, std::string* why);
+  // Decodes into `record`; on failure gives the reason and leaves the record unspecified.
+  static plat::Outcome<void> decode(std::string_view text, Record& record);
 
   plat::SettingsStore& store() { return store_; }
 

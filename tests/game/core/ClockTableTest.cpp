@@ -48,8 +48,8 @@ class ClockTable : public ::testing::TestWithParam<ClockCase> {
   // What reaches the store must read back, with nothing below zero.
   void expectStoredSound(const char* when) {
     GameStatus saved;
-    std::string why;
-    ASSERT_TRUE(Database::decode(store->getString("gs[0]"), saved, &why)) << when << ": " << why;
+    const auto decoded = Database::decode(store->getString("gs[0]"), saved);
+    ASSERT_TRUE(decoded) << when << ": " << decoded.error();
     EXPECT_GE(saved.coins, 0.0f) << when;
     EXPECT_GE(saved.totalEarnings, saved.coins) << when;
     EXPECT_GE(saved.dayCount, 0) << when;

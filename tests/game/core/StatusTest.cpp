@@ -89,8 +89,8 @@ class Status : public ::testing::Test {
   std::string stored() const { return store->getString("gs[0]"); }
   GameStatus storedRecord() {
     GameStatus r;
-    std::string why;
-    EXPECT_TRUE(Database::decode(stored(), r, &why)) << why;
+    const auto decoded = Database::decode(stored(), r);
+    EXPECT_TRUE(decoded) << decoded.error();
     return r;
   }
 
