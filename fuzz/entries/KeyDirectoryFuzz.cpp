@@ -24,7 +24,8 @@ bool findsKey(const ScratchFile& scratch, const std::string& key) {
   DatabaseHeader header;
   if (!header.read(*file)) return false;
   DatabaseList list;
-  return DatabaseList::findKey(*file, header, key, list).key != nullptr;
+  const auto found = DatabaseList::findKey(*file, header, key, list);
+  return found && found.value() != nullptr;
 }
 
 }  // namespace

@@ -57,21 +57,24 @@ int DatabaseFile::keyItems(std::string_view key) {
   if (!isOpen()) return 0;
   DatabaseList list;
   const auto found = DatabaseList::findKey(*file_, header_, key, list);
-  if (!found.error.empty()) report(found.error);
-  return found.key ? found.key->count : 0;
+  if (!found) {
+    report(found.error());
+    return 0;
+  }
+  return found.value() ? found.value()->count : 0;
 }
 
 void DatabaseFile::setKeyElement(std::string_view key, int /*index*/, std::string_view /*value*/) {
   if (!isOpen()) return;
   DatabaseList list;
   const auto found = DatabaseList::findKey(*file_, header_, key, list);
-  if (!found.error.empty()) {
-    report(found.error + "; key \"" + std::string(key) + "\" not added");
+  if (!found) {
+    report(found.error() + "; key \"" + std::string(key) + "\" not added");
     return;
   }
-  if (found.key) return;
-  std::string error;
-  if (!DatabaseList::addKey(*file_, header_, key, list, &error)) report(error);
+  if (found.value()) return;
+  if (const auto added = DatabaseList::addKey(*file_, header_, key, list); !added)
+    report(added.error());
 }
 
 }  // namespace bakery

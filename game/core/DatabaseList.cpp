@@ -36,32 +36,30 @@ std::string checkLayout(std::vector<DatabaseList::Span> lists,
 
 }  // namespace
 
-bool DatabaseList::read(plat::BinaryFile& file, std::string* error, std::vector<Span>* texts) {
+plat::Outcome<void> DatabaseList::read(plat::BinaryFile& file, std::vector<Span>* texts) {
+  using Read = plat::Outcome<void>;
   const std::int64_t length = file.length();
   if (offset < DatabaseHeader::kSize || offset > length - kSize) {
-    *error = "key list at " + std::to_string(offset) + " lies outside the file (" +
-             std::to_string(length) + " bytes)";
-    return false;
+    return Read::failure("key list at " + std::to_string(offset) + " lies outside the file (" +
+                         std::to_string(length) + " bytes)");
   }
   file.seek(offset);
   const auto c = file.readInt32();
   const auto p = file.readInt64();
   const auto n = file.readInt64();
   if (!c || !p || !n) {
-    *error = "key list at " + std::to_string(offset) + " is truncated";
-    return false;
+    return Read::failure("key list at " + std::to_string(offset) + " is truncated");
   }
   if (*c < 0 || *c > kRowsPerPage) {
-    *error = "key list at " + std::to_string(offset) + " claims " + std::to_string(*c) + " keys";
-    return false;
+    return Read::failure("key list at " + std::to_string(offset) + " claims " +
+                         std::to_string(*c) + " keys");
   }
   count = *c;
   previous = *p;
   next = *n;
   for (auto& k : keys) {
     if (!k.read(file)) {
-      *error = "key list at " + std::to_string(offset) + " is truncated";
-      return false;
+      return Read::failure("key list at " + std::to_string(offset) + " is truncated");
     }
     k.key.clear();
     k.saveKey = false;
@@ -73,14 +71,14 @@ bool DatabaseList::read(plat::BinaryFile& file, std::string* error, std::vector<
       text = file.readString(kMaxKeyBytes);
     }
     if (!text) {
-      *error = "key " + std::to_string(i) + " of the list at " + std::to_string(offset) +
-               " has no readable text at " + std::to_string(k.keyOffset);
-      return false;
+      return Read::failure("key " + std::to_string(i) + " of the list at " +
+                           std::to_string(offset) + " has no readable text at " +
+                           std::to_string(k.keyOffset));
     }
     k.key = std::move(*text);
     if (texts) texts->push_back({k.keyOffset, file.position()});
   }
-  return true;
+  return Read::success();
 }
 
 bool DatabaseList::write(plat::BinaryFile& file) {
@@ -111,26 +109,27 @@ DatabaseList::Found DatabaseList::findKey(plat::BinaryFile& file, const Database
   std::vector<Span> texts;
   for (std::int64_t at = header.firstList; at != 0;) {
     if (!seen.insert(at).second) {
-      return {nullptr, "key lists loop back to " + std::to_string(at)};
+      return Found::failure("key lists loop back to " + std::to_string(at));
     }
     DatabaseList here;
     here.offset = at;
-    std::string error;
-    if (!here.read(file, &error, &texts)) return {nullptr, error};
+    if (auto read = here.read(file, &texts); !read) return Found::failure(read.error());
     lists.push_back({at, at + kSize});
     list = std::move(here);
     for (int i = 0; i < list.count; ++i) {
       if (list.keys[static_cast<std::size_t>(i)].key == key) {
-        return {&list.keys[static_cast<std::size_t>(i)], {}};
+        return Found::success(&list.keys[static_cast<std::size_t>(i)]);
       }
     }
     at = list.next;
   }
-  return {nullptr, checkLayout(std::move(lists), texts)};
+  std::string fault = checkLayout(std::move(lists), texts);
+  return fault.empty() ? Found::success(nullptr) : Found::failure(std::move(fault));
 }
 
-DatabaseKey* DatabaseList::addKey(plat::BinaryFile& file, DatabaseHeader& header,
-                                  std::string_view key, DatabaseList& list, std::string* error) {
+plat::Outcome<DatabaseKey*> DatabaseList::addKey(plat::BinaryFile& file, DatabaseHeader& header,
+                                                 std::string_view key, DatabaseList& list) {
+  using Added = plat::Outcome<DatabaseKey*>;
   auto fresh = [&] {
     DatabaseKey k;
     k.key = std::string(key);
@@ -145,10 +144,9 @@ DatabaseKey* DatabaseList::addKey(plat::BinaryFile& file, DatabaseHeader& header
     slot = fresh();
     ++list.count;
     if (!list.write(file) || (newList && !header.write(file))) {
-      *error = "cannot write the key list at " + std::to_string(list.offset);
-      return nullptr;
+      return Added::failure("cannot write the key list at " + std::to_string(list.offset));
     }
-    return &slot;
+    return Added::success(&slot);
   }
 
   // Full: chain a new list at the end of the file.
@@ -159,11 +157,10 @@ DatabaseKey* DatabaseList::addKey(plat::BinaryFile& file, DatabaseHeader& header
   added.keys[0] = fresh();
   added.count = 1;
   if (!list.write(file) || !added.write(file) || !header.write(file) || !file.flush()) {
-    *error = "cannot append a key list at " + std::to_string(added.offset);
-    return nullptr;
+    return Added::failure("cannot append a key list at " + std::to_string(added.offset));
   }
   list = std::move(added);
-  return &list.keys[0];
+  return Added::success(&list.keys[0]);
 }
 
 }  // namespace bakery

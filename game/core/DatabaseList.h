@@ -8,6 +8,7 @@
 
 #include "game/core/DatabaseHeader.h"
 #include "game/core/DatabaseKey.h"
+#include "platform/storage/Outcome.h"
 
 namespace bakery {
 
@@ -25,18 +26,16 @@ struct DatabaseList {
   std::array<DatabaseKey, kRowsPerPage> keys{};
   std::int64_t offset = 0;  // in memory only; 0 = not in the file yet
 
-  struct Found {
-    DatabaseKey* key = nullptr;  // into `list`, or null when absent
-    std::string error;           // the chain could not be read; nothing was found
-  };
+  // The key, into `list`, or null when absent; a failure when the chain could not be read.
+  using Found = plat::Outcome<DatabaseKey*>;
 
   // Walks the chain from the header's first list. When the key is absent, `list` is left holding
   // the last list of the chain (or a fresh one with offset 0 when there is none).
   static Found findKey(plat::BinaryFile& file, const DatabaseHeader& header, std::string_view key,
                        DatabaseList& list);
   // Adds `key` after a failed findKey, with the list that find left behind.
-  static DatabaseKey* addKey(plat::BinaryFile& file, DatabaseHeader& header, std::string_view key,
-                             DatabaseList& list, std::string* error);
+  static plat::Outcome<DatabaseKey*> addKey(plat::BinaryFile& file, DatabaseHeader& header,
+                                            std::string_view key, DatabaseList& list);
 
   // A stretch of the file: [begin, end).
   struct Span {
@@ -46,7 +45,7 @@ struct DatabaseList {
 
   // Reads the list at `offset`; its in-use key texts are checked to lie in the file. When `texts`
   // is given, the span of each in-use key text is added to it.
-  bool read(plat::BinaryFile& file, std::string* error, std::vector<Span>* texts = nullptr);
+  plat::Outcome<void> read(plat::BinaryFile& file, std::vector<Span>* texts = nullptr);
   // Writes the list at `offset`, then the texts of new keys at the end of the file.
   bool write(plat::BinaryFile& file);
 };
