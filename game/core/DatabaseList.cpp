@@ -51,8 +51,8 @@ plat::Outcome<void> DatabaseList::read(plat::BinaryFile& file, std::vector<Span>
     return Read::failure("key list at " + std::to_string(offset) + " is truncated");
   }
   if (*c < 0 || *c > kRowsPerPage) {
-    return Read::failure("key list at " + std::to_string(offset) + " claims " +
-                         std::to_string(*c) + " keys");
+    return Read::failure("key list at " + std::to_string(offset) + " claims " + std::to_string(*c) +
+                         " keys");
   }
   count = *c;
   previous = *p;
