@@ -78,7 +78,8 @@ void BM_WeakTake(benchmark::State& state) {
   std::vector<Idle*> idles = makeIdles(scene);
   std::vector<plat::Weak<Idle>> handles(kHandles);
   for (auto _ : state) {
-    for (int i = 0; i < kHandles; ++i) handles[static_cast<size_t>(i)].reset(idles[static_cast<size_t>(i)]);
+    for (int i = 0; i < kHandles; ++i)
+      handles[static_cast<size_t>(i)].reset(idles[static_cast<size_t>(i)]);
     benchmark::DoNotOptimize(handles.data());
   }
   state.SetItemsProcessed(state.iterations() * kHandles);

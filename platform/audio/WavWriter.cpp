@@ -49,8 +49,7 @@ Outcome<void> WavWriter::write(const std::string& path, const AudioClip& clip) {
 
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file.write(out.data(), static_cast<std::streamsize>(out.size()));
-  if (!file)
-    return Outcome<void>::failure("cannot write '" + path + "': " + std::strerror(errno));
+  if (!file) return Outcome<void>::failure("cannot write '" + path + "': " + std::strerror(errno));
   return Outcome<void>::success();
 }
 

@@ -59,7 +59,9 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 Outcome<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex) {
-  auto fail = [](std::string why) { return Outcome<std::unique_ptr<Font>>::failure(std::move(why)); };
+  auto fail = [](std::string why) {
+    return Outcome<std::unique_ptr<Font>>::failure(std::move(why));
+  };
   auto impl = std::make_unique<Impl>();
   if (FT_Init_FreeType(&impl->library) != 0) return fail("FreeType could not start");
   if (FT_New_Face(impl->library, path.c_str(), faceIndex, &impl->face) != 0)
