@@ -50,6 +50,41 @@ void decode(benchmark::State& state, const T& record) {
   }
 }
 
+// The record's own step alone, without the GZip and Base64 around it.
+template <class T>
+void writeText(benchmark::State& state, const T& record) {
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    record.writeText(text);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+template <class T>
+void readText(benchmark::State& state, const T& record) {
+  std::string text;
+  record.writeText(text);
+  for (auto _ : state) {
+    T out;
+    std::size_t found = 0;
+    benchmark::DoNotOptimize(out.readText(text, found));
+  }
+}
+
+void BM_WriteTextBakeryTileStatus(benchmark::State& s) {
+  writeText(s, busyFloor());
+}
+void BM_ReadTextBakeryTileStatus(benchmark::State& s) {
+  readText(s, busyFloor());
+}
+void BM_WriteTextGameStatus(benchmark::State& s) {
+  writeText(s, busyStatus());
+}
+void BM_ReadTextGameStatus(benchmark::State& s) {
+  readText(s, busyStatus());
+}
+
 void BM_EncodeBakeryTileStatus(benchmark::State& s) {
   encode(s, busyFloor());
 }
@@ -87,6 +122,10 @@ void BM_FrameSavesTenRecordsAndCommits(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_WriteTextBakeryTileStatus);
+BENCHMARK(BM_ReadTextBakeryTileStatus);
+BENCHMARK(BM_WriteTextGameStatus);
+BENCHMARK(BM_ReadTextGameStatus);
 BENCHMARK(BM_EncodeBakeryTileStatus);
 BENCHMARK(BM_DecodeBakeryTileStatus);
 BENCHMARK(BM_EncodeGameStatus);
