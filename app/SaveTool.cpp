@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "game/core/Database.h"
-#include "game/core/RecordRegistry.h"
+#include "game/save/Database.h"
+#include "game/records/RecordRegistry.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/JsonValues.h"

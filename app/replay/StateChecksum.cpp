@@ -1,8 +1,8 @@
 #include "app/replay/StateChecksum.h"
 
 #include "app/replay/Hash64.h"
-#include "game/core/WorldTileStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/WorldTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cashier.h"
 #include "game/production/Customer.h"
 #include "game/production/Dropable.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "fuzz/entries/Findings.h"
-#include "game/core/Database.h"
-#include "game/core/RecordRegistry.h"
+#include "game/save/Database.h"
+#include "game/records/RecordRegistry.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
 #include "platform/storage/JsonValues.h"

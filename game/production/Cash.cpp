@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/CashDropData.h"
 #include "game/production/CashPile.h"
 #include "game/production/CollectibleDrop.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Collectible.h"
 #include "game/production/CollectibleDrop.h"
 #include "game/production/CollectibleGrab.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"
 #include "game/production/CustomerQueue.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CollectibleDrop.h"

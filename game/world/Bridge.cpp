@@ -1,6 +1,6 @@
 #include "game/world/Bridge.h"
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/world/Flash.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/RecordRegistry.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/records/RecordRegistry.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/ScratchFolder.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
+#include "game/save/Database.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"

@@ -7,9 +7,9 @@
 
 #include "tests/support/ScratchFolder.h"
 #include "app/SaveTool.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 

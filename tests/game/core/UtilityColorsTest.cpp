@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/debug/Utility.h"
+#include "game/core/Utility.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameLoop.h"
