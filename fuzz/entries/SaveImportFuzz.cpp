@@ -13,6 +13,7 @@
 #include "game/records/GameStatus.h"
 #include "game/records/RecordRegistry.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -42,7 +43,7 @@ std::map<std::string, std::string> decodedForms(const Entries& entries) {
   for (const auto& [key, value] : entries) {
     if (const auto* n = std::get_if<std::int64_t>(&value)) {
       out[key] = "integer " + std::to_string(*n);
-    } else if (auto json = Database::decodeJson(std::get<std::string>(value));
+    } else if (auto json = DatabaseJson::decode(std::get<std::string>(value));
                json.ok() && json.value().is_object()) {
       out[key] = "record " + plat::dumpJson(json.value());
     } else {

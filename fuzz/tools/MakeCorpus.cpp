@@ -16,6 +16,7 @@
 #include "fuzz/entries/ScratchFile.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/records/CookieMonsterStatus.h"
+#include "game/records/RecordJson.h"
 #include "game/save/Database.h"
 #include "game/save/DatabaseDiagnostic.h"
 #include "game/records/GameStatus.h"
@@ -118,7 +119,7 @@ std::vector<std::pair<std::string, std::unique_ptr<Record>>> midGameRecords() {
 
 void recordSeeds(const fs::path& folder) {
   for (const auto& [name, record] : midGameRecords()) {
-    const std::string json = plat::dumpJson(record->toJson());
+    const std::string json = plat::dumpJson(toJson(*record));
     const std::string stored = Database::encode(*record);
     put(folder, name + ".stored", stored);
     put(folder, name + ".json", json);

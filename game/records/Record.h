@@ -5,35 +5,29 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/JsonValues.h"
-
 namespace bakery {
 
-// A saved record. It writes itself by its run-time type, so a floor record handed over as its base
-// still saves every member.
+class FieldReader;
+class FieldWriter;
+
+// A saved record. It hands its members over by its run-time type, so a floor record handed over
+// as its base still saves every member. Its stored forms are the codec's: the compact text here,
+// the JSON value in RecordJson.h.
 class Record {
  public:
   virtual ~Record() = default;
 
   virtual std::string_view typeName() const = 0;
-  // Members in saved order, base record first.
-  virtual void write(plat::Json& out) const = 0;
-  // The same members as compact JSON text appended to `out`: what dumping write's value gives.
-  virtual void writeText(std::string& out) const = 0;
-  // Reads text the save wrote, as read() would read its parsed value; false, with some members
-  // perhaps read, on text it leaves to read() (see RecordTextReader).
-  virtual bool readText(std::string_view text, std::size_t& found) = 0;
-  // Members present in `in` replace the current values; absent ones keep them; unknown ones are
-  // ignored. A member of the wrong kind throws plat::JsonValueError naming it. Returns how many of
-  // the record's own members `in` had.
-  virtual std::size_t read(const plat::Json& in) = 0;
+  // Members in saved order, base record first (see RecordFields.h).
+  virtual void visit(FieldWriter& out) const = 0;
+  virtual void visit(FieldReader& in) = 0;
   virtual std::unique_ptr<Record> clone() const = 0;
 
-  plat::Json toJson() const {
-    plat::Json j = plat::Json::object();
-    write(j);
-    return j;
-  }
+  // The members as compact JSON text appended to `out`: what dumping toJson's value gives.
+  void writeText(std::string& out) const;
+  // Reads text the save wrote, as readJson would read its parsed value; false, with some members
+  // perhaps read, on text it leaves to readJson (see RecordText.cpp).
+  bool readText(std::string_view text, std::size_t& found);
 
  protected:
   Record() = default;

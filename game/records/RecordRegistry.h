@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/records/Record.h"
-#include "platform/storage/Outcome.h"
 
 namespace bakery {
 
@@ -48,11 +47,6 @@ class RecordRegistry {
 
   // "wt[3]" -> ("wt", 3); anything else (a counter, a backup copy) -> nothing.
   static std::optional<EntryKey> parseEntryKey(std::string_view key);
-
-  // Checks that `json` is a valid record of the type saved under `name`: every member of the right
-  // kind and, when strict, no member the type does not have. Returns the record.
-  plat::Outcome<std::unique_ptr<Record>> check(std::string_view name, const plat::Json& json,
-                                               bool strict) const;
 
  private:
   std::vector<Type> types_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/records/RecordJson.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
 
@@ -13,8 +15,6 @@ namespace {
 // Far more than any record; a bound so a hostile entry cannot inflate without limit.
 constexpr std::size_t kMaxRecordBytes = 4u << 20;
 constexpr int kMaxBackups = 16;
-// Records nest three levels at most; far deeper JSON is no record and would only cost stack later.
-constexpr std::size_t kMaxRecordDepth = 32;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ namespace {
 
 void restore(Record& record, const std::string& text) {
   std::size_t found = 0;
-  if (!record.readText(text, found)) record.read(plat::parseJson(text).value());
+  if (!record.readText(text, found)) readJson(record, plat::parseJson(text).value());
 }
 
 }  // namespace
@@ -204,25 +204,6 @@ std::string Database::encode(const Record& record) {
   return compress(text);
 }
 
-namespace {
-
-plat::Outcome<plat::Json> parseRecordJson(std::string_view text) {
-  auto parsed = plat::parseJson(text);
-  if (parsed.ok() && plat::jsonDepth(parsed.value()) > kMaxRecordDepth) {
-    return plat::Outcome<plat::Json>::failure("json: nested deeper than " +
-                                              std::to_string(kMaxRecordDepth) + " levels");
-  }
-  return parsed;
-}
-
-}  // namespace
-
-plat::Outcome<plat::Json> Database::decodeJson(std::string_view text) {
-  auto json = decompress(text);
-  if (!json.ok()) return plat::Outcome<plat::Json>::failure(json.error());
-  return parseRecordJson(json.value());
-}
-
 bool Database::decode(std::string_view text, Record& record, std::string* why) {
   auto plain = decompress(text);
   if (!plain.ok()) {
@@ -234,7 +215,7 @@ bool Database::decode(std::string_view text, Record& record, std::string* why) {
   // member it holds.
   std::size_t found = 0;
   if (record.readText(plain.value(), found) && found > 0) return true;
-  auto json = parseRecordJson(plain.value());
+  auto json = DatabaseJson::parse(plain.value());
   if (!json.ok()) {
     if (why) *why = json.error();
     return false;
@@ -243,7 +224,7 @@ bool Database::decode(std::string_view text, Record& record, std::string* why) {
   try {
     // Members a record lacks are ignored (a floor is read as its base too), but an entry that
     // shares none of them is some other record: decoding it would keep nothing of it.
-    if (record.read(in) == 0 && in.is_object() && !in.empty()) {
+    if (readJson(record, in) == 0 && in.is_object() && !in.empty()) {
       if (why)
         *why = "json: no member of a " + std::string(record.typeName()) + " (another record?)";
       return false;

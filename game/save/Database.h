@@ -64,7 +64,6 @@ class Database {
   static plat::Outcome<std::string> decompress(std::string_view text);
 
   static std::string encode(const Record& record);
-  static plat::Outcome<plat::Json> decodeJson(std::string_view text);
   // Decodes into `record`; on failure returns false with the reason and leaves it unspecified.
   static bool decode(std::string_view text, Record& record, std::string* why);
 

@@ -13,6 +13,7 @@
 #include "fuzz/entries/ScratchFile.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/records/CookieMonsterStatus.h"
+#include "game/records/RecordJson.h"
 #include "game/save/Database.h"
 #include "game/records/GameStatus.h"
 #include "game/records/Goal.h"
@@ -24,6 +25,7 @@
 #include "game/records/RecordRegistry.h"
 #include "game/records/UnlockableStatus.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -34,7 +36,7 @@ namespace fs = std::filesystem;
 using plat::SettingsStore;
 
 std::string formOf(const Record& r) {
-  return plat::dumpJson(r.toJson());
+  return plat::dumpJson(toJson(r));
 }
 
 // A mid-game save as the owners write it: every record name, some with several indexes.
@@ -126,7 +128,7 @@ std::string flipInsideGzip(const std::string& text) {
 Damage withMember(std::string path, plat::Json value) {
   return [path, value](const std::string& text) {
     std::string member = path;
-    plat::Json json = Database::decodeJson(text).value();
+    plat::Json json = DatabaseJson::decode(text).value();
     plat::Json* at = &json;
     for (std::size_t dot; (dot = member.find('.')) != std::string::npos;) {
       // "workers.1.level": into arrays by position

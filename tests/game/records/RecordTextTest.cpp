@@ -21,6 +21,7 @@
 #include "game/records/OnboardingStatus.h"
 #include "game/records/PetManager.h"
 #include "game/records/PlayerUpgradeProgess.h"
+#include "game/records/RecordJson.h"
 #include "game/records/UnlockableStatus.h"
 #include "game/records/WorkerManager.h"
 #include "platform/storage/JsonValues.h"
@@ -35,7 +36,7 @@ std::string textOf(const Record& r) {
 }
 
 std::string valueTextOf(const Record& r) {
-  return plat::dumpJson(r.toJson());
+  return plat::dumpJson(toJson(r));
 }
 
 // Floats whose text is easy to get wrong: whole numbers, shortest forms, both exponent forms,
@@ -142,7 +143,7 @@ std::optional<std::string> valueRead(const Record& fresh, std::string_view text,
   if (!parsed.ok()) return std::nullopt;
   auto record = fresh.clone();
   try {
-    found = record->read(parsed.value());
+    found = readJson(*record, parsed.value());
   } catch (const plat::JsonValueError&) {
     return std::nullopt;
   } catch (const plat::Json::exception&) {

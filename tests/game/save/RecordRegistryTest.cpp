@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "game/records/RecordJson.h"
 #include "game/save/Database.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/DatabaseJson.h"
 
 using bakery::RecordRegistry;
 
@@ -30,13 +32,13 @@ TEST(RecordRegistry, KnowsEveryRecordOfTheCatalogue) {
     // Defaults encode, decode and pass the strict check unchanged.
     const auto record = t->make();
     EXPECT_EQ(record->typeName(), type);
-    const auto json = record->toJson();
-    const auto decoded = bakery::Database::decodeJson(bakery::Database::encode(*record));
+    const auto json = toJson(*record);
+    const auto decoded = bakery::DatabaseJson::decode(bakery::Database::encode(*record));
     ASSERT_TRUE(decoded.ok()) << name;
     EXPECT_EQ(decoded.value(), json) << name;
-    const auto checked = registry.check(name, json, true);
+    const auto checked = checkJson(registry, name, json, true);
     ASSERT_TRUE(checked.ok()) << name << ": " << checked.error();
-    EXPECT_EQ(checked.value()->toJson(), json);
+    EXPECT_EQ(toJson(*checked.value()), json);
   }
   EXPECT_EQ(registry.find("zz"), nullptr);
 }
@@ -89,7 +91,7 @@ TEST(RecordRegistry, TheCheckNamesWhatIsWrong) {
       {"nope", R"({})", true, "nope"},
   };
   for (const auto& c : cases) {
-    const auto result = registry.check(c.name, plat::Json::parse(c.json), c.strict);
+    const auto result = checkJson(registry, c.name, plat::Json::parse(c.json), c.strict);
     if (c.mentions == nullptr) {
       EXPECT_TRUE(result.ok()) << c.json << ": " << result.error();
     } else {
