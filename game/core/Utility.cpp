@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/base/Ease.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderable.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/Weak.h"
 #include "platform/tween/Tweens.h"
@@ -12,28 +13,28 @@
 namespace bakery {
 
 namespace {
-float clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
+
+// The tween eases, clamped: a movement driven by them never overshoots its target.
+float clamped(plat::Ease e, float t) {
+  return std::clamp(plat::ease(e, t), 0.0f, 1.0f);
 }
+
 }  // namespace
 
 float Utility::easeInQuad(float t) {
-  return clamp01(t * t);
+  return clamped(plat::Ease::InQuad, t);
 }
 
 float Utility::easeOutQuad(float t) {
-  return clamp01(1.0f - (1.0f - t) * (1.0f - t));
+  return clamped(plat::Ease::OutQuad, t);
 }
 
 float Utility::easeInOutQuad(float t) {
-  if (t < 0.5f) return clamp01(2.0f * t * t);
-  const float u = 2.0f - 2.0f * t;
-  return clamp01(1.0f - 0.5f * u * u);
+  return clamped(plat::Ease::InOutQuad, t);
 }
 
 float Utility::easeOutBack(float t) {
-  const float s = t - 1.0f;
-  return clamp01(1.0f + 2.70158f * s * s * s + 1.70158f * s * s);
+  return clamped(plat::Ease::OutBack, t);
 }
 
 void Utility::setLayer(plat::Transform* transform, int layer) {
@@ -61,21 +62,20 @@ void Utility::prepareToFlash(plat::Renderable* renderer) {
     if (m) m->enableKeyword("_EMISSION");
 }
 
-void Utility::flash(plat::GameObject& owner, plat::Renderable* renderer, float time, float delay) {
-  plat::Tweens* tweens = owner.scene().service<plat::Tweens>();
-  if (!tweens || !renderer) return;
-  plat::Weak<plat::Renderable> target(renderer);
-  tweens->value(owner, 1.0f, 0.0f, time).delay(delay).onUpdate([target](float t) {
-    plat::Renderable* r = target.get();
-    if (!r) return;
-    const plat::Color white = plat::Color::white() * t;
-    for (const auto& m : r->materials()) {
-      if (!m) continue;
-      m->setFloat("_ShnIntense", t);
-      m->setColor("_EmissionColor", white);
-      m->setColor("_Emission", white);
-    }
-  });
+void Utility::flash(plat::GameObject& target, plat::Tweens& tweens, float delay, float seconds) {
+  plat::Weak<plat::GameObject> obj(target);
+  tweens.value(target, 1.0f, 0.0f, seconds)
+      .delay(delay)
+      .ease(plat::Ease::OutQuad)
+      .onUpdate([obj](const float& k) {
+        plat::GameObject* o = obj.get();
+        if (!o) return;
+        for (plat::MeshRenderer* r : o->getComponentsInChildren<plat::MeshRenderer>(true))
+          for (auto& m : r->materials()) {
+            m->enableKeyword("_EMISSION");
+            m->setFloat("_ShnIntense", k);
+          }
+      });
 }
 
 }  // namespace bakery

@@ -8,7 +8,8 @@ namespace plat {
 class GameObject;
 class Renderable;
 class Transform;
-}
+class Tweens;
+}  // namespace plat
 
 namespace bakery {
 
@@ -29,11 +30,11 @@ struct Utility {
                             const plat::Color& original, const plat::Color& color);
   // Every material of the renderer gets the main colour.
   static void setColor(plat::Renderable* renderer, const plat::Color& color);
-  // Turns the emission on in every material, so flash() shows.
+  // Turns the emission on in every material.
   static void prepareToFlash(plat::Renderable* renderer);
-  // After `delay`, a white flash fading from 1 to 0 over `time`, tied to `owner`: it stops when
-  // the owner is destroyed. Needs the scene's tweens; without them nothing happens.
-  static void flash(plat::GameObject& owner, plat::Renderable* renderer, float time, float delay);
+  // The white flash of something arriving: after `delay`, every mesh renderer under `target`
+  // shines white and fades back over `seconds`. It stops when the target is destroyed.
+  static void flash(plat::GameObject& target, plat::Tweens& tweens, float delay, float seconds);
 };
 
 }  // namespace bakery

@@ -14,7 +14,7 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
+#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -210,7 +210,7 @@ void Cash::received(Dropable& item, bool effects) {
   item.enablePhysicsDelayed();
   if (effects)
     if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+      Utility::flash(item.gameObject(), *tw, 0.0f, 0.2f);
 }
 
 void Cash::adjustMultiplier(float m) {

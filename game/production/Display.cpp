@@ -23,7 +23,6 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
 #include "game/world/OvenProductSO.h"
 #include "platform/base/Ease.h"
 #include "platform/render/Renderable.h"
@@ -329,7 +328,7 @@ void Display::deliver(Dropable& item, bool effects) {
   }
   if (effects)
     if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+      Utility::flash(item.gameObject(), *tw, 0.0f, 0.2f);
 }
 
 void Display::finishedDeliver(Collector& /*collector*/) {
