@@ -7,8 +7,8 @@
 #include <ostream>
 #include <thread>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Collector.h"
 #include "game/production/CustomerQueue.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/World.h"
 #include "platform/scene/Scene.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/ui/CompactAmount.h"
 #include "game/ui/ItemSelector.h"
 #include "game/ui/UIRoundRect.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/debug/Constants.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/core/Constants.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/units/Walker.h"
 #include "game/units/Way.h"
 #include "game/units/WayPoint.h"

@@ -1,6 +1,6 @@
 #include "content/hud/RingWalk.h"
 
-#include "game/core/WorldTileStatus.h"
+#include "game/records/WorldTileStatus.h"
 #include "game/world/World.h"
 #include "game/world/WorldTile.h"
 #include "platform/scene/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/huddemo/HudKit.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/CompactAmount.h"
 #include "game/ui/FullPageScroller.h"
 #include "game/ui/ItemSelector.h"

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameAction.h"
+#include "game/signals/GameAction.h"
 #include "platform/base/Color.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/IconSheet.h"

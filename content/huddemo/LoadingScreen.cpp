@@ -1,7 +1,7 @@
 #include "content/huddemo/LoadingScreen.h"
 
 #include "content/huddemo/HudKit.h"
-#include "game/core/debug/Loading.h"
+#include "game/ui/Loading.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPill.h"
 #include "game/ui/UIRoundRect.h"

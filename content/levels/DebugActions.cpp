@@ -1,6 +1,6 @@
 #include "content/levels/DebugActions.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Oven.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"

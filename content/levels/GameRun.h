@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/VariableDataStorageTypeSO.h"
+#include "game/save/VariableDataStorageTypeSO.h"
 #include "platform/scene/Component.h"
 
 namespace plat {

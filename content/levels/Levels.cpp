@@ -2,7 +2,7 @@
 
 #include "content/huddemo/LoadingScreen.h"
 #include "content/levels/MainLevel.h"
-#include "game/core/debug/Loading.h"
+#include "game/ui/Loading.h"
 #include "platform/scene/Scene.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #include "content/levels/MainLoader.h"
 
 #include "content/levels/KeepAlive.h"
-#include "game/core/debug/Log.h"
+#include "game/debug/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/production/PackFullIndicator.h"
 
 namespace plat {

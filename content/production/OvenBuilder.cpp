@@ -6,7 +6,7 @@
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionMeshes.h"
 #include "content/units/UnitKit.h"
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"

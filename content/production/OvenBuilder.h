@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 
 namespace plat {
 class Scene;

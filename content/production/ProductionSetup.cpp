@@ -5,7 +5,7 @@
 #include "content/units/UnitKit.h"
 #include "content/world/FloorStations.h"
 #include "content/world/WorldKit.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Collectible.h"
 #include "game/production/CollectibleTypeSO.h"
 #include "game/production/ICarrier.h"

@@ -7,7 +7,7 @@
 #include "content/sales/SalesMeshes.h"
 #include "content/sales/ShopSigns.h"
 #include "content/units/UnitKit.h"
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "game/production/CashPile.h"
 #include "game/production/Cashier.h"
 #include "game/production/Customer.h"

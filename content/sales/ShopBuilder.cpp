@@ -4,7 +4,7 @@
 #include "content/sales/SalesMeshes.h"
 #include "content/huddemo/HudKit.h"
 #include "content/world/FloorStations.h"
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CashierManager.h"

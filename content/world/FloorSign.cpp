@@ -3,8 +3,8 @@
 #include <array>
 
 #include "content/huddemo/HudKit.h"
-#include "game/core/events/GameAction.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "game/signals/GameAction.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/ui/UIRoundRect.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/GameLoopInfo.h"

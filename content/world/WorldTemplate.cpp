@@ -2,8 +2,8 @@
 
 #include "content/demo/DemoProps.h"
 #include "content/world/WorldKit.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "game/signals/GameEventListener.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/Sea.h"
 #include "platform/render/Material.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/CashDropData.h"
 #include "game/production/CashPile.h"
 #include "game/production/CollectibleDrop.h"
@@ -14,7 +14,7 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
+#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -210,7 +210,7 @@ void Cash::received(Dropable& item, bool effects) {
   item.enablePhysicsDelayed();
   if (effects)
     if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+      Utility::flash(item.gameObject(), *tw, 0.0f, 0.2f);
 }
 
 void Cash::adjustMultiplier(float m) {

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/pool/Pool.h"
+#include "game/pool/Pool.h"
 #include "game/production/CashPile.h"
 #include "game/world/IRecycle.h"
 #include "platform/scene/Component.h"

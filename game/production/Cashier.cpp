@@ -1,6 +1,6 @@
 #include "game/production/Cashier.h"
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/production/Cash.h"
 #include "game/production/Collector.h"
 #include "game/production/Display.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/production/CustomerWalk.h"
 #include "game/production/ICarrier.h"
 #include "platform/scene/Component.h"

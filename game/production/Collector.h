@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameAction.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameAction.h"
+#include "game/signals/Variable.h"
 #include "game/production/DeliverDropable.h"
 #include "game/production/DropParams.h"
 #include "game/units/ICarryStack.h"

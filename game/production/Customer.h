@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/production/CustomerWalk.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CollectibleDrop.h"
@@ -23,7 +23,6 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
 #include "game/world/OvenProductSO.h"
 #include "platform/base/Ease.h"
 #include "platform/render/Renderable.h"
@@ -329,7 +328,7 @@ void Display::deliver(Dropable& item, bool effects) {
   }
   if (effects)
     if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+      Utility::flash(item.gameObject(), *tw, 0.0f, 0.2f);
 }
 
 void Display::finishedDeliver(Collector& /*collector*/) {

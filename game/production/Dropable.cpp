@@ -1,6 +1,6 @@
 #include "game/production/Dropable.h"
 
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/pool/PoolItem.h"
+#include "game/pool/PoolItem.h"
 #include "game/production/ItemPayload.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Weak.h"

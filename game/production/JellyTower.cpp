@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/production/Collectible.h"
 #include "game/production/Collector.h"
 #include "platform/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "platform/base/Curve.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"

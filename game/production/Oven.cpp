@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Log.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/debug/Log.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "game/production/Cookie.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"

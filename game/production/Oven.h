@@ -7,11 +7,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/IMove.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
-#include "game/core/pool/Pool.h"
+#include "game/signals/GameEvent.h"
+#include "game/tick/IMove.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
+#include "game/pool/Pool.h"
 #include "game/production/Dropable.h"
 #include "game/production/GemConfetii.h"
 #include "game/production/OvenLinks.h"

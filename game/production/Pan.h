@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
-#include "game/core/pool/Pool.h"
+#include "game/tick/IMove.h"
+#include "game/pool/Pool.h"
 #include "game/production/GemConfetii.h"
 #include "game/production/Imprint.h"
 #include "platform/base/Color.h"

@@ -1,6 +1,6 @@
 #include "game/services/SFX.h"
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/services/SFXManagerSO.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "game/ui/PopupManager.h"
 
-#include "game/core/debug/Log.h"
+#include "game/debug/Log.h"
 #include "game/ui/PopupWindow.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "platform/tween/TweenId.h"

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UI.h"
 
-#include "game/core/events/ReadySignalSO.h"
+#include "game/signals/ReadySignalSO.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

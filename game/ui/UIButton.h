@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameAction.h"
+#include "game/signals/GameAction.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"

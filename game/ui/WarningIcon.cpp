@@ -1,6 +1,6 @@
 #include "game/ui/WarningIcon.h"
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

@@ -5,11 +5,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/DataStorageType.h"
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/save/DataStorageType.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "game/units/IChangeHat.h"
 #include "game/units/PlayerUpgrades.h"
 #include "game/units/Unit.h"

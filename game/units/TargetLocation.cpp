@@ -1,8 +1,8 @@
 #include "game/units/TargetLocation.h"
 
-#include "game/core/debug/Log.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/debug/Log.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "platform/base/Vectors.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/debug/Constants.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/VariableObjectSO.h"
+#include "game/core/Constants.h"
+#include "game/debug/Log.h"
+#include "game/signals/VariableObjectSO.h"
 #include "game/units/IElevatorPlatform.h"
 #include "game/units/ILadder.h"
 #include "game/units/IReset.h"

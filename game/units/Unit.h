@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameAction.h"
-#include "game/core/events/IMove.h"
-#include "game/core/events/ListenerList.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameAction.h"
+#include "game/tick/IMove.h"
+#include "game/signals/ListenerList.h"
+#include "game/signals/Variable.h"
 #include "game/units/ICarryStack.h"
 #include "game/units/IChangeSpeed.h"
 #include "game/units/LadderTicket.h"

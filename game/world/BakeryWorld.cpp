@@ -1,6 +1,6 @@
 #include "game/world/BakeryWorld.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/units/Player.h"
 #include "game/world/BakeryTile.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/pool/Pool.h"
-#include "game/core/pool/PoolItem.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/pool/Pool.h"
+#include "game/pool/PoolItem.h"
 #include "game/world/WorldOf.h"
 
 namespace bakery {

@@ -1,7 +1,7 @@
 #include "game/world/Bridge.h"
 
-#include "game/core/events/Variable.h"
-#include "game/world/Flash.h"
+#include "game/signals/Variable.h"
+#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -27,7 +27,7 @@ void Bridge::build() {
     if (tweens) {
       block->transform().setLocalPosition({p.x, sea + kUnderWater, p.z});
       tweens->localY(*block, 0.0f, kRiseSeconds).delay(delay).ease(plat::Ease::InOutQuad);
-      Flash::flash(*block, *tweens, delay + kRiseSeconds, kFlashSeconds);
+      Utility::flash(*block, *tweens, delay + kRiseSeconds, kFlashSeconds);
     } else {
       block->transform().setLocalPosition({p.x, 0.0f, p.z});
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/world/PaymentRun.h"
 #include "game/world/PriceInfo.h"
 #include "platform/scene/Component.h"

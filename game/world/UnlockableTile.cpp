@@ -1,8 +1,8 @@
 #include "game/world/UnlockableTile.h"
 
-#include "game/core/Database.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/Database.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/Bridge.h"
 #include "game/world/IWorldAnalytics.h"
 #include "game/world/PriceTag.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/DataStorageType.h"
+#include "game/save/DataStorageType.h"
 #include "game/world/Unlockable.h"
 
 namespace bakery {

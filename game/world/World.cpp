@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/core/Database.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/WorldTileStatus.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/Database.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorldTileStatus.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/units/Player.h"
 #include "game/world/EmptyAwardManagement.h"
 #include "game/world/EmptyBigOrders.h"

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/world/AwakeTile.h"
 #include "game/world/WorldAssets.h"
 #include "game/world/WorldLinks.h"

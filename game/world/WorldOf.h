@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "game/core/Database.h"
+#include "game/save/Database.h"
 #include "game/world/World.h"
 
 namespace bakery {

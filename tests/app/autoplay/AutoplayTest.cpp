@@ -6,9 +6,9 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "content/levels/Levels.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -14,7 +14,7 @@
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"
 #include "game/production/Display.h"

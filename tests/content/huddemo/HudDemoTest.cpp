@@ -8,9 +8,9 @@
 
 #include "content/huddemo/HudDemo.h"
 #include "content/huddemo/LoadingScreen.h"
-#include "game/core/Database.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/Database.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UI.h"

@@ -10,7 +10,7 @@
 
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/BakeryWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"

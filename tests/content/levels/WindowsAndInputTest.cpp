@@ -9,7 +9,7 @@
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
 #include "content/world/WorldKit.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/PopupManager.h"
 #include "game/units/JoyStick.h"
 #include "game/world/BakeSelection.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/pool/Pool.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
+#include "game/pool/Pool.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"

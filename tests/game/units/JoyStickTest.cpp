@@ -4,7 +4,7 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/units/JoyStick.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/JoyStickSO.h"

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/debug/Constants.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/core/Constants.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/units/Unit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/debug/Log.h"
+#include "game/signals/GameEventListener.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/Bridge.h"
