@@ -1,7 +1,7 @@
 #include "content/hud/HudAssets.h"
 
 #include "content/hud/WorldWindows.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/services/GameSounds.h"
 
 namespace content {

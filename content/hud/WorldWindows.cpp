@@ -5,7 +5,7 @@
 #include "content/data/GameData.h"
 #include "content/hud/GoodPicture.h"
 #include "content/hud/HudAssets.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "content/world/WorldKit.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/ui/CompactAmount.h"
 #include "game/ui/FullPageScroller.h"

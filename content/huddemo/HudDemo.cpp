@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/huddemo/DemoWindows.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/core/debug/Log.h"
 #include "game/core/events/GameEventListener.h"
 #include "game/core/events/Move.h"

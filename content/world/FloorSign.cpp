@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/core/events/GameAction.h"
 #include "game/core/events/ReadySignalListener.h"
 #include "game/ui/UIRoundRect.h"

@@ -1,7 +1,7 @@
 #include "content/world/FloorTemplate.h"
 
 #include "content/data/GameData.h"
-#include "content/demo/DemoProps.h"
+#include "content/kit/Props.h"
 #include "content/levels/GameRun.h"
 #include "content/units/UnitKit.h"
 #include "content/world/FloorSign.h"
@@ -329,19 +329,19 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
       if (!kit.stations.build(which, StationSite{s, floor, spot, kit})) {
         switch (which) {
           case Station::Oven:
-            prop(s, "Stand-in", spot, DemoProps::oven(), {0, 0, 0}, 0, 1.2f);
+            prop(s, "Stand-in", spot, Props::oven(), {0, 0, 0}, 0, 1.2f);
             for (int i = 0; i < 2; ++i)
               prop(s, "Pan", spot, panMesh(), {0, i * 0.085f, -1.7f}, 0, i ? 0 : 0.9f);
             break;
           case Station::Display:
-            prop(s, "Stand-in", spot, DemoProps::counter(), {0, 0, 0}, 0, 1.2f);
+            prop(s, "Stand-in", spot, Props::counter(), {0, 0, 0}, 0, 1.2f);
             break;
           case Station::Register:
             prop(s, "Stand-in", spot, registerMesh(), {0, 0, 0}, 0, 0.5f);
             break;
           case Station::CashArea:
             prop(s, "Stand-in", spot, cashMat(), {0, 0, 0});
-            prop(s, "CashPile", spot, DemoProps::cashPile(), {-0.15f, 0.02f, 0}, 12.0f, 0.4f);
+            prop(s, "CashPile", spot, Props::cashPile(), {-0.15f, 0.02f, 0}, 12.0f, 0.4f);
             break;
         }
       }
@@ -351,7 +351,7 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
     floor.display.reset(&station(Station::Display, "Display", ShopPlan::display, -90.0f));
     station(Station::Register, "Register", ShopPlan::cashRegister, 0);
     station(Station::CashArea, "CashArea", ShopPlan::cashArea, 0);
-    prop(s, "Plant", content, DemoProps::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
+    prop(s, "Plant", content, Props::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
     {
       // The progress sign hovers over the back of the floor, between the oven and the display.
       FloorSign::Wiring sign;

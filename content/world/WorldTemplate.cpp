@@ -1,6 +1,6 @@
 #include "content/world/WorldTemplate.h"
 
-#include "content/demo/DemoProps.h"
+#include "content/kit/Props.h"
 #include "content/world/WorldKit.h"
 #include "game/core/events/GameEventListener.h"
 #include "game/core/events/ReadySignalListener.h"
@@ -41,7 +41,7 @@ plat::Template WorldTemplate::make(const WorldKit& kit, bakery::WorldAssets asse
     sea.y = -1.0f;
     sea.height = &kit.variables.seaHeight;
     auto mat = plat::Material::lit(plat::Color::fromRgbHex(0x5BC0DE), "sea");
-    mat->setMainTexture(DemoProps::seaCrests());
+    mat->setMainTexture(Props::seaCrests());
     mat->setMainTextureScale({0.07f, 0.07f});
     auto& r = seaObj.addComponent<plat::MeshRenderer>(nullptr, mat);
     sea.mFilter.reset(&r);

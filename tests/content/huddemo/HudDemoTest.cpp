@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/huddemo/HudDemo.h"
-#include "content/huddemo/LoadingScreen.h"
+#include "content/kit/LoadingScreen.h"
 #include "game/core/Database.h"
 #include "game/core/events/Movers.h"
 #include "game/core/status/GameStatusSO.h"
