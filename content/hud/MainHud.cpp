@@ -10,7 +10,6 @@
 #include "content/hud/SaveNotice.h"
 #include "content/hud/WorldWindows.h"
 #include "content/kit/HudKit.h"
-#include "content/levels/DebugActions.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/core/debug/Log.h"
@@ -68,7 +67,7 @@ constexpr const char* kCanvasName = "HUD";
 void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status) {
   plat::AudioSystem* audio = scene.service<plat::AudioSystem>();
   if (!audio) return;
-  if (!hud.sounds) hud.sounds = std::make_unique<bakery::GameSounds>(hud.sfx, audio->clips());
+  hud.makeSounds(scene);
   plat::GameObject& sfxObj = scene.createObject("SFX");
   std::vector<plat::AudioSource*> sources;
   for (int i = 0; i < kSoundChannels; ++i)
@@ -195,7 +194,7 @@ struct Builder {
                                             "PopupManager", "closed"));
   }
 
-  void debugPage() {
+  void debugPage(bakery::DebugTool::Actions actions) {
     RectTransform& dbg = ui.fill("Debug", root);
     plat::GameObject& dbgObj = dbg.gameObject();
     // Built asleep: the buttons bind to the tool when they wake, so it must be there first.
@@ -225,7 +224,6 @@ struct Builder {
         ui.node("AltProgress", window.transform(), {0.5f, 0}, {800, 70}, {0, 40});
     auto& alt = ui.text(altBox.transform(), "", 36, HAlign::kCenter, 0x8A7A6E);
 
-    bakery::DebugTool::Actions actions = DebugActions::make(scene, status);
     struct Entry {
       const char* caption;
       GameAction<> action;
@@ -315,7 +313,7 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
     SaveNotice::build(*hud.kit, canvas.transform(), *store);
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
-  if (options.debugPage) b.debugPage();
+  if (options.debugPage) b.debugPage(std::move(options.debugActions));
 
   // The counters take the amounts when the HUD is ready and the world has loaded them (the
   // player's listener of the ready signal); told now, they would start from an unloaded status.

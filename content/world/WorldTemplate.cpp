@@ -12,10 +12,10 @@
 
 namespace content {
 
-plat::Template WorldTemplate::make(const WorldKit& kit, bakery::WorldAssets assets,
+plat::Template WorldTemplate::make(WorldKit& kit, bakery::WorldAssets assets,
                                    bakery::WorldLinks links) {
   return plat::Template("World", [&kit, assets, links](plat::Scene& s) -> plat::GameObject& {
-    auto& signals = const_cast<bakery::WorldSignals&>(kit.signals);
+    bakery::WorldSignals& signals = kit.signals;
     plat::GameObject& root = s.createObject("World");
     root.addComponent<bakery::BakeryWorld>(assets, links);
     using bakery::GameAction;
