@@ -6,6 +6,7 @@
 #include "content/demo/DemoCameraFollow.h"
 #include "content/demo/DemoTextureScroll.h"
 #include "content/demo/DemoWalker.h"
+#include "content/kit/MeshParts.h"
 #include "content/kit/Props.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Rotations.h"
@@ -26,10 +27,7 @@ using plat::Color;
 using plat::GameObject;
 using plat::Material;
 using plat::MeshRenderer;
-
-Color hex(uint32_t rgb) {
-  return Color::fromRgbHex(rgb);
-}
+using mesh::hex;
 
 // One lit white material for every vertex-coloured prop, so repeats batch together.
 const std::shared_ptr<Material>& propMaterial() {
