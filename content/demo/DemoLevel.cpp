@@ -23,11 +23,11 @@
 namespace content {
 namespace {
 
+using mesh::hex;
 using plat::Color;
 using plat::GameObject;
 using plat::Material;
 using plat::MeshRenderer;
-using mesh::hex;
 
 // One lit white material for every vertex-coloured prop, so repeats batch together.
 const std::shared_ptr<Material>& propMaterial() {

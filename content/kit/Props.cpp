@@ -11,11 +11,11 @@
 namespace content {
 namespace {
 
+using mesh::hex;
+using mesh::once;
 using plat::Color;
 using plat::MeshBuilder;
 using plat::Shapes;
-using mesh::hex;
-using mesh::once;
 
 void cookie(MeshBuilder& b, const glm::vec3& at, float r) {
   b.setColor(hex(0xC98B4B));

@@ -10,11 +10,11 @@
 namespace content {
 namespace {
 
+using mesh::hex;
+using mesh::once;
 using plat::Color;
 using plat::MeshBuilder;
 using plat::Shapes;
-using mesh::hex;
-using mesh::once;
 
 }  // namespace
 

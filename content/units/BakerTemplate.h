@@ -21,7 +21,7 @@ struct BakerLinks {
   bakery::GameStatusSO* gameStatus = nullptr;
   bakery::Database* database = nullptr;
   bakery::WorldSignals* signals = nullptr;  // the HUD's ready signal, the world's moves
-  bakery::GameSounds* sounds = nullptr;  // for the scoop and the full stack
+  bakery::GameSounds* sounds = nullptr;     // for the scoop and the full stack
 };
 
 // The player: the generated character in white, a kinematic capsule on the player layer, the

@@ -272,8 +272,7 @@ void makeBridge(Scene& s, bakery::BakeryTile& floor, GameObject& root, WorldKit&
   floor.bridge.reset(&bridge);
 }
 
-void makeEdge(Scene& s, bakery::BakeryTile& floor, GameObject& root, WorldKit& kit,
-              bool left) {
+void makeEdge(Scene& s, bakery::BakeryTile& floor, GameObject& root, WorldKit& kit, bool left) {
   GameObject& edge = s.createObject(left ? "AwakeLeft" : "AwakeRight", &root.transform());
   // Forward points into the floor.
   edge.transform().setLocalEulerAngles({0, left ? 90.0f : -90.0f, 0});
