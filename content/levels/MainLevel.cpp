@@ -92,7 +92,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
   }
   // Before the world: a floor set up fully paid asks for its product at once.
-  MainHud::Options hudOptions{.debugPage = options.debugPage};
+  MainHud::Options hudOptions;
+  hudOptions.debugPage = options.debugPage;
   if (options.debugPage) hudOptions.debugActions = DebugActions::make(s, run->gameStatus());
   if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
