@@ -7,6 +7,10 @@
 #include "game/services/SFXManagerSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 
+namespace plat {
+class Scene;
+}
+
 namespace bakery {
 class GameSounds;
 class PopupManager;
@@ -26,6 +30,9 @@ struct HudAssets {
   ~HudAssets();
   HudAssets(const HudAssets&) = delete;
   HudAssets& operator=(const HudAssets&) = delete;
+
+  // Makes the sounds once the scene has an audio system; kept for the rest of the run.
+  void makeSounds(plat::Scene& scene);
 
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;

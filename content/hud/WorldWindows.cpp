@@ -5,7 +5,8 @@
 #include "content/data/GameData.h"
 #include "content/hud/GoodPicture.h"
 #include "content/hud/HudAssets.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
+#include "content/kit/WindowFrame.h"
 #include "content/world/WorldKit.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
@@ -30,29 +31,6 @@ using plat::HAlign;
 using plat::RectTransform;
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
-
-struct Frame {
-  RectTransform* root;
-  RectTransform* panel;
-};
-
-// The full-screen root carrying the window, the panel that grows and its title plate.
-Frame frame(HudKit& kit, const std::string& name, glm::vec2 size, const std::string& title,
-            uint32_t titleColor) {
-  RectTransform& root = plat::makeUiObject(kit.scene(), name, nullptr);
-  root.stretchToParent();
-  RectTransform& panel = kit.node("Panel", root.transform(), kCenter, size, {0, -40});
-  kit.shadow(panel.transform(), kCenter, size, {0, 0}, 64);
-  RectTransform& face = kit.fill("Face", panel.transform());
-  kit.roundRect(face, HudColors::kPanel, 64, false);
-  kit.shadow(panel.transform(), {0.5f, 1.0f}, {size.x * 0.78f, 130}, {0, 0}, 65, true);
-  RectTransform& plate =
-      kit.node("Title", panel.transform(), {0.5f, 1.0f}, {size.x * 0.78f, 130}, {0, 0});
-  plate.setPivot({0.5f, 0.5f});
-  kit.pill(plate, titleColor);
-  kit.text(plate.transform(), title, 68, HAlign::kCenter, 0xFFFFFF, 6);
-  return {&root, &panel};
-}
 
 // A card of the choice: the good on a cream plate, its name, its price and a pick button.
 bakery::BakedGoodInfo& card(HudKit& kit, plat::Transform& parent, const std::string& name,
@@ -105,8 +83,8 @@ void WorldWindows::build(HudKit& ui) {
 
   bakeSelection_ = plat::Template("BakeSelection", [k, hud, wk](plat::Scene&) -> plat::GameObject& {
     const GameData& data = wk->data;
-    Frame f =
-        frame(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle, HudColors::kSecondary);
+    WindowFrame f = WindowFrame::build(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle,
+                                       HudColors::kSecondary);
     plat::GameObject& root = f.root->gameObject();
     auto& a = card(*k, f.panel->transform(), "Card1", {-215, -30}, data, root, 0);
     auto& b = card(*k, f.panel->transform(), "Card2", {215, -30}, data, root, 1);
@@ -119,7 +97,8 @@ void WorldWindows::build(HudKit& ui) {
   unlockStep_ =
       plat::Template("UnlockStep", [k, hud, wk, status](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
-        Frame f = frame(*k, "UnlockStep", {860, 980}, data.windows.stepTitle, HudColors::kPrimary);
+        WindowFrame f = WindowFrame::build(*k, "UnlockStep", {860, 980}, data.windows.stepTitle,
+                                           HudColors::kPrimary);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         RectTransform& floorBox = k->node("Floor", p, {0.5f, 1}, {760, 70}, {0, -110});
@@ -160,7 +139,8 @@ void WorldWindows::build(HudKit& ui) {
   newTitle_ =
       plat::Template("NewTilePopup", [k, hud, wk, status, this](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
-        Frame f = frame(*k, "NewTilePopup", {860, 900}, data.windows.newTitleTitle, 0xB983FF);
+        WindowFrame f = WindowFrame::build(*k, "NewTilePopup", {860, 900},
+                                           data.windows.newTitleTitle, 0xB983FF);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {220, 220}, {0, -260});

@@ -42,7 +42,8 @@ class GameRun : public plat::Component {
   bakery::GameStatusSO& gameStatus() { return *state_->status; }
   // The one storage policy of the run: the game status, the world and the units all read it.
   bakery::VariableDataStorageTypeSO& storageType() { return state_->storageType; }
-  const GameData& data() const { return *state_->data; }
+  // The configuration; the level gives its products their templates and its steps the popup.
+  GameData& data() { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
   HudAssets& hud() { return *state_->hud; }
   // Shared ownership of all of it, for objects that may be torn down after the run's object

@@ -2,7 +2,6 @@
 
 #include "content/production/OvenBuilder.h"
 #include "content/production/ProductionKit.h"
-#include "content/units/UnitKit.h"
 #include "content/world/FloorStations.h"
 #include "content/world/WorldKit.h"
 #include "game/status/GameStatusSO.h"
@@ -76,7 +75,9 @@ void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAsse
   wiring.products = &products;
   wiring.progressSteps = assets.progressSteps;
   wiring.variables = assets.variables;
-  wiring.workAreaHeight = &UnitKit::of(scene).workAreaHeight;
+  wiring.workAreaHeight = links.workAreaHeight;
+  wiring.uiCameraReady = links.uiCameraReady;
+  wiring.uiCamera = links.uiCamera;
   wiring.progress = links.floorProgress;
   wiring.ovenFinished = links.ovenFinished;
   const plat::Template* gem = &holder.gem;

@@ -2,7 +2,7 @@
 
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/sales/SalesMeshes.h"
 #include "content/sales/ShopSigns.h"

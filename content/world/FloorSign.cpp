@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/signals/GameAction.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/ui/UIRoundRect.h"

@@ -7,7 +7,7 @@
 
 #include "game/save/DataStorageType.h"
 #include "game/records/Record.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StorageLog.h"
 

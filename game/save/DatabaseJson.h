@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/storage/JsonValues.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace bakery {
 

@@ -8,7 +8,7 @@
 
 #include "game/save/DatabaseHeader.h"
 #include "game/save/DatabaseKey.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace bakery {
 

@@ -7,10 +7,10 @@
 #include <SDL2/SDL_events.h>
 
 #include "content/huddemo/HudDemo.h"
-#include "content/huddemo/LoadingScreen.h"
+#include "content/kit/LoadingScreen.h"
 #include "game/save/Database.h"
-#include "game/tick/Movers.h"
 #include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UI.h"

@@ -100,6 +100,8 @@ struct BakeryCorner {
     w.products = &products;
     w.progressSteps = &progress;
     w.variables = &vars;
+    w.uiCameraReady = &UnitKit::of(s).uiCameraReady;
+    w.uiCamera = &UnitKit::of(s).uiCamera;
     oven = &OvenBuilder::build(s, *floor, floorObj.transform(), {0, 0, 2.0f}, w);
     oven->links.cookiePool = [this](int) { return &*goods; };
     floorObj.setActive(true);

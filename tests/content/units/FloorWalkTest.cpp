@@ -40,7 +40,7 @@ void buildBakerLevel(plat::Scene& s, int unlocked) {
   }
   s.createObject("Move").addComponent<bakery::Move>();
   WorldKit& kit = run->kit();
-  const GameData& data = run->data();
+  GameData& data = run->data();
   bakery::WorldAssets a;
   a.database = &run->database();
   a.gameStatus = &run->gameStatus();
@@ -49,14 +49,16 @@ void buildBakerLevel(plat::Scene& s, int unlocked) {
   a.colorProfile = data.profileList();
   a.productList = &data.products;
   a.stepList = &data.steps;
-  a.progressSteps = const_cast<bakery::ProgessSO*>(&data.progress);
+  a.progressSteps = &data.progress;
   a.tileShape = &data.floorShape;
-  a.tileTemplate = FloorTemplate::make(kit);
+  UnitKit& units = UnitKit::of(s);
+  a.tileTemplate =
+      FloorTemplate::make(kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera});
   a.signals = &kit.signals;
   a.variables = &kit.variables;
   bakery::WorldLinks links;
   links.random = s.service<plat::Random>();
-  UnitsSetup::addTo(s, a, kit, *run);
+  UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), nullptr});
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
                                                     run->share());
 }

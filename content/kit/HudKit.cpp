@@ -1,4 +1,4 @@
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
-#include "content/demo/DemoProps.h"
+#include "content/kit/Props.h"
 
 #include <cmath>
 
+#include "content/kit/MeshParts.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Shapes.h"
@@ -10,19 +11,11 @@
 namespace content {
 namespace {
 
+using mesh::hex;
+using mesh::once;
 using plat::Color;
 using plat::MeshBuilder;
 using plat::Shapes;
-
-Color hex(uint32_t rgb) {
-  return Color::fromRgbHex(rgb);
-}
-
-template <class F>
-std::shared_ptr<plat::Mesh> once(F make) {
-  static const std::shared_ptr<plat::Mesh> mesh = make();
-  return mesh;
-}
 
 void cookie(MeshBuilder& b, const glm::vec3& at, float r) {
   b.setColor(hex(0xC98B4B));
@@ -38,7 +31,7 @@ void cookie(MeshBuilder& b, const glm::vec3& at, float r) {
 
 }  // namespace
 
-std::shared_ptr<plat::Mesh> DemoProps::floorTiles(int tx, int tz, const Color& a, const Color& c) {
+std::shared_ptr<plat::Mesh> Props::floorTiles(int tx, int tz, const Color& a, const Color& c) {
   MeshBuilder b;
   for (int z = 0; z < tz; ++z)
     for (int x = 0; x < tx; ++x) {
@@ -49,7 +42,7 @@ std::shared_ptr<plat::Mesh> DemoProps::floorTiles(int tx, int tz, const Color& a
   return b.build("floor tiles");
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::oven() {
+std::shared_ptr<plat::Mesh> Props::oven() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xC8553D));
@@ -83,7 +76,7 @@ std::shared_ptr<plat::Mesh> DemoProps::oven() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::panWithCookies() {
+std::shared_ptr<plat::Mesh> Props::panWithCookies() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0x9EA3AB));
@@ -98,7 +91,7 @@ std::shared_ptr<plat::Mesh> DemoProps::panWithCookies() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::counter() {
+std::shared_ptr<plat::Mesh> Props::counter() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xF7EDE2));
@@ -114,7 +107,7 @@ std::shared_ptr<plat::Mesh> DemoProps::counter() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::counterGlass() {
+std::shared_ptr<plat::Mesh> Props::counterGlass() {
   return once([] {
     MeshBuilder b;
     b.setColor(Color(0.85f, 0.95f, 1.0f, 1.0f));
@@ -124,7 +117,7 @@ std::shared_ptr<plat::Mesh> DemoProps::counterGlass() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::donut() {
+std::shared_ptr<plat::Mesh> Props::donut() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xF2C08A));
@@ -143,7 +136,7 @@ std::shared_ptr<plat::Mesh> DemoProps::donut() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::cupcake() {
+std::shared_ptr<plat::Mesh> Props::cupcake() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0x8E5A3C));
@@ -161,7 +154,7 @@ std::shared_ptr<plat::Mesh> DemoProps::cupcake() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::croissant() {
+std::shared_ptr<plat::Mesh> Props::croissant() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xE3A857));
@@ -176,7 +169,7 @@ std::shared_ptr<plat::Mesh> DemoProps::croissant() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::cashPile() {
+std::shared_ptr<plat::Mesh> Props::cashPile() {
   return once([] {
     MeshBuilder b;
     for (int layer = 0; layer < 3; ++layer)
@@ -195,7 +188,7 @@ std::shared_ptr<plat::Mesh> DemoProps::cashPile() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::coin() {
+std::shared_ptr<plat::Mesh> Props::coin() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xFFC83D));
@@ -208,7 +201,7 @@ std::shared_ptr<plat::Mesh> DemoProps::coin() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::plant() {
+std::shared_ptr<plat::Mesh> Props::plant() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xD9774B));
@@ -226,7 +219,7 @@ std::shared_ptr<plat::Mesh> DemoProps::plant() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::stool() {
+std::shared_ptr<plat::Mesh> Props::stool() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xC28B5A));
@@ -241,7 +234,7 @@ std::shared_ptr<plat::Mesh> DemoProps::stool() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::table() {
+std::shared_ptr<plat::Mesh> Props::table() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xE9C89B));
@@ -256,7 +249,7 @@ std::shared_ptr<plat::Mesh> DemoProps::table() {
   });
 }
 
-std::shared_ptr<plat::Mesh> DemoProps::crate() {
+std::shared_ptr<plat::Mesh> Props::crate() {
   return once([] {
     MeshBuilder b;
     b.setColor(hex(0xD9A066));
@@ -271,7 +264,7 @@ std::shared_ptr<plat::Mesh> DemoProps::crate() {
   });
 }
 
-std::shared_ptr<plat::Texture> DemoProps::seaCrests() {
+std::shared_ptr<plat::Texture> Props::seaCrests() {
   static const std::shared_ptr<plat::Texture> tex = [] {
     constexpr int kSize = 64;
     auto t = std::make_shared<plat::Texture>(kSize, kSize);

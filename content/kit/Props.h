@@ -11,9 +11,9 @@ class Texture;
 
 namespace content {
 
-// The generated props of the demo bakery, each one vertex-coloured mesh (one draw call, and
+// The generated props of the bakery, each one vertex-coloured mesh (one draw call, and
 // instanced when repeated). Built once and shared.
-struct DemoProps {
+struct Props {
   static std::shared_ptr<plat::Mesh> floorTiles(int tilesX, int tilesZ, const plat::Color& a,
                                                 const plat::Color& b);
   static std::shared_ptr<plat::Mesh> oven();

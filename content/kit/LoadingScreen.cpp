@@ -1,6 +1,6 @@
-#include "content/huddemo/LoadingScreen.h"
+#include "content/kit/LoadingScreen.h"
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/ui/Loading.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPill.h"
