@@ -33,23 +33,17 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/storage/SettingsStore.h"
+#include "tests/support/TestEngine.h"
 
 namespace content::testing {
 
 // A floor of the bakery with its oven and the baker carrying a stack, on the real engine: the
 // physics finds the goods, the baker walks on its own probes, the oven turns its pans.
 struct BakeryCorner {
-  explicit BakeryCorner(plat::EngineOptions::Display display) {
-    plat::EngineOptions o;
-    o.display = display;
-    o.sound = false;
-    o.seed = 11;
-    o.width = 540;
-    o.height = 960;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    plat::Scene& s = engine->scene();
+  explicit BakeryCorner(plat::EngineOptions::Display display)
+      : engine({.display = display, .height = 960}) {
+    if (!engine.started()) return;
+    plat::Scene& s = engine.scene();
     s.provide<bakery::Movers>(movers);
     s.provide<bakery::Log>(log);
     s.createObject("tick").addComponent<bakery::Move>();
@@ -121,11 +115,9 @@ struct BakeryCorner {
     stack->hardUpgrade(0);
     vars.playerTile.value.reset(floor);
   }
-  ~BakeryCorner() {
-    if (engine) engine->shutdown();
-  }
+  ~BakeryCorner() { engine.shutdown(); }  // while what the scene uses is still here
 
-  void steps(int n) { engine->loop().runSteps(static_cast<uint64_t>(n)); }
+  void steps(int n) { engine.steps(n); }
 
   // Walks the baker toward `target` on the ground plane for at most `limit` steps.
   bool walkTo(const glm::vec3& target, int limit = 400) {
@@ -156,7 +148,7 @@ struct BakeryCorner {
   bakery::WorldTileProfileSO profile;
   bakery::WorldVariables vars;
   bakery::BakeryTileStatus record;
-  std::unique_ptr<plat::Engine> engine;
+  testsupport::TestEngine engine;
   std::optional<bakery::Pool<bakery::PoolItem>> goods;
   bakery::BakeryTile* floor = nullptr;
   bakery::Oven* oven = nullptr;

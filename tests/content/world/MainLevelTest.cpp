@@ -20,6 +20,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
@@ -101,53 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "level"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// The main level on an offscreen engine with an in-memory save.
-struct MainRun {
-  MainRun() {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::Offscreen;
-    o.sound = false;
-    o.dataDir = "-";
-    o.seed = 3;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    registerLevels(engine->scene());
-    engine->scene().loadLevel("Overview");
-    engine->scene().applyPendingLevel();
-    engine->loop().runSteps(2);
+// The main level seen from above, with an in-memory save.
+struct MainRun : testsupport::GameLevel {
+  MainRun() : GameLevel({.seed = 3}, {.name = "Overview"}) {
+    if (started()) steps(2);
   }
-  ~MainRun() {
-    if (engine) engine->shutdown();
-  }
-  bakery::BakeryWorld* world() {
-    return dynamic_cast<bakery::BakeryWorld*>(engine->scene().service<bakery::World>());
-  }
-  std::unique_ptr<plat::Engine> engine;
 };
 
 TEST(MainLevel, BuyingFloorOneBuildsItsBridgeAndLoadsFloorTwo) {
   MainRun run;
-  if (!run.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!run.started()) GTEST_SKIP() << run.error();
   bakery::BakeryWorld* w = run.world();
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->tile(0), nullptr);
   EXPECT_EQ(w->tile(2), nullptr);
   w->debugUnlockTile();  // floor 1: it asks for its product
-  run.engine->loop().runSteps(30);
-  plat::GameObject* window = run.engine->scene().find("BakeSelection");
+  run.steps(30);
+  plat::GameObject* window = run.scene().find("BakeSelection");
   ASSERT_NE(window, nullptr);
   window->getComponent<bakery::BakeSelection>()->choose(0);
-  run.engine->loop().runSteps(80);
+  run.steps(80);
   ASSERT_NE(w->tile(2), nullptr);
   EXPECT_TRUE(w->tile(1)->isActive());
   EXPECT_TRUE(w->tileStatus(1).unlocked);
-  auto* rundata = GameRun::of(run.engine->scene());
-  EXPECT_TRUE(rundata->database().load<bakery::BakeryTileStatus>("wt", 1).unlocked);
-
-  const plat::Image picture = run.engine->renderer().readPixels();
-  const std::string out = std::string(BAKERY_BINARY_DIR) + "/main-floors.png";
-  EXPECT_EQ(picture.writePng(out), "");
+  EXPECT_TRUE(run.run().database().load<bakery::BakeryTileStatus>("wt", 1).unlocked);
+  run.picture("main-floors.png");
 }
 
 // What a floor object is made of: each object's depth, name, whether it is switched on, and its
@@ -165,22 +144,14 @@ std::string outline(const plat::GameObject& o, int depth = 0) {
   return out;
 }
 
-template <class T>
-int countAll(plat::Scene& s) {
-  int n = 0;
-  for (const auto& o : s.objects())
-    if (o->getComponent<T>()) ++n;
-  return n;
-}
-
 // Buys the loaded floor still for sale, as a player does: the purchase, then its product.
 void buyNextFloor(MainRun& run) {
   run.world()->debugUnlockTile();
-  run.engine->loop().runSteps(30);
-  plat::GameObject* window = run.engine->scene().find("BakeSelection");
+  run.steps(30);
+  plat::GameObject* window = run.scene().find("BakeSelection");
   ASSERT_NE(window, nullptr);
   window->getComponent<bakery::BakeSelection>()->choose(0);
-  run.engine->loop().runSteps(80);
+  run.steps(80);
 }
 
 // Buying a floor builds nothing in the step: the next floor object and every customer of the
@@ -189,17 +160,16 @@ void buyNextFloor(MainRun& run) {
 // the same objects, customers and records.
 TEST(MainLevel, BuyingAFloorSwitchesOnWhatLoadingBuilt) {
   MainRun run;
-  if (!run.engine) GTEST_SKIP() << "no offscreen GL here";
-  plat::Scene& scene = run.engine->scene();
+  if (!run.started()) GTEST_SKIP() << run.error();
   bakery::BakeryWorld* w = run.world();
   ASSERT_NE(w, nullptr);
-  const int floors = countAll<bakery::WorldTile>(scene);
-  const int customers = countAll<bakery::Customer>(scene);
-  EXPECT_EQ(floors, 3);
+  const size_t floors = run.all<bakery::WorldTile>().size();
+  const size_t customers = run.all<bakery::Customer>().size();
+  EXPECT_EQ(floors, 3u);
   buyNextFloor(run);
   buyNextFloor(run);
-  EXPECT_EQ(countAll<bakery::WorldTile>(scene), floors);
-  EXPECT_EQ(countAll<bakery::Customer>(scene), customers);
+  EXPECT_EQ(run.all<bakery::WorldTile>().size(), floors);
+  EXPECT_EQ(run.all<bakery::Customer>().size(), customers);
   ASSERT_NE(w->tile(1), nullptr);
   ASSERT_NE(w->tile(2), nullptr);
   EXPECT_EQ(outline(w->tile(2)->gameObject()), outline(w->tile(1)->gameObject()));
@@ -214,7 +184,7 @@ TEST(MainLevel, BuyingAFloorSwitchesOnWhatLoadingBuilt) {
       ASSERT_NE(c.get(), nullptr);
       EXPECT_TRUE(c->gameObject().activeInHierarchy());
     }
-    const auto record = GameRun::of(scene)->database().load<bakery::BakeryTileStatus>("wt", n);
+    const auto record = run.run().database().load<bakery::BakeryTileStatus>("wt", n);
     EXPECT_TRUE(record.unlocked);
     EXPECT_EQ(record.waySell, w->tileStatus(1).waySell);
     EXPECT_EQ(record.wayWork, w->tileStatus(1).wayWork);
@@ -225,7 +195,7 @@ TEST(MainLevel, BuyingAFloorSwitchesOnWhatLoadingBuilt) {
 // under it.
 TEST(MainLevel, FloorSlabsCollideInCellSizedPieces) {
   MainRun run;
-  if (!run.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!run.started()) GTEST_SKIP() << run.error();
   bakery::BakeryWorld* w = run.world();
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->tile(0), nullptr);
