@@ -6,13 +6,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Label.h"
-#include "tests/app/crash/FaultyVfs.h"
+#include "tests/support/FaultyVfs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/level/GameLevel.h"
 
 namespace {
 
-using crash::FaultyVfs;
+using testsupport::FaultyVfs;
 
 struct NoticeCase {
   const char* name;
