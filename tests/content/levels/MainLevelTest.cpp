@@ -28,6 +28,16 @@ struct MainRun : testsupport::GameLevel {
   }
 };
 
+// Buys the loaded floor still for sale, as a player does: the purchase, then its product.
+void buyNextFloor(MainRun& run) {
+  run.world()->debugUnlockTile();
+  run.steps(30);
+  plat::GameObject* window = run.scene().find("BakeSelection");
+  ASSERT_NE(window, nullptr);
+  window->getComponent<bakery::BakeSelection>()->choose(0);
+  run.steps(80);
+}
+
 TEST(MainLevel, BuyingFloorOneBuildsItsBridgeAndLoadsFloorTwo) {
   MainRun run;
   if (!run.started()) GTEST_SKIP() << run.error();
@@ -35,12 +45,7 @@ TEST(MainLevel, BuyingFloorOneBuildsItsBridgeAndLoadsFloorTwo) {
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->tile(0), nullptr);
   EXPECT_EQ(w->tile(2), nullptr);
-  w->debugUnlockTile();  // floor 1: it asks for its product
-  run.steps(30);
-  plat::GameObject* window = run.scene().find("BakeSelection");
-  ASSERT_NE(window, nullptr);
-  window->getComponent<bakery::BakeSelection>()->choose(0);
-  run.steps(80);
+  ASSERT_NO_FATAL_FAILURE(buyNextFloor(run));  // floor 1, then its product
   ASSERT_NE(w->tile(2), nullptr);
   EXPECT_TRUE(w->tile(1)->isActive());
   EXPECT_TRUE(w->tileStatus(1).unlocked);
@@ -63,16 +68,6 @@ std::string outline(const plat::GameObject& o, int depth = 0) {
   return out;
 }
 
-// Buys the loaded floor still for sale, as a player does: the purchase, then its product.
-void buyNextFloor(MainRun& run) {
-  run.world()->debugUnlockTile();
-  run.steps(30);
-  plat::GameObject* window = run.scene().find("BakeSelection");
-  ASSERT_NE(window, nullptr);
-  window->getComponent<bakery::BakeSelection>()->choose(0);
-  run.steps(80);
-}
-
 // Buying a floor builds nothing in the step: the next floor object and every customer of the
 // bought floor's line were made while the level loaded. What the purchase switches on is what a
 // floor built on the spot has: floor 2 (made beforehand) ends as floor 1 (made on the spot) with
@@ -85,8 +80,8 @@ TEST(MainLevel, BuyingAFloorSwitchesOnWhatLoadingBuilt) {
   const size_t floors = run.all<bakery::WorldTile>().size();
   const size_t customers = run.all<bakery::Customer>().size();
   EXPECT_EQ(floors, 3u);
-  buyNextFloor(run);
-  buyNextFloor(run);
+  ASSERT_NO_FATAL_FAILURE(buyNextFloor(run));
+  ASSERT_NO_FATAL_FAILURE(buyNextFloor(run));
   EXPECT_EQ(run.all<bakery::WorldTile>().size(), floors);
   EXPECT_EQ(run.all<bakery::Customer>().size(), customers);
   ASSERT_NE(w->tile(1), nullptr);
