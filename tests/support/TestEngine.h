@@ -9,7 +9,6 @@
 
 namespace plat {
 struct Image;
-class Scene;
 }  // namespace plat
 
 namespace testsupport {

@@ -64,7 +64,7 @@ TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
   again.steps(2);
   EXPECT_FLOAT_EQ(again.status().coins(), coins);
   EXPECT_FLOAT_EQ(again.status().totalEarnings(), earnings);
-  auto& db = *again.scene().service<bakery::Database>();
+  bakery::Database& db = again.run().database();
   const auto floor0 = db.load<bakery::BakeryTileStatus>("wt", 0);
   const auto floor1 = db.load<bakery::BakeryTileStatus>("wt", 1);
   EXPECT_TRUE(floor1.unlocked);

@@ -80,7 +80,7 @@ TEST_P(StoragePolicy, ReachesTheGameStatusAndThePlayerButNeverTheFloors) {
   GameRun& run = game.run();
 
   EXPECT_EQ(run.gameStatus().coins(), c.loadsOwners ? 500.0f : 0.0f);
-  auto* world = game.scene().service<bakery::World>();
+  bakery::World* world = game.world();
   ASSERT_NE(world, nullptr);
   EXPECT_TRUE(world->tileRecord(1).unlocked) << "floors are loaded whatever the policy";
   plat::Transform* player = run.kit().variables.playerTrans.value();
