@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/level/GameLevel.h"
 #include "content/hud/MainHud.h"
 #include "content/levels/GameRun.h"
-#include "content/levels/Levels.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/status/GameStatusSO.h"
@@ -18,6 +15,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/level/GameLevel.h"
 #include "game/production/Display.h"
 #include "game/production/Register.h"
 #include "platform/base/Color.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
-#include "content/levels/Levels.h"
 #include "game/services/Music.h"
 #include "game/world/World.h"
 #include "platform/anim/AnimationSystem.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/Image.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/level/GameLevel.h"
-#include "platform/render/Image.h"
 
 namespace content {
 namespace {

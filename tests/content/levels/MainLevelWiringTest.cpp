@@ -7,8 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/level/GameLevel.h"
 #include "content/data/GameData.h"
 #include "content/units/UnitKit.h"
 #include "game/core/BakeryTileStatus.h"
@@ -32,6 +30,8 @@
 #include "game/world/PriceTag.h"
 #include "game/world/WorldTile.h"
 #include "platform/physics/Collider.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
