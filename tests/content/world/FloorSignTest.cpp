@@ -1,18 +1,8 @@
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/production/OvenBuilder.h"
-#include "content/production/ProductionKit.h"
 #include "content/world/FloorSign.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/pool/Pool.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/units/Player.h"
@@ -20,72 +10,29 @@
 #include "game/world/BakeryWorld.h"
 #include "game/world/GameLoopInfo.h"
 #include "game/world/GameLoopInfoUnlocked.h"
-#include "game/world/OvenProductSO.h"
-#include "game/world/ProductListSO.h"
-#include "game/world/ProgessSO.h"
-#include "game/world/ProgressStepListSO.h"
 #include "game/world/UnlockStep.h"
-#include "game/world/WorldTileProfileSO.h"
-#include "game/world/WorldVariables.h"
-#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
-#include "tests/support/TestEngine.h"
+#include "tests/content/production/OvenFloor.h"
 #include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
-// One floor with its oven and its sign, steps at 5, 10, 20 and 40 pans.
-struct SignedFloor {
-  SignedFloor() {
+// One floor with its oven and its sign.
+struct SignedFloor : content::testing::OvenFloor {
+  SignedFloor() : OvenFloor({.display = plat::EngineOptions::Display::None, .seed = 5}) {
     if (!engine.started()) return;
-    plat::Scene& s = engine.scene();
-    s.provide<bakery::Movers>(movers);
-    s.provide<bakery::Log>(log);
-    s.createObject("tick").addComponent<bakery::Move>();
-
-    auto p = std::make_shared<bakery::OvenProductSO>();
-    p->id = "cookie";
-    p->productName = "Cookie";
-    p->diameter = 0.42f;
-    p->tileNameFormat = "{0}. Cookie Corner";
-    products.list.push_back(p);
-    kit.fill(products);
-    const char* names[] = {"Gold", "Cashier", "Office", "Portal"};
-    int i = 0;
-    for (int level : {5, 10, 20, 40}) {
-      bakery::ProgressStep st;
-      st.level = level;
-      st.infoText = names[i++];
-      st.notify = false;
-      stepList.list.push_back(st);
-    }
-    progress.steps = &stepList;
-    goods.emplace(s, "p:cookie", p->productTemplate, nullptr);
-
-    plat::GameObject& floorObj = s.createObject("floor");
-    floorObj.setActive(false);
-    floor = &floorObj.addComponent<bakery::BakeryTile>();
-    floor->database = &db;
-    OvenWiring w;
-    w.kit = &kit;
-    w.products = &products;
-    w.progressSteps = &progress;
-    w.variables = &vars;
-    oven = &OvenBuilder::build(s, *floor, floorObj.transform(), {0, 0, 2.0f}, w);
-    oven->links.cookiePool = [this](int) { return &*goods; };
-    FloorSign::Wiring sw;
-    sw.progress = &progress;
-    sign = &FloorSign::build(s, *floor, floorObj.transform(), {0, 1.3f, 3.0f}, 2.4f, sw);
-    floorObj.setActive(true);
-    floor->initialize({0, 0, 0}, profile, 0.0f, record, 0, true);
+    build([this](plat::GameObject& floorObj) {
+      FloorSign::Wiring sw;
+      sw.progress = &progress;
+      sign = &FloorSign::build(engine.scene(), *floor, floorObj.transform(), {0, 1.3f, 3.0f},
+                               2.4f, sw);
+    });
   }
-  ~SignedFloor() { engine.shutdown(); }  // while what the scene uses is still here
 
   std::string text(const char* path) const {
     plat::Transform* t = sign->transform().find(path);
@@ -106,21 +53,6 @@ struct SignedFloor {
     return t && t->gameObject().activeInHierarchy();
   }
 
-  bakery::Movers movers;
-  bakery::Log log{movers, [](std::string_view) {}};
-  std::unique_ptr<plat::SettingsStore> store = plat::SettingsStore::inMemory();
-  bakery::Database db{*store};
-  ProductionKit kit;
-  bakery::ProductListSO products;
-  bakery::ProgressStepListSO stepList;
-  bakery::ProgessSO progress;
-  bakery::WorldTileProfileSO profile;
-  bakery::WorldVariables vars;
-  bakery::BakeryTileStatus record;
-  testsupport::TestEngine engine{{.display = plat::EngineOptions::Display::None, .seed = 5}};
-  std::optional<bakery::Pool<bakery::PoolItem>> goods;
-  bakery::BakeryTile* floor = nullptr;
-  bakery::Oven* oven = nullptr;
   bakery::GameLoopInfo* sign = nullptr;
 };
 
