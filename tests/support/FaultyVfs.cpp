@@ -1,10 +1,10 @@
-#include "tests/app/crash/FaultyVfs.h"
+#include "tests/support/FaultyVfs.h"
 
 #include <sqlite3.h>
 
 #include <cstring>
 
-namespace crash {
+namespace testsupport {
 namespace {
 
 FaultyVfs::Fault fault = FaultyVfs::Fault::None;
@@ -163,4 +163,4 @@ int FaultyVfs::failedWrites() const {
   return failed;
 }
 
-}  // namespace crash
+}  // namespace testsupport

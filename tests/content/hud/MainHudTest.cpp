@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../support/ScratchFolder.h"
-#include "tests/content/levels/GameLevel.h"
 #include "content/hud/MainHud.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
@@ -18,13 +16,17 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
 // The main level with its HUD, on an offscreen engine saving into `dataDir`.
-struct MainGame : testing::GameLevel {
-  explicit MainGame(const std::string& dataDir) : GameLevel(dataDir, "Main", {}, 7) { steps(5); }
+struct MainGame : testsupport::GameLevel {
+  explicit MainGame(const std::string& dataDir) : GameLevel({.dataDir = dataDir, .seed = 7}) {
+    if (started()) steps(5);
+  }
   bakery::BakeSelection* choiceWindow() {
     plat::GameObject* o = scene().find("BakeSelection");
     return o ? o->getComponent<bakery::BakeSelection>() : nullptr;
@@ -34,7 +36,7 @@ struct MainGame : testing::GameLevel {
 TEST(MainHud, CoinCounterCountsUpToTheCoinsHeld) {
   ScratchFolder dir;
   MainGame game(dir.path().string());
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!game.started()) GTEST_SKIP() << game.error();
   EXPECT_EQ(game.label("CoinsNumber"), "0");
   game.status().rewardCoins(5000);
   game.steps(25);  // half-way through the count
@@ -51,7 +53,7 @@ TEST(MainHud, CoinCounterCountsUpToTheCoinsHeld) {
 TEST(MainHud, ABoughtFloorOffersTwoProductsAndOpensWithThePick) {
   ScratchFolder dir;
   MainGame game(dir.path().string());
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::BakeryWorld* w = game.world();
   ASSERT_NE(w, nullptr);
   game.status().rewardCoins(20000);
@@ -86,7 +88,7 @@ TEST(MainHud, AFloorPaidButNotChosenAsksAgainAfterARestart) {
   ScratchFolder dir;
   {
     MainGame game(dir.path().string());
-    if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+    if (!game.started()) GTEST_SKIP() << game.error();
     game.world()->debugUnlockTile();
     game.steps(40);
     ASSERT_NE(game.choiceWindow(), nullptr);

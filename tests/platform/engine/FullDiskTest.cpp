@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/StoreCommitter.h"
 #include "platform/storage/SettingsStore.h"
-#include "tests/app/crash/FaultyVfs.h"
+#include "tests/support/FaultyVfs.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
-using crash::FaultyVfs;
+using testsupport::FaultyVfs;
 using plat::StoreStatus;
 
 int countOf(const std::string& text, const std::string& part) {
@@ -28,18 +30,15 @@ struct OnDisk {
 
 class FullDisk : public ::testing::Test {
  protected:
-  std::unique_ptr<plat::Engine> engine() {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
-    o.sound = false;
-    o.dataDir = folder.path().string();
-    std::string error;
-    auto e = plat::Engine::create(o, error);
-    EXPECT_TRUE(e) << error;
+  // A run's engine on the folder, with no display.
+  std::unique_ptr<testsupport::TestEngine> engine() {
+    auto e = std::make_unique<testsupport::TestEngine>(testsupport::EngineSetup{
+        .display = plat::EngineOptions::Display::None, .dataDir = folder.path().string()});
+    EXPECT_TRUE(e->started()) << e->error();
     return e;
   }
-  void play(plat::Engine& e, int frames) {
-    for (int i = 0; i < frames; ++i) e.frame(1.0 / 60.0);
+  void play(testsupport::TestEngine& e, int frames) {
+    for (int i = 0; i < frames; ++i) e.engine().frame(1.0 / 60.0);
   }
   std::filesystem::path file() const { return folder / plat::SettingsStore::kFileName; }
 
@@ -62,8 +61,8 @@ class FullDiskFaults : public FullDisk, public ::testing::WithParamInterface<Fau
 TEST_P(FullDiskFaults, MidGameTheSaveFailsOnceLoudlyAndCatchesUpLater) {
   const FaultCase& c = GetParam();
   auto e = engine();
-  ASSERT_TRUE(e);
-  plat::SettingsStore& store = e->store();
+  ASSERT_TRUE(e->started());
+  plat::SettingsStore& store = e->engine().store();
   store.setInt("coins", 100);
   store.setString("gs[0]", "before");
   play(*e, 2);
@@ -113,21 +112,21 @@ INSTANTIATE_TEST_SUITE_P(Save, FullDiskFaults,
 TEST_F(FullDisk, AReadOnlyFolderAtStartIsPlayedFromAndSaysSoOnce) {
   {
     auto e = engine();
-    ASSERT_TRUE(e);
-    e->store().setInt("coins", 42);
-    e->store().setString("gs[0]", "kept");
+    ASSERT_TRUE(e->started());
+    e->engine().store().setInt("coins", 42);
+    e->engine().store().setString("gs[0]", "kept");
   }
   vfs.set(FaultyVfs::Fault::ReadOnly);
   testing::internal::CaptureStderr();
   {
     auto e = engine();
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->store().status().code, StoreStatus::Code::Unavailable);
-    EXPECT_EQ(e->store().getInt("coins"), 42) << "played from the save, not from defaults";
-    EXPECT_EQ(e->store().getString("gs[0]"), "kept");
-    e->store().setInt("coins", 50);
+    ASSERT_TRUE(e->started());
+    EXPECT_EQ(e->engine().store().status().code, StoreStatus::Code::Unavailable);
+    EXPECT_EQ(e->engine().store().getInt("coins"), 42) << "played from the save, not from defaults";
+    EXPECT_EQ(e->engine().store().getString("gs[0]"), "kept");
+    e->engine().store().setInt("coins", 50);
     play(*e, 5);
-    EXPECT_EQ(e->store().getInt("coins"), 50);
+    EXPECT_EQ(e->engine().store().getInt("coins"), 50);
   }
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(countOf(log, "progress will not be kept"), 1) << log;

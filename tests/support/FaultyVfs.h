@@ -1,6 +1,6 @@
 #pragma once
 
-namespace crash {
+namespace testsupport {
 
 // SQLite's own file layer with a switch to fail writes, as a full disk or a folder that turned
 // read-only would. Installed as the default for as long as it lives, so every store opened
@@ -20,4 +20,4 @@ class FaultyVfs {
   int failedWrites() const;
 };
 
-}  // namespace crash
+}  // namespace testsupport

@@ -6,13 +6,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Label.h"
-#include "tests/app/crash/FaultyVfs.h"
-#include "tests/content/levels/GameLevel.h"
+#include "tests/support/FaultyVfs.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace {
 
-using crash::FaultyVfs;
+using testsupport::FaultyVfs;
 
 struct NoticeCase {
   const char* name;
@@ -28,14 +28,14 @@ TEST_P(SaveNoticeOnMain, ShowsWhileTheSaveFailsAndGoesWhenItWorksAgain) {
   const NoticeCase& c = GetParam();
   FaultyVfs vfs;  // before the engine: its store opens through it
   ScratchFolder dir;
-  content::testing::GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
-  plat::SettingsStore& store = game.engine->store();
+  testsupport::GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
+  plat::SettingsStore& store = game.engine().store();
   int probe = 0;
   const auto play = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       store.setInt("probe", ++probe);  // a change, so every frame commits
-      game.engine->frame(1.0 / 60.0);
+      game.engine().frame(1.0 / 60.0);
     }
   };
   play(3);

@@ -5,7 +5,6 @@
 
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
-#include "content/levels/Levels.h"
 #include "game/services/Music.h"
 #include "game/world/World.h"
 #include "platform/anim/AnimationSystem.h"
@@ -17,42 +16,18 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
 // The Main level as the app runs it, on a display or none.
-struct MainRun {
-  explicit MainRun(plat::EngineOptions::Display display) {
-    plat::EngineOptions o;
-    o.display = display;
-    o.sound = false;
-    o.dataDir = "-";
-    o.seed = 5;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    plat::Scene& s = engine->scene();
-    registerLevels(s);
-    s.loadLevel("Main");
-    s.applyPendingLevel();
-    engine->loop().runSteps(100);
+struct MainRun : testsupport::GameLevel {
+  explicit MainRun(plat::EngineOptions::Display display)
+      : GameLevel({.display = display, .seed = 5}) {
+    if (started()) steps(100);
   }
-  ~MainRun() {
-    if (engine) engine->shutdown();
-  }
-  plat::Scene& scene() { return engine->scene(); }
-  plat::GameObject* player() {
-    bakery::World* world = scene().service<bakery::World>();
-    return world ? world->currentPlayer() : nullptr;
-  }
-  template <class T>
-  T* find() {
-    for (const auto& obj : scene().objects())
-      if (T* c = obj->getComponent<T>()) return c;
-    return nullptr;
-  }
-  std::unique_ptr<plat::Engine> engine;
+  plat::GameObject* player() { return world() ? world()->currentPlayer() : nullptr; }
 };
 
 // The baker's jump: a trigger starts it and the short clip's end (an exit time) hands over to
@@ -67,7 +42,7 @@ TEST(HeadlessQuiet, TheBakersAnimationGraphRunsWithoutPosingWhenNothingIsDrawn) 
                        Case{plat::EngineOptions::Display::Offscreen, true}}) {
     SCOPED_TRACE(c.posed ? "offscreen" : "headless");
     MainRun run(c.display);
-    if (!run.engine) GTEST_SKIP() << "no offscreen GL here";
+    if (!run.started()) GTEST_SKIP() << run.error();
     auto* anims = run.scene().service<plat::AnimationSystem>();
     ASSERT_NE(anims, nullptr);
     EXPECT_EQ(anims->headless(), !c.posed);
@@ -80,11 +55,11 @@ TEST(HeadlessQuiet, TheBakersAnimationGraphRunsWithoutPosingWhenNothingIsDrawn) 
 
     animator->setTrigger("StartJump");
     const glm::quat before = arm->localRotation();
-    run.engine->loop().runSteps(2);
+    run.steps(2);
     EXPECT_TRUE(animator->isInState("StartJump")) << animator->currentStateName();
     EXPECT_GT(animator->normalizedTime(), 0.0f);
     // 0.25 s of clip, then its exit time moves the graph on.
-    run.engine->loop().runSteps(20);
+    run.steps(20);
     EXPECT_FALSE(animator->isInState("StartJump")) << animator->currentStateName();
     EXPECT_FALSE(animator->isTriggerSet("StartJump"));
     EXPECT_EQ(arm->localRotation() != before || animator->inTransition(), c.posed);
@@ -96,7 +71,7 @@ TEST(HeadlessQuiet, TheBakersAnimationGraphRunsWithoutPosingWhenNothingIsDrawn) 
 // time runs on game steps, and the level's music keeps looping.
 TEST(HeadlessQuiet, SoundsKeepTheirTimeWhenNothingIsMixed) {
   MainRun run(plat::EngineOptions::Display::None);
-  ASSERT_NE(run.engine, nullptr);
+  ASSERT_TRUE(run.started()) << run.error();
   auto* audio = run.scene().service<plat::AudioSystem>();
   ASSERT_NE(audio, nullptr);
   EXPECT_FALSE(audio->device().heard());
@@ -105,28 +80,28 @@ TEST(HeadlessQuiet, SoundsKeepTheirTimeWhenNothingIsMixed) {
   auto& source = run.scene().createObject("Probe").addComponent<plat::AudioSource>();
   source.setClip(bell);
   const float step = run.scene().time().fixedDeltaTime;
-  auto stepsFor = [&](float seconds) { return static_cast<uint64_t>(seconds / step); };
+  auto stepsFor = [&](float seconds) { return static_cast<int>(seconds / step); };
 
   ASSERT_TRUE(source.playFor(0.1f));
-  run.engine->loop().runSteps(stepsFor(0.1f) - 1);
+  run.steps(stepsFor(0.1f) - 1);
   EXPECT_TRUE(source.busy());
   EXPECT_TRUE(source.isPlaying());
-  run.engine->loop().runSteps(2);
+  run.steps(2);
   EXPECT_FALSE(source.busy());
   // The clip ends within a step and an audio buffer of its length.
-  run.engine->loop().runSteps(stepsFor(bell->duration() - 0.1f) - 2);
+  run.steps(stepsFor(bell->duration() - 0.1f) - 2);
   EXPECT_TRUE(source.isPlaying());
-  run.engine->loop().runSteps(stepsFor(0.1f));
+  run.steps(stepsFor(0.1f));
   EXPECT_FALSE(source.isPlaying());
 
   source.setLoop(true);
   ASSERT_TRUE(source.play());
-  run.engine->loop().runSteps(stepsFor(3.0f * bell->duration()));
+  run.steps(stepsFor(3.0f * bell->duration()));
   EXPECT_TRUE(source.isPlaying());
   source.stop();
   EXPECT_FALSE(source.isPlaying());
 
-  auto* music = run.find<bakery::Music>();
+  auto* music = run.first<bakery::Music>();
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->playing());
 }
@@ -135,7 +110,7 @@ TEST(HeadlessQuiet, SoundsKeepTheirTimeWhenNothingIsMixed) {
 // as it comes into view.
 TEST(HeadlessQuiet, ACharacterOutOfEveryViewIsNotPosed) {
   MainRun run(plat::EngineOptions::Display::Offscreen);
-  if (!run.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!run.started()) GTEST_SKIP() << run.error();
   plat::GameObject* player = run.player();
   ASSERT_NE(player, nullptr);
   plat::GameObject& far = Character::build(run.scene(), CharacterLook::baker(), "Far");
@@ -147,13 +122,13 @@ TEST(HeadlessQuiet, ACharacterOutOfEveryViewIsNotPosed) {
   ASSERT_NE(leg, nullptr);
   const glm::quat rest = leg->localRotation();
 
-  run.engine->loop().runSteps(10);
+  run.steps(10);
   EXPECT_TRUE(animator->isInState("Dance")) << animator->currentStateName();
   EXPECT_GT(animator->normalizedTime(), 0.0f);
   EXPECT_EQ(leg->localRotation(), rest) << "posed out of every view";
 
   far.transform().setPosition(player->transform().position());
-  run.engine->loop().runSteps(10);
+  run.steps(10);
   EXPECT_TRUE(animator->isInState("Dance"));
   EXPECT_NE(leg->localRotation(), rest) << "not posed in view";
 }
