@@ -134,7 +134,6 @@ void WorldWindows::build(HudKit& ui) {
         auto& elements = k->text(elBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF);
         RectTransform& descBox = k->node("Description", p, {0.5f, 1}, {760, 90}, {0, -670});
         auto& description = k->text(descBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
-        plat::Scene* sc = &k->scene();
         auto& window = root.addComponent<bakery::UnlockStep>(
             bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
             bakery::UnlockStep::Texts{.elements = &elements,
@@ -144,8 +143,8 @@ void WorldWindows::build(HudKit& ui) {
                                       .icon = {},
                                       .elementUnlockName = &wk->variables.elementStepName,
                                       .floorName =
-                                          [sc](int n) {
-                                            bakery::World* w = sc->service<bakery::World>();
+                                          [wk](int n) {
+                                            bakery::World* w = wk->variables.world.value.get();
                                             return w ? w->tileName(n) : std::to_string(n + 1);
                                           },
                                       .gameStatus = status,

@@ -8,6 +8,7 @@
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/production/ProductionKit.h"
+#include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitsSetup.h"
@@ -29,20 +30,21 @@
 #include "platform/storage/SettingsStore.h"
 
 namespace content {
+namespace {
+constexpr const char* kWho = "the main level";
+}  // namespace
 
 void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   GameRun* run = GameRun::of(s);
   if (!run) return;  // the reason is in the log: the level stays empty
   s.createObject("Move").addComponent<bakery::Move>();
   // The key directory file beside the save; a save kept only in memory has no folder for it.
-  if (auto* store = s.service<plat::SettingsStore>(); store && store->persistent()) {
-    bakery::Log* log = s.service<bakery::Log>();
+  if (auto& store = s.require<plat::SettingsStore>(kWho); store.persistent()) {
+    bakery::Log* log = &s.require<bakery::Log>(kWho);
     s.createObject("DatabaseDiagnostic")
         .addComponent<bakery::DatabaseDiagnostic>(
-            store->file().parent_path() / bakery::DatabaseFile::kFileName,
-            [log](std::string_view line) {
-              if (log) log->info(line);
-            });
+            store.file().parent_path() / bakery::DatabaseFile::kFileName,
+            [log](std::string_view line) { log->info(line); });
   }
 
   WorldKit& kit = run->kit();
@@ -62,7 +64,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.signals = &kit.signals;
   a.variables = &kit.variables;
   bakery::WorldLinks links;
-  links.random = s.service<plat::Random>();
+  links.random = &s.require<plat::Random>(kWho);
   // The hiring system when the scene offers one; until then the world's stand-in.
   links.workers = s.service<bakery::IWorkerManagement>();
 
@@ -104,8 +106,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     if (hud.sounds) ovens.ovenFinished = &hud.sounds->ovenBell();
     ovens.messages = &hud.messagePool;
     ProductionSetup::addTo(s, kit, a, products, ovens);
-    if (const ProductionKit* production = s.service<ProductionKit>())
-      a.panCapacity = production->panShape.capacity();
+    a.panCapacity = s.require<ProductionRunKit>(kWho).kit.panShape.capacity();
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, *run);

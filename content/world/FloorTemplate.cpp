@@ -357,7 +357,7 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
       FloorSign::Wiring sign;
       sign.progress = &data.progress;
       if (GameRun* run = GameRun::of(s)) sign.gameStatus = &run->gameStatus();
-      if (plat::UiSystem* ui = s.service<plat::UiSystem>()) sign.icons = &ui->resources().icons();
+      sign.icons = &s.require<plat::UiSystem>("the floor sign").resources().icons();
       UnitKit& units = UnitKit::of(s);
       sign.cameraReady = &units.uiCameraReady;
       sign.uiCamera = &units.uiCamera;

@@ -60,7 +60,7 @@ struct Game {
   plat::Scene& scene() { return engine->scene(); }
   content::HudAssets& hud() { return content::GameRun::of(scene())->hud(); }
   bakery::GameStatusSO& status() { return *scene().service<bakery::GameStatusSO>(); }
-  bakery::World& world() { return *scene().service<bakery::World>(); }
+  bakery::World& world() { return *content::GameRun::worldOf(scene()); }
 
   // The texts floating now.
   std::vector<std::string> floatingTexts() {

@@ -45,7 +45,7 @@ struct GameLevel {
   plat::Scene& scene() { return engine->scene(); }
   void steps(int n) { engine->loop().runSteps(static_cast<uint64_t>(n)); }
   bakery::BakeryWorld* world() {
-    return dynamic_cast<bakery::BakeryWorld*>(scene().service<bakery::World>());
+    return dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(scene()));
   }
   bakery::GameStatusSO& status() { return GameRun::of(scene())->gameStatus(); }
   // The text of a HUD element's label (its first child's).

@@ -84,7 +84,7 @@ TEST_P(StoragePolicy, ReachesTheGameStatusAndThePlayerButNeverTheFloors) {
   engine_->loop().runSteps(5);
 
   EXPECT_EQ(run->gameStatus().coins(), c.loadsOwners ? 500.0f : 0.0f);
-  auto* world = scene.service<bakery::World>();
+  auto* world = content::GameRun::worldOf(scene);
   ASSERT_NE(world, nullptr);
   EXPECT_TRUE(world->tileRecord(1).unlocked) << "floors are loaded whatever the policy";
   plat::Transform* player = run->kit().variables.playerTrans.value();

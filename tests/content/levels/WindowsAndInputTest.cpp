@@ -113,7 +113,7 @@ TEST(MainLevelBack, AWindowWithoutAClosingButtonStaysAndPressesWhileNoneShowsAre
   // A bought floor's product choice has nothing to close: it waits for the pick.
   game.run().gameStatus().rewardCoins(20000);
   game.steps(60);
-  dynamic_cast<bakery::BakeryWorld*>(game.scene().service<bakery::World>())->debugUnlockTile();
+  dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(game.scene()))->debugUnlockTile();
   game.seconds(0.8f);
   ASSERT_NE(game.window<bakery::BakeSelection>("BakeSelection"), nullptr);
   game.event(keyDown(SDL_SCANCODE_ESCAPE));

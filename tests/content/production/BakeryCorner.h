@@ -52,6 +52,7 @@ struct BakeryCorner {
     plat::Scene& s = engine->scene();
     s.provide<bakery::Movers>(movers);
     s.provide<bakery::Log>(log);
+    s.provide(units);  // the run's kit, which a run would provide
     s.createObject("tick").addComponent<bakery::Move>();
 
     auto p = std::make_shared<bakery::OvenProductSO>();
@@ -147,6 +148,7 @@ struct BakeryCorner {
 
   bakery::Movers movers;
   bakery::Log log{movers, [](std::string_view) {}};
+  UnitKit units;
   std::unique_ptr<plat::SettingsStore> store = plat::SettingsStore::inMemory();
   bakery::Database db{*store};
   ProductionKit kit;

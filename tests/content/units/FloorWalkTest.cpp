@@ -80,7 +80,7 @@ struct BakerRun {
   ~BakerRun() {
     if (engine) engine->shutdown();
   }
-  bakery::World* world() { return engine->scene().service<bakery::World>(); }
+  bakery::World* world() { return content::GameRun::worldOf(engine->scene()); }
   plat::GameObject* player() { return world() ? world()->currentPlayer() : nullptr; }
   plat::Transform* rig() { return UnitKit::of(engine->scene()).cameraRig.value(); }
   std::unique_ptr<plat::Engine> engine;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
 #include "content/production/OvenBuilder.h"
 #include "content/production/ProductionKit.h"
+#include "content/units/UnitKit.h"
 #include "content/world/FloorSign.h"
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
@@ -52,6 +54,7 @@ struct SignedFloor {
     plat::Scene& s = engine->scene();
     s.provide<bakery::Movers>(movers);
     s.provide<bakery::Log>(log);
+    s.provide(units);  // the run's kit, which a run would provide
     s.createObject("tick").addComponent<bakery::Move>();
 
     auto p = std::make_shared<bakery::OvenProductSO>();
@@ -115,6 +118,7 @@ struct SignedFloor {
 
   bakery::Movers movers;
   bakery::Log log{movers, [](std::string_view) {}};
+  UnitKit units;
   std::unique_ptr<plat::SettingsStore> store = plat::SettingsStore::inMemory();
   bakery::Database db{*store};
   ProductionKit kit;
@@ -219,7 +223,7 @@ TEST(FloorSignPicture, FloorZeroShowsItsSign) {
   s.loadLevel("Main");
   s.applyPendingLevel();
   engine->loop().runSteps(60);
-  auto* world = dynamic_cast<bakery::BakeryWorld*>(s.service<bakery::World>());
+  auto* world = dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(s));
   ASSERT_NE(world, nullptr);
   auto* floor0 = dynamic_cast<bakery::BakeryTile*>(world->tile(0));
   ASSERT_NE(floor0, nullptr);

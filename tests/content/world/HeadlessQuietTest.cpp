@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/GameRun.h"
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
 #include "content/levels/Levels.h"
@@ -43,7 +44,7 @@ struct MainRun {
   }
   plat::Scene& scene() { return engine->scene(); }
   plat::GameObject* player() {
-    bakery::World* world = scene().service<bakery::World>();
+    bakery::World* world = content::GameRun::worldOf(scene());
     return world ? world->currentPlayer() : nullptr;
   }
   template <class T>

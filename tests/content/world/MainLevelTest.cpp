@@ -121,7 +121,7 @@ struct MainRun {
     if (engine) engine->shutdown();
   }
   bakery::BakeryWorld* world() {
-    return dynamic_cast<bakery::BakeryWorld*>(engine->scene().service<bakery::World>());
+    return dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(engine->scene()));
   }
   std::unique_ptr<plat::Engine> engine;
 };
