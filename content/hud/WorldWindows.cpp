@@ -72,13 +72,13 @@ bakery::BakedGoodInfo& card(HudKit& kit, plat::Transform& parent, const std::str
   kit.pill(priceBox, 0xFFF1C2, false);
   auto& price = kit.text(priceBox.transform(), "", 40, HAlign::kCenter, 0x8A5A1E);
   HudKit* k = &kit;
-  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>(bakery::BakedGoodInfo::Links{
-      .modelContainer = &model,
-      .productName = &productName,
-      .price = &price,
-      .picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
-        GoodPicture::draw(*k, c, p, 240);
-      }});
+  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>();
+  info.modelContainer.reset(&model);
+  info.productName.reset(&productName);
+  info.price.reset(&price);
+  info.picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
+    GoodPicture::draw(*k, c, p, 240);
+  };
   plat::Weak<plat::GameObject> win(&window);
   kit.button("Pick", rt.transform(), {0.5f, 0}, {300, 110}, {0, 40}, HudColors::kPrimary,
              data.windows.chooseButton,
