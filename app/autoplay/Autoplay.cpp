@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "content/levels/GameRun.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
@@ -53,7 +54,7 @@ glm::vec3 flat(glm::vec3 v) {
 Autoplay::Autoplay(plat::Engine& engine) : engine_(engine) {}
 
 bakery::World* Autoplay::world() const {
-  return engine_.scene().service<bakery::World>();
+  return content::GameRun::worldOf(engine_.scene());
 }
 
 plat::GameObject* Autoplay::player() const {

@@ -1,6 +1,7 @@
 #include "app/replay/StateChecksum.h"
 
 #include "app/replay/Hash64.h"
+#include "content/levels/GameRun.h"
 #include "game/records/RecordJson.h"
 #include "game/records/WorldTileStatus.h"
 #include "game/status/GameStatusSO.h"
@@ -34,7 +35,7 @@ std::uint64_t stateChecksum(plat::Scene& scene) {
   if (const auto* random = scene.service<plat::Random>()) h.addValue(random->state());
   if (const auto* status = scene.service<bakery::GameStatusSO>())
     h.add(toJson(status->status()).dump());
-  if (auto* world = scene.service<bakery::World>()) {
+  if (auto* world = content::GameRun::worldOf(scene)) {
     h.addValue(world->leftTile());
     h.addValue(world->playerTileNo());
     const int records = world->recordCount();

@@ -9,8 +9,10 @@
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
 #include "game/production/JellyTower.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -37,6 +39,8 @@ struct Bench {
     scene.provide<Movers>(movers);
     scene.provide<Log>(log);
     scene.provide<plat::Tweens>(tweens);
+    scene.provide(physics);
+    scene.provide(renderer);
     loop.addSystem(tweens);
     scene.createObject("tick").addComponent<Move>();
     plat::GameObject& o = scene.createObject("unit");
@@ -66,6 +70,8 @@ struct Bench {
   VariableIntSO initial;
   plat::Scene scene;
   plat::GameLoop loop{scene};
+  plat::PhysicsWorld physics{scene};  // registered with, never stepped
+  plat::Renderer renderer{scene, nullptr};
   Pool<PoolItem> goods{scene, "goods",
                        plat::Template("good",
                                       [this](plat::Scene& s) -> plat::GameObject& {

@@ -4,17 +4,14 @@
 #include "content/kit/HudKit.h"
 #include "game/services/GameSounds.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/scene/Scene.h"
 
 namespace content {
 
 HudAssets::HudAssets() = default;
 HudAssets::~HudAssets() = default;
 
-void HudAssets::makeSounds(plat::Scene& scene) {
-  if (sounds) return;
-  if (plat::AudioSystem* audio = scene.service<plat::AudioSystem>())
-    sounds = std::make_unique<bakery::GameSounds>(sfx, audio->clips());
+void HudAssets::makeSounds(plat::AudioSystem& audio) {
+  if (!sounds) sounds = std::make_unique<bakery::GameSounds>(sfx, audio.clips());
 }
 
 }  // namespace content

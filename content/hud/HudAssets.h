@@ -8,7 +8,7 @@
 #include "game/ui/HUDBehaviorSO.h"
 
 namespace plat {
-class Scene;
+class AudioSystem;
 }
 
 namespace bakery {
@@ -31,8 +31,8 @@ struct HudAssets {
   HudAssets(const HudAssets&) = delete;
   HudAssets& operator=(const HudAssets&) = delete;
 
-  // Makes the sounds once the scene has an audio system; kept for the rest of the run.
-  void makeSounds(plat::Scene& scene);
+  // Makes the sounds on the first call; kept for the rest of the run.
+  void makeSounds(plat::AudioSystem& audio);
 
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;

@@ -67,9 +67,8 @@ constexpr const char* kCanvasName = "HUD";
 // The sound object and the music, each following its switch: the sound switch cuts what is
 // playing, the music switch (also raised by the world around an advert) stops and starts the tune.
 void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status) {
-  plat::AudioSystem* audio = scene.service<plat::AudioSystem>();
-  if (!audio) return;
-  hud.makeSounds(scene);
+  plat::AudioSystem& audio = scene.require<plat::AudioSystem>("the main HUD's sound");
+  hud.makeSounds(audio);
   plat::GameObject& sfxObj = scene.createObject("SFX");
   std::vector<plat::AudioSource*> sources;
   for (int i = 0; i < kSoundChannels; ++i)
@@ -80,7 +79,7 @@ void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameSta
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
-  musicObj.addComponent<bakery::Music>(musicSource, audio->clip(plat::SoundBank::kMusic), &status);
+  musicObj.addComponent<bakery::Music>(musicSource, audio.clip(plat::SoundBank::kMusic), &status);
   musicObj.addComponent<bakery::GameEventBoolListener>(
       kit.signals.useMusicToggled,
       GameAction<bool>::bind(musicObj, &bakery::Music::toggle, "Music", "toggle"));
@@ -181,8 +180,7 @@ struct Builder {
     plat::GameObject& dbgObj = dbg.gameObject();
     // Built asleep: the buttons bind to the tool when they wake, so it must be there first.
     dbgObj.setActive(false);
-    auto& walk = dbgObj.addComponent<RingWalk>();
-    (void)walk;
+    dbgObj.addComponent<RingWalk>().world = &kit.variables.world;
     const auto call = [&](auto method, const char* name) {
       return DebugPage::call(dbgObj, method, name);
     };
@@ -228,9 +226,9 @@ plat::Canvas* MainHud::canvas(plat::Scene& scene) {
 
 bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status,
                     const plat::CameraRig& rig, Options options) {
-  plat::UiSystem* uiSystem = scene.service<plat::UiSystem>();
-  if (!uiSystem || !scene.service<bakery::Movers>() || !rig.ui || !rig.root) {
-    bakery::Log::reportIn(scene, "the main HUD needs the scene's UiSystem, Movers and camera rig");
+  plat::UiSystem* uiSystem = &scene.require<plat::UiSystem>("the main HUD");
+  if (!rig.ui || !rig.root) {
+    bakery::Log::reportIn(scene, "the main HUD needs a camera rig with an interface camera");
     return false;
   }
   addSound(scene, hud, kit, status);
@@ -250,8 +248,8 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
-  if (const auto* store = scene.service<plat::SettingsStore>())
-    SaveNotice::build(*hud.kit, canvas.transform(), *store);
+  SaveNotice::build(*hud.kit, canvas.transform(),
+                    scene.require<plat::SettingsStore>("the main HUD"));
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage(std::move(options.debugActions));

@@ -17,7 +17,7 @@ bool walkable(bakery::World& w, int number) {
 }  // namespace
 
 void RingWalk::step() {
-  bakery::World* w = scene().service<bakery::World>();
+  bakery::World* w = world ? world->value.get() : nullptr;
   if (!w) return;
   const int here = w->playerTileNo();
   if (!walkable(*w, here + direction_)) direction_ = -direction_;

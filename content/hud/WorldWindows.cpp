@@ -50,13 +50,13 @@ bakery::BakedGoodInfo& card(HudKit& kit, plat::Transform& parent, const std::str
   kit.pill(priceBox, 0xFFF1C2, false);
   auto& price = kit.text(priceBox.transform(), "", 40, HAlign::kCenter, 0x8A5A1E);
   HudKit* k = &kit;
-  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>(bakery::BakedGoodInfo::Links{
-      .modelContainer = &model,
-      .productName = &productName,
-      .price = &price,
-      .picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
-        GoodPicture::draw(*k, c, p, 240);
-      }});
+  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>();
+  info.modelContainer.reset(&model);
+  info.productName.reset(&productName);
+  info.price.reset(&price);
+  info.picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
+    GoodPicture::draw(*k, c, p, 240);
+  };
   plat::Weak<plat::GameObject> win(&window);
   kit.button("Pick", rt.transform(), {0.5f, 0}, {300, 110}, {0, 40}, HudColors::kPrimary,
              data.windows.chooseButton,
@@ -113,7 +113,6 @@ void WorldWindows::build(HudKit& ui) {
         auto& elements = k->text(elBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF);
         RectTransform& descBox = k->node("Description", p, {0.5f, 1}, {760, 90}, {0, -670});
         auto& description = k->text(descBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
-        plat::Scene* sc = &k->scene();
         auto& window = root.addComponent<bakery::UnlockStep>(
             bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
             bakery::UnlockStep::Texts{.elements = &elements,
@@ -123,8 +122,8 @@ void WorldWindows::build(HudKit& ui) {
                                       .icon = {},
                                       .elementUnlockName = &wk->variables.elementStepName,
                                       .floorName =
-                                          [sc](int n) {
-                                            bakery::World* w = sc->service<bakery::World>();
+                                          [wk](int n) {
+                                            bakery::World* w = wk->variables.world.value.get();
                                             return w ? w->tileName(n) : std::to_string(n + 1);
                                           },
                                       .gameStatus = status,

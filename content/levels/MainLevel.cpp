@@ -9,6 +9,7 @@
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/production/ProductionKit.h"
+#include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitKit.h"
@@ -24,6 +25,7 @@
 #include "game/services/GameSounds.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Random.h"
 #include "platform/base/Rotations.h"
 #include "platform/render/CameraRig.h"
@@ -31,20 +33,21 @@
 #include "platform/storage/SettingsStore.h"
 
 namespace content {
+namespace {
+constexpr const char* kWho = "the main level";
+}  // namespace
 
 void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   GameRun* run = GameRun::of(s);
   if (!run) return;  // the reason is in the log: the level stays empty
   s.createObject("Move").addComponent<bakery::Move>();
   // The key directory file beside the save; a save kept only in memory has no folder for it.
-  if (auto* store = s.service<plat::SettingsStore>(); store && store->persistent()) {
-    bakery::Log* log = s.service<bakery::Log>();
+  if (auto& store = s.require<plat::SettingsStore>(kWho); store.persistent()) {
+    bakery::Log* log = &s.require<bakery::Log>(kWho);
     s.createObject("DatabaseDiagnostic")
         .addComponent<bakery::DatabaseDiagnostic>(
-            store->file().parent_path() / bakery::DatabaseFile::kFileName,
-            [log](std::string_view line) {
-              if (log) log->info(line);
-            });
+            store.file().parent_path() / bakery::DatabaseFile::kFileName,
+            [log](std::string_view line) { log->info(line); });
   }
 
   WorldKit& kit = run->kit();
@@ -63,7 +66,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.signals = &kit.signals;
   a.variables = &kit.variables;
   bakery::WorldLinks links;
-  links.random = s.service<plat::Random>();
+  links.random = &s.require<plat::Random>(kWho);
   // The hiring system when the scene offers one; until then the world's stand-in.
   links.workers = s.service<bakery::IWorkerManagement>();
 
@@ -88,13 +91,13 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   if (!overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.
-    hud.makeSounds(s);
+    hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"));
     rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
   }
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;
   hudOptions.debugPage = options.debugPage;
-  if (options.debugPage) hudOptions.debugActions = DebugActions::make(s, run->gameStatus());
+  if (options.debugPage) hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
   if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
     WorldWindows* windows = hud.windows.get();
@@ -117,8 +120,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     ovens.uiCameraReady = &units.uiCameraReady;
     ovens.uiCamera = &units.uiCamera;
     ProductionSetup::addTo(s, kit, a, products, ovens);
-    if (const ProductionKit* production = s.service<ProductionKit>())
-      a.panCapacity = production->panShape.capacity();
+    a.panCapacity = s.require<ProductionRunKit>(kWho).kit.panShape.capacity();
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, hud, run->gameStatus());

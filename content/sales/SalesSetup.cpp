@@ -36,7 +36,7 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Hu
   if (!a.tileTemplate.valid()) return;
   SalesKit& sales = SalesKit::of(s);
   sales.cashPolicy.gameStatus = &gameStatus;
-  sales.cashPolicy.random = s.service<plat::Random>();
+  sales.cashPolicy.random = &s.require<plat::Random>("the shop setup");
   sales.cashPolicy.messagePoolA = &hud.messagePool;
   sales.sendCash = hud.sounds ? &hud.sounds->cash() : nullptr;
   UnitKit& units = UnitKit::of(s);
@@ -45,7 +45,7 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Hu
   w.packIsEmpty = &units.packIsEmpty;
   w.cameraRig = &units.cameraRig;
   w.facing = {&units.uiCameraReady, &units.uiCamera};
-  if (auto* ui = s.service<plat::UiSystem>()) w.icons = &ui->resources().icons();
+  w.icons = &s.require<plat::UiSystem>("the shop setup").resources().icons();
   w.kit = &sales;
   w.gameStatus = &gameStatus;
   w.frustum = &units.frustum;

@@ -138,10 +138,10 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       bakery::GameSounds* sounds = links.sounds;
       if (UnitKit* kit = links.kit) {
         carry.packIsEmpty = &kit->packIsEmpty;
-        carry.packFull.packIsFull = &kit->packIsFull;
+        carry.packIsFull = &kit->packIsFull;
       }
-      carry.packFull.packFullSound = sounds ? &sounds->packFull() : nullptr;
-      carry.packFull.world = &v->world;
+      carry.packFullSound = sounds ? &sounds->packFull() : nullptr;
+      carry.world = &v->world;
       CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;

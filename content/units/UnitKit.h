@@ -39,7 +39,7 @@ struct UnitKit {
   bakery::VariableBoolSO packIsEmpty{true};
   bakery::VariableBoolSO packIsFull;
 
-  // The run's kit, made on first use on an object kept across levels.
+  // The run's kit, which the run provides at its start.
   static UnitKit& of(plat::Scene& scene);
 };
 

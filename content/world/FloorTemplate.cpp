@@ -353,7 +353,7 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
       FloorSign::Wiring sign;
       sign.progress = &data.progress;
       sign.gameStatus = links.gameStatus;
-      if (plat::UiSystem* ui = s.service<plat::UiSystem>()) sign.icons = &ui->resources().icons();
+      sign.icons = &s.require<plat::UiSystem>("the floor sign").resources().icons();
       sign.cameraReady = links.uiCameraReady;
       sign.uiCamera = links.uiCamera;
       FloorSign::build(s, floor, content.transform(), {0.85f, 1.45f, back - 1.9f}, 3.6f, sign);

@@ -59,7 +59,7 @@ void WorldLoadFuzz::startTheGame(const fs::path& dataDir, Findings& found) {
   scene.applyPendingLevel();
   engine->loop().runSteps(kSteps);
 
-  const World* world = scene.service<World>();
+  const World* world = content::GameRun::worldOf(scene);
   found.expect(world != nullptr, "the main level has its world");
   if (world) {
     // Two floors at least, one for sale past the saved ones: never one per number in the save.

@@ -28,6 +28,8 @@ Cash::Cash() = default;
 Cash::~Cash() = default;
 
 void Cash::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+  movers_ = &need<Movers>();
   iniRecycle_ = -1;
 }
 
@@ -176,7 +178,7 @@ void Cash::sendBill(const glm::vec3& wallet, int value, CashDropData data) {
   plat::GameObject* d = dropPoint.get();
   plat::Weak<Cash> self(this);
   dropped_.push_back(std::make_unique<CollectibleDrop>(
-      Movers::of(scene()), pile, d ? &d->transform() : &transform(), pileAt(s, h), deliveryTime,
+      *movers_, pile, d ? &d->transform() : &transform(), pileAt(s, h), deliveryTime,
       [self](Dropable& item, bool effects) {
         if (Cash* c = self.get()) c->received(item, effects);
       },
@@ -208,9 +210,7 @@ void Cash::received(Dropable& item, bool effects) {
     return;
   }
   item.enablePhysicsDelayed();
-  if (effects)
-    if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Utility::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+  if (effects) Utility::flash(item.gameObject(), *tweens_, 0.0f, 0.2f);
 }
 
 void Cash::adjustMultiplier(float m) {

@@ -12,9 +12,7 @@
 
 namespace bakery {
 
-Movers* Cashier::movers() const {
-  return scene().service<Movers>();
-}
+void Cashier::onCreate() { movers_ = &need<Movers>(); }
 
 bool Cashier::applyEffects() const {
   const plat::Renderable* r = renderer.get();

@@ -18,6 +18,7 @@
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class CapsuleCollider;
 class Collider;
 class GameObject;
@@ -140,6 +141,8 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
   void onTriggerEnter(plat::Collider& other) override { onItemEntered(other); }
 
  private:
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   std::vector<Collectible*> getDropableItems(int needed, int value);
   plat::Routine dropItems(std::vector<DropParams> dparam, plat::Weak<plat::GameObject> root,
                           int max, float rate, float dtime, int value, DeliverDropable del,

@@ -21,12 +21,6 @@
 
 namespace bakery {
 
-plat::Tweens* Customer::tweens() const {
-  return scene().service<plat::Tweens>();
-}
-Movers* Customer::movers() const {
-  return scene().service<Movers>();
-}
 
 void Customer::setQueue(CustomerQueue* queue) {
   queue_.reset(queue);
@@ -36,6 +30,8 @@ void Customer::setCash(Cash* cash) {
 }
 
 void Customer::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+  movers_ = &need<Movers>();
   walk_.speed = walkSpeed;
   if (badgeText) badgeText(plat::format(goldFormat, goldMultiplier));
   if (showBar) showBar(false);

@@ -40,6 +40,8 @@ constexpr const char* kResume = "Resume";
 }
 
 void Display::onCreate() {
+  movers_ = &need<Movers>();
+  tweens_ = &need<plat::Tweens>();
   iniRecycle_ = -1;
 }
 
@@ -89,8 +91,8 @@ void Display::paint(const plat::Color& c) {
 
 void Display::registerPulse(bool on) {
   if (on == pulseRegistered_) return;
-  Movers* m = scene().service<Movers>();
-  if (!m) return;
+  Movers* m = movers_;
+  if (!m) return;  // never created
   if (on)
     m->registerMover(*this);
   else
@@ -326,9 +328,7 @@ void Display::deliver(Dropable& item, bool effects) {
     fullSign(true);
     if (goIdle) goIdle(false);
   }
-  if (effects)
-    if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Utility::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+  if (effects) Utility::flash(item.gameObject(), *tweens_, 0.0f, 0.2f);
 }
 
 void Display::finishedDeliver(Collector& /*collector*/) {
@@ -432,7 +432,7 @@ plat::Routine Display::sellCookies(bool haptics) {
           plat::GameObject* mouth = cu->mouth.get();
           const glm::vec3 to = mouth ? mouth->transform().position() : cu->transform().position();
           dropped_.push_back(std::make_unique<CollectibleDrop>(
-              Movers::of(scene()), *good, &transform(), to, deliveryTime,
+              *movers_, *good, &transform(), to, deliveryTime,
               [self](Dropable& item, bool fx) {
                 if (Display* d = self.get()) d->sold(item, fx);
               },

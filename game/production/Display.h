@@ -18,10 +18,13 @@
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class Renderable;
 }
 
 namespace bakery {
+
+class Movers;
 
 class BakeryTile;
 class CameraFrustumSO;
@@ -135,6 +138,8 @@ class Display : public plat::Component, public IMove, public IRecycle, public ID
   void onTriggerExit(plat::Collider& other) override;
 
  private:
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   plat::Routine sellCookies(bool haptics);
   plat::Routine hardGoIdle();
   void recycleNow();

@@ -67,11 +67,13 @@ class Dropable : public PoolItem {
   void onDisable() override;
 
  protected:
-  plat::Tweens* tweens() const;
+  // Null only before the item is created.
+  plat::Tweens* tweens() const { return tweens_; }
 
  private:
   plat::Routine restoreRigidbody();
 
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   bool continuos_ = false;
 };
 

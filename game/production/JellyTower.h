@@ -13,6 +13,8 @@ class GameObject;
 
 namespace bakery {
 
+class Movers;
+
 class Collectible;
 class Collector;
 
@@ -27,10 +29,12 @@ class JellyTower : public plat::Component, public IMove {
   plat::Weak<plat::GameObject> center;
 
   void move(float deltaTime) override;
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 
  private:
+  Movers* movers_ = nullptr;  // fetched at creation
   std::vector<Collectible*> items_;
   std::vector<float> heights_;
 };

@@ -30,6 +30,8 @@ class MeshRenderer;
 
 namespace bakery {
 
+class Movers;
+
 class BakeryTile;
 class BakeryTileStatus;
 class Cookie;
@@ -172,7 +174,8 @@ class Oven : public plat::Component, public IMove, public IRecycle, public IActi
   int iniRecycle_ = -1;
   bool registered_ = false;
   plat::Weak<BakeryTile> registeredTile_;
-  plat::Random ownRandom_{1};
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Random* random_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery

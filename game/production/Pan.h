@@ -24,6 +24,8 @@ class Renderable;
 
 namespace bakery {
 
+class Movers;
+
 class Collectible;
 class Cookie;
 class Dropable;
@@ -120,7 +122,8 @@ class Pan : public plat::Component, public IMove {
   bool ticking_ = false;
   int number_ = 0;
   float yAngle_ = 0.0f;
-  plat::Random ownRandom_{1};
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Random* random_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery

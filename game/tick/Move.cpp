@@ -6,7 +6,7 @@
 namespace bakery {
 
 void Move::onCreate() {
-  movers_ = &Movers::of(scene());
+  movers_ = &need<Movers>();
   movers_->setCurrent(this);
 }
 

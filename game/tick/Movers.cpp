@@ -43,9 +43,4 @@ void Movers::tick(float deltaTime) {
   ++frame_;
 }
 
-Movers& Movers::of(const plat::Scene& scene) {
-  if (Movers* m = scene.service<Movers>()) return *m;
-  throw std::logic_error("the scene offers no Movers service: provide the run's Movers first");
-}
-
 }  // namespace bakery

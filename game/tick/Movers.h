@@ -43,10 +43,6 @@ class Movers {
   Move* current() const { return current_.get(); }
   void setCurrent(Move* dispatcher) { current_.reset(dispatcher); }
 
-  // The run's movers, found through the scene's services. Throws std::logic_error when the
-  // run was started without them: that is a wiring mistake, not a player's problem.
-  static Movers& of(const plat::Scene& scene);
-
  private:
   struct Entry {
     IMove* mover;

@@ -48,7 +48,7 @@ void PopupMessage::animate(glm::vec3 pos, const std::string& val, glm::vec3 scal
   lTime_ = lifeTime;
   fTime_ = ftime;
   if (!movers_) {
-    movers_ = &Movers::of(scene());
+    movers_ = &need<Movers>();
     movers_->registerMover(*this);
   }
 }

@@ -29,7 +29,7 @@ void WarningIcon::show() {
   if (!c || c->activeSelf()) return;
   c->setActive(true);
   if (!movers_) {
-    movers_ = &Movers::of(scene());
+    movers_ = &need<Movers>();
     movers_->registerMover(*this);
   }
 }

@@ -22,6 +22,8 @@ class SkinnedMeshRenderer;
 
 namespace bakery {
 
+class Movers;
+
 class Database;
 class GameInputSO;
 class GameStatusReportSO;
@@ -121,6 +123,7 @@ class Player : public Unit, public IChangeHat {
   void applySpeed();
   void startZoom(int dir, const glm::vec3& target);
 
+  Movers* movers_ = nullptr;  // fetched at creation
   int zooming_ = 0;
   float zoomTm_ = 0.0f;
   glm::vec3 zoom_{0.0f};

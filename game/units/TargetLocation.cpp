@@ -11,21 +11,17 @@
 namespace bakery {
 
 void TargetLocation::onCreate() {
+  movers_ = &need<Movers>();
   setArrowScale(0.0f);
 }
 
 void TargetLocation::onEnable() {
-  // The run's movers may already be gone while the scene is torn down.
-  if (Movers* m = scene().service<Movers>()) {
-    m->registerMover(*this);
-    registered_ = true;
-  } else {
-    Log::reportIn(scene(), "'" + gameObject().name() + "' has no tick dispatcher to join");
-  }
+  movers_->registerMover(*this);
+  registered_ = true;
 }
 
 void TargetLocation::onDisable() {
-  if (Movers* m = registered_ ? scene().service<Movers>() : nullptr) m->unregisterMover(*this);
+  if (registered_) movers_->unregisterMover(*this);
   registered_ = false;
 }
 

@@ -13,6 +13,8 @@ class RectTransform;
 
 namespace bakery {
 
+class Movers;
+
 // A bobbing arrow over something to go to, that pops in while its status says so and shrinks
 // away when it stops.
 class TargetLocation : public plat::Component, public IMove {
@@ -40,6 +42,7 @@ class TargetLocation : public plat::Component, public IMove {
  private:
   void setArrowScale(float s);
 
+  Movers* movers_ = nullptr;  // fetched at creation
   std::function<bool()> getStatus_;
   bool active_ = false;
   bool up_ = true;

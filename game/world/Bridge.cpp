@@ -13,11 +13,13 @@ float Bridge::colliderDelay() const {
   return kDelayIncrement * static_cast<float>(blocks.size()) + kRiseSeconds;
 }
 
+void Bridge::onCreate() { tweens_ = &need<plat::Tweens>(); }
+
 void Bridge::build() {
   // Seen at once, walkable only once it stands.
   gameObject().setActive(true);
   if (plat::Collider* c = collider.get()) c->setEnabled(false);
-  auto* tweens = scene().service<plat::Tweens>();
+  plat::Tweens* tweens = tweens_;  // null until created: then it stands at once
   const float sea = seaHeight ? seaHeight->value : 0.0f;
   float delay = 0.0f;
   for (auto& b : blocks) {

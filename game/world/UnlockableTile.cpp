@@ -13,6 +13,8 @@
 
 namespace bakery {
 
+void UnlockableTile::onCreate() { tweens_ = &need<plat::Tweens>(); }
+
 void UnlockableTile::initialize(float price, UnlockableStatus& status) {
   if (Tile* t = tile.get()) t->initialize();
   // The last coins of an earlier run were taken and saved, but the game closed before the unlock
@@ -66,7 +68,7 @@ void UnlockableTile::unlock() {
                             cost_);
   saveRecord();
   plat::GameObject* c = content.get();
-  auto* tweens = scene().service<plat::Tweens>();
+  plat::Tweens* tweens = tweens_;
   auto finish = [self = plat::Weak<UnlockableTile>(this)] {
     UnlockableTile* t = self.get();
     if (!t) return;

@@ -69,7 +69,8 @@ void World::onCreate() {
   WorldVariables* vars = assets_.variables;
   // 1. The world of this run.
   if (vars) vars->world.value.reset(this);
-  scene().provide<World>(*this);
+  movers_ = &need<Movers>();
+  physics_ = &need<plat::PhysicsWorld>();
   GameStatusSO* status = assets_.gameStatus;
   // 2.
   if (status && status->newGame()) links_.analytics->missionStarted(0);
@@ -125,7 +126,7 @@ void World::onCreate() {
   // While the ring is not full, the next floor object is built now, during loading.
   if (!woken_.back().tile) prebuildTile();
   // The floors' shapes go into physics now too, not in the first step.
-  if (auto* physics = scene().service<plat::PhysicsWorld>()) physics->syncTransforms();
+  physics_->syncTransforms();
 }
 
 void World::prebuildTile() {
@@ -156,21 +157,20 @@ void World::initialize() {
 }
 
 void World::onEnable() {
-  if (auto* movers = scene().service<Movers>(); movers && !moving_) {
-    movers->registerMover(*this);
+  if (!moving_) {
+    movers_->registerMover(*this);
     moving_ = true;
   }
 }
 
 void World::onDisable() {
-  if (auto* movers = scene().service<Movers>(); movers && moving_) {
-    movers->unregisterMover(*this);
+  if (moving_) {
+    movers_->unregisterMover(*this);
     moving_ = false;
   }
 }
 
 void World::onDestroy() {
-  scene().withdraw<World>(*this);
   if (WorldVariables* v = assets_.variables)
     if (v->world.value.get() == this) v->world.value.reset();
 }

@@ -13,10 +13,13 @@
 #include "platform/scene/Component.h"
 
 namespace plat {
+class PhysicsWorld;
 class GameObject;
 }
 
 namespace bakery {
+
+class Movers;
 
 class IAwardManagement;
 class IBigOrders;
@@ -128,6 +131,8 @@ class World : public plat::Component, public IMove {
   bool moving_ = false;
 
  private:
+  Movers* movers_ = nullptr;               // fetched at creation
+  plat::PhysicsWorld* physics_ = nullptr;  // fetched at creation
   std::unique_ptr<IWorkerManagement> ownWorkers_;
   std::unique_ptr<IAwardManagement> ownAwards_;
   std::unique_ptr<IBigOrders> ownBigOrders_;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
-#include "content/levels/Levels.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/save/Database.h"
 #include "game/status/GameStatusSO.h"

@@ -13,7 +13,6 @@
 #include "app/autoplay/Autoplay.h"
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
-#include "content/levels/Levels.h"
 #include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/GameRun.h"
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
 #include "game/services/Music.h"

@@ -6,12 +6,6 @@
 #include "content/units/BakerTemplate.h"
 #include "content/units/UnitKit.h"
 #include "game/core/Constants.h"
-#include "game/debug/Log.h"
-#include "game/pool/Pool.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
-#include "game/tick/Move.h"
-#include "game/tick/Movers.h"
 #include "game/production/Collector.h"
 #include "game/units/Player.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,6 +23,7 @@ struct BakeryCorner : OvenFloor {
       : OvenFloor({.display = display, .height = 960}) {
     if (!engine.started()) return;
     plat::Scene& s = engine.scene();
+    s.provide(units);  // the run's kit, which a run would provide
     cookie->color = plat::Color::fromRgbHex(0xC98B4B);
     cookie->accentColor = plat::Color::fromRgbHex(0x5A3520);
     profile.surfaceColor = plat::Color::fromRgbHex(0xF6E7C8);
@@ -54,7 +49,7 @@ struct BakeryCorner : OvenFloor {
 
     // The baker, its stack in front of its hands.
     BakerLinks links;
-    links.kit = &UnitKit::of(s);
+    links.kit = &units;
     links.variables = &vars;
     plat::GameObject& baker =
         s.instantiate(BakerTemplate::make(links), glm::vec3(0, 0, -2.5f), glm::quat(1, 0, 0, 0));
@@ -68,6 +63,7 @@ struct BakeryCorner : OvenFloor {
     stack->hardUpgrade(0);
     vars.playerTile.value.reset(floor);
   }
+  ~BakeryCorner() { engine.shutdown(); }  // while the kit the baker uses is still here
   void steps(int n) { engine.steps(n); }
 
   // Walks the baker toward `target` on the ground plane for at most `limit` steps.
@@ -88,6 +84,7 @@ struct BakeryCorner : OvenFloor {
   }
   glm::vec3 deliverySpot() const { return oven->deliverPan()->transform().position(); }
 
+  UnitKit units;
   bakery::Player* player = nullptr;
   bakery::Collector* stack = nullptr;
 };

@@ -3,13 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "content/units/UnitKit.h"
-#include "content/units/UnitsSetup.h"
-#include "content/world/FloorTemplate.h"
-#include "content/world/WorldKit.h"
-#include "content/world/WorldTemplate.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
-#include "game/tick/Move.h"
 #include "game/units/JoyStickSO.h"
 #include "game/units/Player.h"
 #include "game/units/Way.h"

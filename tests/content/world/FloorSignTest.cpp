@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/GameRun.h"
+#include "content/units/UnitKit.h"
 #include "content/world/FloorSign.h"
-#include "game/debug/Log.h"
-#include "game/pool/Pool.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
-#include "game/tick/Move.h"
-#include "game/tick/Movers.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/units/Player.h"

@@ -3,6 +3,7 @@
 #include "game/core/Utility.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/tween/Tweens.h"
 
@@ -17,6 +18,7 @@ class UtilityColors : public ::testing::Test {
  protected:
   UtilityColors() {
     scene.provide<plat::Tweens>(tweens);
+    scene.provide(drawer);
     loop.addSystem(tweens);
     renderer = &object.addComponent<plat::MeshRenderer>(
         nullptr, plat::Material::lit(kNeutral));
@@ -25,6 +27,7 @@ class UtilityColors : public ::testing::Test {
   plat::Scene scene;
   plat::GameLoop loop{scene};
   plat::Tweens tweens{16};
+  plat::Renderer drawer{scene, nullptr};
   plat::GameObject& object = scene.createObject("floor");
   plat::MeshRenderer* renderer = nullptr;
 };

@@ -25,10 +25,12 @@
 #include "game/world/WorldTileProfileSO.h"
 #include "game/world/WorldVariables.h"
 #include "platform/base/Random.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FakeClock.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/tween/Tweens.h"
 
 namespace bakery::testing {
 
@@ -46,6 +48,9 @@ struct WorldFixture {
   WorldFixture() {
     scene.provide<Movers>(movers);
     scene.provide<Log>(log);
+    scene.provide(tweens);
+    scene.provide(physics);
+    loop.addSystem(tweens);
     scene.createObject("tick").addComponent<Move>();
     for (const char* id : {"cookie", "croissant", "donut", "cupcake", "muffin", "pretzel"}) {
       auto p = std::make_shared<OvenProductSO>();
@@ -153,8 +158,10 @@ struct WorldFixture {
   WorldVariables vars;
   HeldPopups popups;
   plat::Random random{7};
+  plat::Tweens tweens{256};
   plat::Scene scene;
   plat::GameLoop loop{scene};
+  plat::PhysicsWorld physics{scene};  // the floors' shapes go in; nothing is stepped
   BakeryWorld* world = nullptr;
 };
 

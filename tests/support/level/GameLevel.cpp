@@ -29,7 +29,7 @@ content::GameRun& GameLevel::run() { return *content::GameRun::of(scene()); }
 bakery::GameStatusSO& GameLevel::status() { return run().gameStatus(); }
 
 bakery::BakeryWorld* GameLevel::world() {
-  return dynamic_cast<bakery::BakeryWorld*>(scene().service<bakery::World>());
+  return dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(scene()));
 }
 
 std::string GameLevel::label(const char* name) {
