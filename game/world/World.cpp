@@ -11,6 +11,7 @@
 #include "game/units/Player.h"
 #include "game/world/EmptyAwardManagement.h"
 #include "game/world/EmptyBigOrders.h"
+#include "game/world/EmptyCookieMonsterAges.h"
 #include "game/world/EmptyWorkerManagement.h"
 #include "game/world/EmptyWorldAnalytics.h"
 #include "game/world/EmptyWorldPopups.h"
@@ -52,6 +53,10 @@ World::World(WorldAssets assets, WorldLinks links) : assets_(std::move(assets)),
   if (!links_.popups) {
     ownPopups_ = std::make_unique<EmptyWorldPopups>();
     links_.popups = ownPopups_.get();
+  }
+  if (!links_.monsterAges) {
+    ownMonsterAges_ = std::make_unique<EmptyCookieMonsterAges>();
+    links_.monsterAges = ownMonsterAges_.get();
   }
   if (!links_.random) {
     ownRandom_ = std::make_unique<plat::Random>(0);

@@ -20,6 +20,7 @@ namespace bakery {
 
 class IAwardManagement;
 class IBigOrders;
+class ICookieMonsterAges;
 class IWorkerManagement;
 class IWorldAnalytics;
 class IWorldPopups;
@@ -137,6 +138,7 @@ class World : public plat::Component, public IMove {
   std::unique_ptr<IBigOrders> ownBigOrders_;
   std::unique_ptr<IWorldAnalytics> ownAnalytics_;
   std::unique_ptr<IWorldPopups> ownPopups_;
+  std::unique_ptr<ICookieMonsterAges> ownMonsterAges_;
   std::unique_ptr<plat::Random> ownRandom_;
 };
 

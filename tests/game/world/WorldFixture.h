@@ -90,6 +90,8 @@ struct WorldFixture {
     a.tileTemplate = floorTemplate();
     a.signals = &signals;
     a.variables = &vars;
+    a.progressSteps = progressSteps;
+    a.panCapacity = panCapacity;
     return a;
   }
 
@@ -98,7 +100,7 @@ struct WorldFixture {
     plat::GameObject& obj = scene.createObject("world");
     // Wired as the world template wires it: the world answers its own signals.
     obj.setActive(false);
-    WorldLinks links;
+    WorldLinks links = otherLinks;
     links.popups = &popups;
     links.random = &random;
     world = &obj.addComponent<BakeryWorld>(assets(), links);
@@ -155,6 +157,10 @@ struct WorldFixture {
   plat::Random random{7};
   plat::Scene scene;
   plat::GameLoop loop{scene};
+  // Left unset, the world's stand-ins.
+  WorldLinks otherLinks;
+  ProgessSO* progressSteps = nullptr;
+  int panCapacity = 0;
   BakeryWorld* world = nullptr;
 };
 
