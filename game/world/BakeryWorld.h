@@ -45,12 +45,19 @@ class BakeryWorld : public WorldOf<BakeryTileStatus> {
   void debugUnlockAllItems() override;
 
   void onStart() override;
+  void onDisable() override;
   void onAppQuit() override;
+  void onAppFocus(bool focused) override;
 
  protected:
   void initialize() override;
   void prepareTile(WorldTile& tile) override;
   WorldTileStatus& debugTileStatus(int number) override;
+  void simulateStep(float deltaTime) override {
+    offScreen_.begin(recordCount());
+    WorldOf::simulateStep(deltaTime);
+    offScreen_.settle();
+  }
   void simulate(float deltaTime, AIStatus& ai) override { offScreen_.worker(deltaTime, ai); }
   void simulateTile(BakeryTileStatus& tile, float deltaTime, int number) override {
     offScreen_.floor(tile, deltaTime, number);

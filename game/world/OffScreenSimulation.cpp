@@ -35,26 +35,51 @@ float coinsFor(std::int64_t goods, int number) {
 
 void OffScreenSimulation::worker(float deltaTime, AIStatus& ai) {
   const int f = ai.tile;
-  if (ai.idle || f < 0 || f >= world_.recordCount()) return;
+  if (ai.idle || f < 0 || f >= floors_) return;
   int gems = 0;
   const int goods = ai.simulate(deltaTime, gems);
+  if (goods <= 0 && gems <= 0) return;  // most steps of most workers
   BakeryTileStatus& s = world_.tileStatus(f);
   if (goods > 0) {
     if (ai.deliverWay != 0) {
       feedMonster(ai, goods);
     } else {
-      if (s.cashierUnlocked) {
-        if (GameStatusSO* status = world_.assets().gameStatus) status->rewardCoins(coinsFor(goods, f));
-      } else if (!fillDisplay(s, goods, f)) {
+      if (s.cashierUnlocked)
+        coins_ += coinsFor(goods, f);
+      else if (!fillDisplay(s, goods, f))
         return;
-      }
       advancePans(s, goods, f);
-      world_.saveTileStatus(f, s);
+      changed(f);
     }
   }
-  if (gems > 0 && s.gemsUnlocked)
-    if (GameStatusSO* status = world_.assets().gameStatus)
-      status->rewardGems(static_cast<float>(gems));
+  if (gems > 0 && s.gemsUnlocked) gems_ += static_cast<float>(gems);
+}
+
+void OffScreenSimulation::changed(int number) {
+  const auto n = static_cast<size_t>(number);
+  if (unsaved_.size() <= n) unsaved_.resize(n + 1, false);
+  unsaved_[n] = true;
+}
+
+void OffScreenSimulation::save(int number) {
+  unsaved_[static_cast<size_t>(number)] = false;
+  world_.saveTileStatus(number, world_.tileStatus(number));
+}
+
+void OffScreenSimulation::settle() {
+  for (auto f = static_cast<size_t>(round_); f < unsaved_.size(); f += kSaveRounds)
+    if (unsaved_[f]) save(static_cast<int>(f));
+  round_ = (round_ + 1) % kSaveRounds;
+  GameStatusSO* status = world_.assets().gameStatus;
+  if (status && coins_ > 0.0f) status->rewardCoins(coins_);
+  if (status && gems_ > 0.0f) status->rewardGems(gems_);
+  coins_ = 0.0f;
+  gems_ = 0.0f;
+}
+
+void OffScreenSimulation::saveAll() {
+  for (size_t f = 0; f < unsaved_.size(); ++f)
+    if (unsaved_[f]) save(static_cast<int>(f));
 }
 
 bool OffScreenSimulation::fillDisplay(BakeryTileStatus& s, int goods, int number) {
@@ -86,8 +111,7 @@ void OffScreenSimulation::checkSteps(BakeryTileStatus& s, int number) {
     if (steps->isUnlocked(s.cashierUnlocked, ProgressStepListSO::kCashier, s.pans, number) &&
         !cashier) {
       // The cashier sells what stood on the display.
-      if (GameStatusSO* status = world_.assets().gameStatus; status && s.displayCookies > 0)
-        status->rewardCoins(coinsFor(s.displayCookies, number));
+      coins_ += coinsFor(s.displayCookies, number);
       s.displayCookies = 0;
     }
     steps->isUnlocked(s.officeUnlocked, ProgressStepListSO::kOffice, s.pans, number);
@@ -142,8 +166,7 @@ void OffScreenSimulation::floor(BakeryTileStatus& s, float deltaTime, int number
   s.time += deltaTime;
   if (s.time < 1.0f) return;
   s.time -= 1.0f;
-  if (GameStatusSO* status = world_.assets().gameStatus)
-    status->rewardCoins(coinsFor(s.monsterAge, number));
+  coins_ += coinsFor(s.monsterAge, number);
 }
 
 }  // namespace bakery

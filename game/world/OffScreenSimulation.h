@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace bakery {
 
 class AIStatus;
@@ -18,10 +20,22 @@ class OffScreenSimulation {
 
   explicit OffScreenSimulation(BakeryWorld& world) : world_(world) {}
 
+  // Before the step's workers: `floors` floor records stand.
+  void begin(int floors) { floors_ = floors; }
   // One step of a worker without a live body.
   void worker(float deltaTime, AIStatus& ai);
   // One step of floor `number`'s record: its monster's pay while the floor is not loaded.
   void floor(BakeryTileStatus& s, float deltaTime, int number);
+  // After every worker and floor of a step: the step's coins and gems are paid, once, and the
+  // floor records the simulation changed reach the save within kSaveRounds steps. A floor is
+  // saved once per round however many trips reached it, and a round's saves are a share of the
+  // floors, not every floor a step's trips reached.
+  void settle();
+  // Saves every floor record still waiting (the app quits, goes to the background, the world
+  // ends).
+  void saveAll();
+
+  static constexpr int kSaveRounds = 50;  // a second of fixed steps
 
  private:
   void feedMonster(AIStatus& ai, int goods);
@@ -31,8 +45,15 @@ class OffScreenSimulation {
   void advancePans(BakeryTileStatus& s, int goods, int number);
   void checkSteps(BakeryTileStatus& s, int number);
   bool loaded(int number) const;
+  void changed(int number);
+  void save(int number);
 
   BakeryWorld& world_;
+  int floors_ = 0;
+  float coins_ = 0.0f;
+  float gems_ = 0.0f;
+  std::vector<bool> unsaved_;  // by floor number
+  int round_ = 0;
 };
 
 }  // namespace bakery

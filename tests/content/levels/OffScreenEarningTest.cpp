@@ -119,9 +119,6 @@ TEST(OffScreenFloors, AFarFloorWithACashierPaysWhatItsWorkersCarryThroughTheWorl
   const float before = game.status().coins();
   game.steps(kSteps);
   EXPECT_FLOAT_EQ(game.status().coins() - before, expected);
-  EXPECT_EQ(game.world()->tileStatus(kFar).panAdvance,
-            GameRun::of(game.scene())->database().load<bakery::BakeryTileStatus>("wt", kFar).panAdvance)
-      << "every delivery is saved";
 
   // The world's tick is what pays: without it the far floor earns nothing.
   game.scene().service<bakery::Movers>()->unregisterMover(*game.world());

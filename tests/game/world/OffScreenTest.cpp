@@ -134,8 +134,8 @@ TEST_F(OffScreen, ATripToAFloorWithACashierPaysItsGoodsAtTheFloorsPrice) {
     almostThere(ai);
     step();
     EXPECT_FLOAT_EQ(coins() - before, c.coins) << "floor " << c.floor;
-    EXPECT_EQ(saved(c.floor).pans, 0) << "3 to 6 goods do not fill a pan of 12";
-    EXPECT_EQ(saved(c.floor).panAdvance, ai.capacity()) << "the delivery was saved";
+    EXPECT_EQ(world->tileStatus(c.floor).pans, 0) << "3 to 6 goods do not fill a pan of 12";
+    EXPECT_EQ(world->tileStatus(c.floor).panAdvance, ai.capacity());
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(OffScreen, WithoutACashierGoodsFillTheDisplayAndCompletePans) {
   world->tileStatus(4).panAdvance = 10;
   almostThere(ai);
   step();
-  const BakeryTileStatus r = saved(4);
+  const BakeryTileStatus& r = world->tileStatus(4);
   EXPECT_EQ(r.displayCookies, 5);
   EXPECT_EQ(r.pans, 1);
   EXPECT_EQ(r.panAdvance, 3);
@@ -180,7 +180,6 @@ TEST_F(OffScreen, ADeliveryThatFillsTheDisplayIdlesTheFloorsWorkersAndAddsNoPans
   EXPECT_FALSE(elsewhere.idle);
   EXPECT_EQ(world->tileStatus(4).displayCookies, 21);
   EXPECT_EQ(world->tileStatus(4).panAdvance, 0);
-  EXPECT_EQ(saved(4).displayCookies, 0) << "nothing saved";
   EXPECT_TRUE(awards.given.empty());
 
   // Idle workers stand still until worker management wakes them.
@@ -188,6 +187,29 @@ TEST_F(OffScreen, ADeliveryThatFillsTheDisplayIdlesTheFloorsWorkersAndAddsNoPans
   for (int i = 0; i < 1000; ++i) step();
   EXPECT_EQ(second.t1, t1);
   EXPECT_EQ(world->tileStatus(4).displayCookies, 21);
+  EXPECT_EQ(saved(4).displayCookies, 0) << "the delivery that filled the display saved nothing";
+}
+
+TEST_F(OffScreen, AChangedFloorReachesTheSaveWithinASecondAndAtOnceWhenTheAppLeaves) {
+  AIStatus& ai = hire(4);  // a trip every 10 s: one delivery per case
+  start();
+  almostThere(ai);
+  step();
+  EXPECT_EQ(world->tileStatus(4).displayCookies, 3);
+  for (int i = 0; i < OffScreenSimulation::kSaveRounds; ++i) step();
+  EXPECT_EQ(saved(4).displayCookies, 3) << "within a round of steps";
+
+  using Leave = void (*)(BakeryWorld&);
+  for (Leave leave : {+[](BakeryWorld& w) { w.onAppFocus(false); },
+                      +[](BakeryWorld& w) { w.onAppQuit(); },
+                      +[](BakeryWorld& w) { w.gameObject().setActive(false); }}) {
+    world->gameObject().setActive(true);
+    almostThere(ai);
+    step();
+    const int shown = world->tileStatus(4).displayCookies;
+    leave(*world);
+    EXPECT_EQ(saved(4).displayCookies, shown);
+  }
 }
 
 TEST_F(OffScreen, TheCashierStepReachedOffScreenSellsTheDisplayAndOpensItsWindow) {
@@ -199,12 +221,12 @@ TEST_F(OffScreen, TheCashierStepReachedOffScreenSellsTheDisplayAndOpensItsWindow
   almostThere(ai);
   world->tileStatus(4).maxStock = 100;
   step();  // pan 2: golden pans
-  EXPECT_TRUE(saved(4).goldUnlocked);
+  EXPECT_TRUE(world->tileStatus(4).goldUnlocked);
   almostThere(ai);
   step();  // pan 3
   almostThere(ai);
   step();  // pan 4: the cashier sells the 48 goods on the display at 5 coins each
-  const BakeryTileStatus r = saved(4);
+  const BakeryTileStatus& r = world->tileStatus(4);
   EXPECT_TRUE(r.cashierUnlocked);
   EXPECT_EQ(r.displayCookies, 0);
   EXPECT_FLOAT_EQ(coins(), 48 * 5.0f);
@@ -213,7 +235,7 @@ TEST_F(OffScreen, TheCashierStepReachedOffScreenSellsTheDisplayAndOpensItsWindow
   almostThere(ai);
   step();  // from now on the goods are paid for
   EXPECT_FLOAT_EQ(coins(), 60 * 5.0f);
-  EXPECT_EQ(saved(4).displayCookies, 0);
+  EXPECT_EQ(r.displayCookies, 0);
 }
 
 TEST_F(OffScreen, TheFirstCookieMonsterUnlockedOffScreenIsAnnouncedOnce) {
@@ -225,8 +247,8 @@ TEST_F(OffScreen, TheFirstCookieMonsterUnlockedOffScreenIsAnnouncedOnce) {
   almostThere(a);
   almostThere(b);
   step();
-  EXPECT_TRUE(saved(4).cookieMonsterUnlocked);
-  EXPECT_TRUE(saved(5).cookieMonsterUnlocked);
+  EXPECT_TRUE(world->tileStatus(4).cookieMonsterUnlocked);
+  EXPECT_TRUE(world->tileStatus(5).cookieMonsterUnlocked);
   EXPECT_EQ(vars.cookieMonterTile.value, 4);
   EXPECT_FALSE(world->notifyCookieMonster());
 }
@@ -247,7 +269,8 @@ TEST_F(OffScreen, GemsAreFoundOnlyOnFloorsThatGiveThem) {
   EXPECT_TRUE(late.gemFound) << "found, but the floor does not pay it";
   late.t1 = late.coinTime;
   step();
-  EXPECT_EQ(saved(5).displayCookies, 2) << "the trip that found it carries one good less";
+  EXPECT_EQ(world->tileStatus(5).displayCookies, 2)
+      << "the trip that found it carries one good less";
 }
 
 TEST_F(OffScreen, DeliveriesFeedTheCookieMonsterThroughItsAges) {
@@ -276,7 +299,7 @@ TEST_F(OffScreen, DeliveriesFeedTheCookieMonsterThroughItsAges) {
   EXPECT_EQ(elsewhere.deliverWay, 1);
   EXPECT_EQ(workers.saves, 1);
   EXPECT_EQ(awards.given, (std::vector<std::pair<int, int>>{{11, 1}}));
-  EXPECT_EQ(saved(4).displayCookies, 0) << "the display got nothing";
+  EXPECT_EQ(world->tileStatus(4).displayCookies, 0) << "the display got nothing";
 }
 
 TEST_F(OffScreen, ATripToADoneMonsterIsLostAndSendsTheWorkerBackToTheDisplay) {
@@ -292,10 +315,10 @@ TEST_F(OffScreen, ATripToADoneMonsterIsLostAndSendsTheWorkerBackToTheDisplay) {
   step();
   EXPECT_EQ(ai.deliverWay, 0);
   EXPECT_EQ(db.load<CookieMonsterStatus>("cm", 4).age, 1);
-  EXPECT_EQ(saved(4).displayCookies, 0);
+  EXPECT_EQ(world->tileStatus(4).displayCookies, 0);
   almostThere(ai);
   step();
-  EXPECT_EQ(saved(4).displayCookies, 3) << "the next trip goes to the display";
+  EXPECT_EQ(world->tileStatus(4).displayCookies, 3) << "the next trip goes to the display";
 }
 
 TEST_F(OffScreen, AFreedMonsterPaysOncePerSecondOnlyWhileItsFloorIsOutOfView) {
