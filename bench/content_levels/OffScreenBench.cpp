@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "content/data/ContentDir.h"
 #include "content/levels/GameRun.h"
@@ -59,12 +62,13 @@ struct SavedWorkers : bakery::IWorkerManagement {
 };
 
 std::unique_ptr<plat::Engine> engineFor(benchmark::State& state,
-                                        const std::function<void(plat::Scene&)>& before) {
+                                        const std::function<void(plat::Scene&)>& before,
+                                        const std::string& dataDir) {
   content::setContentDir(std::string(BAKERY_SOURCE_DIR) + "/content/data");
   plat::EngineOptions o;
   o.display = plat::EngineOptions::Display::None;
   o.sound = false;
-  o.dataDir = "-";
+  o.dataDir = dataDir;
   o.seed = 5;
   std::string error;
   auto engine = plat::Engine::create(o, error);
@@ -87,10 +91,11 @@ bakery::BakeryWorld* worldOf(plat::Engine& e) {
 // The Main level on a save of kFloors bought floors, each with a cashier and the ways of the
 // level's floor, and kWorkers workers spread over the floors out of view.
 struct FarFloors {
-  explicit FarFloors(benchmark::State& state) {
+  // dataDir "-": the save in memory.
+  explicit FarFloors(benchmark::State& state, const std::string& dataDir = "-") {
     std::vector<float> work, sell;
     {
-      auto probe = engineFor(state, {});
+      auto probe = engineFor(state, {}, "-");
       if (!probe || !worldOf(*probe)) return;
       work = worldOf(*probe)->tileStatus(0).wayWork;
       sell = worldOf(*probe)->tileStatus(0).waySell;
@@ -116,7 +121,7 @@ struct FarFloors {
       workers.db = &db;
       workers.shared.random = s.service<plat::Random>();
       s.provide<bakery::IWorkerManagement>(workers);
-    });
+    }, dataDir);
     if (engine) world = worldOf(*engine);
   }
   ~FarFloors() {
@@ -168,6 +173,24 @@ void BM_OffScreenStep(benchmark::State& state) {
       n > 0 ? (game.world->assets().gameStatus->coins() - before) / n : 0.0;
 }
 BENCHMARK(BM_OffScreenStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A whole headless frame of the same level with the save on disk: the step above, the
+// frame's other work and the commit of what the frame saved.
+void BM_OffScreenFrameOnDisk(benchmark::State& state) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bakery-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  {
+    FarFloors game(state, dir.string());
+    if (game.world) {
+      game.engine->loop().runSteps(3000);
+      for (auto _ : state) game.engine->loop().runSteps(1);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_OffScreenFrameOnDisk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The saves a step makes, one at a time, on the same level: a far floor's record (one per
 // floor a step's trips reached) and the game status (one per step).
