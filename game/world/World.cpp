@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "game/save/Database.h"
+#include "game/records/AIStatus.h"
 #include "game/records/UnlockableStatus.h"
 #include "game/records/WorldTileStatus.h"
-#include "game/tick/Movers.h"
+#include "game/save/Database.h"
 #include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/Player.h"
 #include "game/world/EmptyAwardManagement.h"
 #include "game/world/EmptyBigOrders.h"
+#include "game/world/EmptyCookieMonsterAges.h"
 #include "game/world/EmptyWorkerManagement.h"
 #include "game/world/EmptyWorldAnalytics.h"
 #include "game/world/EmptyWorldPopups.h"
@@ -52,6 +54,10 @@ World::World(WorldAssets assets, WorldLinks links) : assets_(std::move(assets)),
     ownPopups_ = std::make_unique<EmptyWorldPopups>();
     links_.popups = ownPopups_.get();
   }
+  if (!links_.monsterAges) {
+    ownMonsterAges_ = std::make_unique<EmptyCookieMonsterAges>();
+    links_.monsterAges = ownMonsterAges_.get();
+  }
   if (!links_.random) {
     ownRandom_ = std::make_unique<plat::Random>(0);
     links_.random = ownRandom_.get();
@@ -84,8 +90,7 @@ void World::onCreate() {
   initialize();
   // 6, 7.
   if (vars) {
-    links_.workers->startSimulation(vars->workerInitialCapacity.value,
-                                    vars->workerCapacityIncrement.value);
+    startWorkers(vars->workerInitialCapacity.value, vars->workerCapacityIncrement.value);
     if (assets_.config) vars->gemProbability.value = assets_.config->gemPosibility;
     links_.workers->setGemProbability(vars->gemProbability.value);
     // 8. A present from any floor, taken modulo the office list like the hat and the jacket.
@@ -176,11 +181,14 @@ void World::onDestroy() {
 }
 
 void World::move(float deltaTime) {
-  simulate(deltaTime);
+  simulateStep(deltaTime);
 }
 
-void World::simulate(float deltaTime) {
-  links_.workers->simulate(deltaTime);
+void World::startWorkers(int initialCapacity, int capacityIncrement) {
+  const AIShared& shared = links_.workers->aiShared();
+  for (AIStatus& ai : links_.workers->ownedWorkers())
+    if (ai.tile >= 0 && ai.tile < recordCount())
+      ai.startSimulation(initialCapacity, capacityIncrement, tileRecord(ai.tile), shared);
 }
 
 float World::price(int number) const {

@@ -45,8 +45,10 @@ using ::testing::Pointwise;
 // Worker management as the world meets it, with no workers: it answers and records.
 struct FakeWorkers : bakery::IWorkerManagement {
   void load() override {}
-  void startSimulation(int, int) override {}
+  std::deque<bakery::AIStatus>& ownedWorkers() override { return none; }
+  const bakery::AIShared& aiShared() const override { return shared; }
   void setGemProbability(float) override {}
+  void saveWorkers() override {}
   bakery::AwakeTile awakeTile(bakery::WorldTile& tile) override {
     bakery::AwakeTile slot;
     slot.tile.reset(&tile);
@@ -61,8 +63,9 @@ struct FakeWorkers : bakery::IWorkerManagement {
   }
   bool hasFirstWorker() const override { return hired; }
   void onFirstWorker(std::function<void()> callback) override { firstWorker = std::move(callback); }
-  void simulate(float) override {}
 
+  std::deque<bakery::AIStatus> none;
+  bakery::AIShared shared;
   bool hired = false;
   std::function<void()> firstWorker;
   std::vector<std::string> calls;

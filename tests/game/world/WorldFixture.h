@@ -95,6 +95,8 @@ struct WorldFixture {
     a.tileTemplate = floorTemplate();
     a.signals = &signals;
     a.variables = &vars;
+    a.progressSteps = progressSteps;
+    a.panCapacity = panCapacity;
     return a;
   }
 
@@ -103,7 +105,7 @@ struct WorldFixture {
     plat::GameObject& obj = scene.createObject("world");
     // Wired as the world template wires it: the world answers its own signals.
     obj.setActive(false);
-    WorldLinks links;
+    WorldLinks links = otherLinks;
     links.popups = &popups;
     links.random = &random;
     world = &obj.addComponent<BakeryWorld>(assets(), links);
@@ -162,6 +164,10 @@ struct WorldFixture {
   plat::Scene scene;
   plat::GameLoop loop{scene};
   plat::PhysicsWorld physics{scene};  // the floors' shapes go in; nothing is stepped
+  // Left unset, the world's stand-ins.
+  WorldLinks otherLinks;
+  ProgessSO* progressSteps = nullptr;
+  int panCapacity = 0;
   BakeryWorld* world = nullptr;
 };
 
