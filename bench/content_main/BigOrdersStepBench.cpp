@@ -7,8 +7,8 @@
 #include "content/data/ContentDir.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
-#include "content/levels/ProgressionRun.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/progression/ProgressionRun.h"
+#include "game/status/GameStatusSO.h"
 #include "platform/engine/Engine.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
-#include "content/hud/WindowFrame.h"
-#include "content/huddemo/HudKit.h"
-#include "content/levels/ProgressionRun.h"
+#include "content/kit/HudKit.h"
+#include "content/kit/WindowFrame.h"
+#include "content/progression/ProgressionRun.h"
 #include "content/world/WorldKit.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/ReadySignalListener.h"
 #include "game/progression/BigOrdersPopup.h"
 #include "game/progression/CurrentJobInfo.h"
 #include "game/progression/JobElement.h"
 #include "game/progression/JobOnboarding.h"
+#include "game/signals/GameEventListener.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIBasicElement.h"
 #include "game/ui/UIButton.h"
@@ -170,8 +170,8 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
   plat::Template icon = entry(kit, wk);
   return plat::Template(
       "BigOrdersPopup", [k, h, w, gs, jobs, icon](plat::Scene& s) -> plat::GameObject& {
-        WindowFrame f = WindowFrame::make(*k, "BigOrdersPopup", {940, 1760},
-                                          w->data.orderTexts.title, HudColors::kSecondary);
+        WindowFrame f = WindowFrame::build(*k, "BigOrdersPopup", {940, 1760},
+                                           w->data.orderTexts.title, HudColors::kSecondary);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         // The batch: how many orders, its gems and its collect button.

@@ -2,14 +2,17 @@
 
 #include <memory>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "game/services/SFXManagerSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 
+namespace plat {
+class AudioSystem;
+}
+
 namespace bakery {
 class GameSounds;
-class PlayerLevel;
 class PopupManager;
 class PopupMessagePool;
 class UI;
@@ -28,6 +31,9 @@ struct HudAssets {
   HudAssets(const HudAssets&) = delete;
   HudAssets& operator=(const HudAssets&) = delete;
 
+  // Makes the sounds on the first call; kept for the rest of the run.
+  void makeSounds(plat::AudioSystem& audio);
+
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;
   bakery::GameEventBoolSO useSoundToggled;  // the sound switch, raised by the game status
@@ -42,8 +48,6 @@ struct HudAssets {
   bakery::VariableBoolSO focusingCamera;
   // The floating texts ("+N", "满了") of the level, once its HUD is built.
   bakery::VariableRefSO<bakery::PopupMessagePool> messagePool;
-  // The player level's widget, once the HUD is built: the baker's pick-ups earn its points.
-  bakery::VariableRefSO<bakery::PlayerLevel> playerLevel;
 
   // The coins stay while a window is open, so a purchase is seen to count down.
   bakery::HUDBehaviorSO coinCounterBehavior{bakery::HUDBehavior::RemainVisible};

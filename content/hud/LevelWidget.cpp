@@ -6,16 +6,16 @@
 #include "content/characters/CharacterLook.h"
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
-#include "content/hud/WindowFrame.h"
 #include "content/hud/WorldWindows.h"
-#include "content/huddemo/HudKit.h"
-#include "content/levels/ProgressionRun.h"
+#include "content/kit/HudKit.h"
+#include "content/kit/WindowFrame.h"
+#include "content/progression/ProgressionRun.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
-#include "game/core/debug/Constants.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/core/Constants.h"
 #include "game/services/GameSounds.h"
+#include "game/signals/GameEventListener.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIPill.h"
 #include "game/units/LevelUp.h"
@@ -114,8 +114,8 @@ plat::Template levelUpWindow(HudKit& ui, HudAssets& hud, WorldKit& kit,
   bakery::GameStatusSO* gs = &status;
   return plat::Template("LevelUp", [k, h, wk, gs](plat::Scene& s) -> plat::GameObject& {
     const GameData& data = wk->data;
-    WindowFrame f =
-        WindowFrame::make(*k, "LevelUp", {900, 1220}, data.levelTexts.title, HudColors::kSecondary);
+    WindowFrame f = WindowFrame::build(*k, "LevelUp", {900, 1220}, data.levelTexts.title,
+                                       HudColors::kSecondary);
     plat::GameObject& root = f.root->gameObject();
     plat::Transform& p = f.panel->transform();
     RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {600, 90}, {0, -100});
@@ -227,7 +227,7 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
                                  .report = nullptr,
                                  .levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr,
                                  .random = s.service<plat::Random>()});
-  hud.playerLevel.value.reset(&level);
+  UnitKit::of(s).playerLevel.value.reset(&level);
   return level;
 }
 

@@ -1,9 +1,7 @@
 #include "content/levels/DebugActions.h"
 
-#include "content/hud/HudAssets.h"
-#include "content/levels/GameRun.h"
-#include "content/levels/ProgressionRun.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/progression/ProgressionRun.h"
+#include "content/units/UnitKit.h"
 #include "game/production/Oven.h"
 #include "game/units/PlayerLevel.h"
 #include "game/world/IBigOrders.h"
@@ -15,9 +13,10 @@
 
 namespace content {
 
-bakery::DebugTool::Actions DebugActions::make(plat::Scene& scene, bakery::GameStatusSO& status) {
-  plat::Scene* sc = &scene;
-  const auto world = [sc] { return sc->service<bakery::World>(); };
+bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars, UnitKit& units,
+                                              ProgressionRun& progression) {
+  bakery::WorldVariables* v = &vars;
+  const auto world = [v] { return v->world.value.get(); };
   bakery::DebugTool::Actions a;
   a.unlockTile = [world] {
     if (bakery::World* w = world()) w->debugUnlockTile();
@@ -35,17 +34,14 @@ bakery::DebugTool::Actions DebugActions::make(plat::Scene& scene, bakery::GameSt
     if (auto* oven = floor->gameObject().getComponentInChildren<bakery::Oven>(true))
       oven->debugAdvanceLevels(levels);
   };
-  (void)status;
-  if (GameRun* run = scene.service<GameRun>()) {
-    // Ten level-ups without their windows, each with a random upgrade; new titles still show.
-    HudAssets* hud = &run->hud();
-    a.advancePlayer10Levels = [hud] {
-      bakery::PlayerLevel* level = hud->playerLevel.value.get();
-      for (int i = 0; level && i < 10; ++i) level->debugLevelUp();
-    };
-    bakery::JobsManagerSO* jobs = run->progression().jobs.get();
-    a.completeBigOrder = [jobs] { jobs->debugCompleteOrder(); };
-  }
+  // Ten level-ups without their windows, each with a random upgrade; new titles still show.
+  bakery::VariableRefSO<bakery::PlayerLevel>* level = &units.playerLevel;
+  a.advancePlayer10Levels = [level] {
+    for (int i = 0; i < 10; ++i)
+      if (bakery::PlayerLevel* l = level->value.get()) l->debugLevelUp();
+  };
+  bakery::JobsManagerSO* jobs = progression.jobs.get();
+  a.completeBigOrder = [jobs] { jobs->debugCompleteOrder(); };
   a.advanceTime = [world](float seconds) {
     if (bakery::World* w = world()) w->links().bigOrders->advanceTime(seconds);
   };

@@ -1,12 +1,11 @@
 #include "content/units/BakerTemplate.h"
 
 #include "content/characters/Character.h"
-#include "content/hud/HudAssets.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
-#include "game/core/debug/Constants.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "game/core/Constants.h"
+#include "game/signals/GameEventListener.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/services/GameSounds.h"
 #include "game/units/JoyStickListener.h"
 #include "game/production/Cookie.h"
@@ -137,7 +136,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     p.sRenderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
     p.gameStatus = links.gameStatus;
     p.database = links.database;
-    if (links.hud && links.hud->sounds) p.scoop = &links.hud->sounds->scoop();
+    if (links.sounds) p.scoop = &links.sounds->scoop();
     if (UnitKit* kit = links.kit) {
       p.inputController = &kit->joyStick;
       p.playerReady = &kit->playerReady;
@@ -160,13 +159,13 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       carry.initialCapacity = &v->playerInitialCapacity;
       carry.capacityIncrement = &v->playerCapacityIncrement;
       carry.gameStatus = links.gameStatus;
-      bakery::GameSounds* sounds = links.hud ? links.hud->sounds.get() : nullptr;
+      bakery::GameSounds* sounds = links.sounds;
       if (UnitKit* kit = links.kit) {
         carry.packIsEmpty = &kit->packIsEmpty;
-        carry.packFull.packIsFull = &kit->packIsFull;
+        carry.packIsFull = &kit->packIsFull;
       }
-      carry.packFull.packFullSound = sounds ? &sounds->packFull() : nullptr;
-      carry.packFull.world = &v->world;
+      carry.packFullSound = sounds ? &sounds->packFull() : nullptr;
+      carry.world = &v->world;
       CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;
@@ -177,10 +176,10 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
         return w ? w->presentTemplate(n) : nullptr;
       };
     }
-    if (HudAssets* hud = links.hud) {
+    if (UnitKit* kit = links.kit) {
       // Every good the baker picks up is a point of the player level and may count towards a
       // Big Order; the level widget applies the upgrades once the baker stands.
-      bakery::VariableRefSO<bakery::PlayerLevel>* level = &hud->playerLevel;
+      bakery::VariableRefSO<bakery::PlayerLevel>* level = &kit->playerLevel;
       p.levelItemCollected = [level](plat::Component& item) {
         bakery::PlayerLevel* l = level->value.get();
         if (!l) return;
@@ -190,17 +189,15 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       plat::GameObject& burst = s.createObject("LevelBurst", &root.transform());
       burst.transform().setLocalPosition({0, 1.1f, 0});
       auto& particles = burst.addComponent<plat::ParticleSystem>(levelBurst());
-      if (UnitKit* kit = links.kit) {
-        plat::Weak<bakery::Player> player(&p);
-        plat::Weak<plat::ParticleSystem> sparkle(&particles);
-        root.addComponent<bakery::ReadySignalListener>(
-            kit->playerReady, bakery::GameAction<>::call(
-                                  [level, player, sparkle] {
-                                    if (bakery::PlayerLevel* l = level->value.get())
-                                      l->setPlayer(player.get(), sparkle.get());
-                                  },
-                                  "setPlayer"));
-      }
+      plat::Weak<bakery::Player> player(&p);
+      plat::Weak<plat::ParticleSystem> sparkle(&particles);
+      root.addComponent<bakery::ReadySignalListener>(
+          kit->playerReady, bakery::GameAction<>::call(
+                                [level, player, sparkle] {
+                                  if (bakery::PlayerLevel* l = level->value.get())
+                                    l->setPlayer(player.get(), sparkle.get());
+                                },
+                                "setPlayer"));
     }
     if (bakery::WorldSignals* sig = links.signals) {
       root.addComponent<bakery::ReadySignalListener>(

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/units/JoyStickSO.h"
 
@@ -13,8 +13,9 @@ class Scene;
 }  // namespace plat
 
 namespace bakery {
+class PlayerLevel;
 class VariableDataStorageTypeSO;
-}
+}  // namespace bakery
 
 namespace content {
 
@@ -38,8 +39,10 @@ struct UnitKit {
   // The player's stack: empty, full (its pack indicators keep them).
   bakery::VariableBoolSO packIsEmpty{true};
   bakery::VariableBoolSO packIsFull;
+  // The player level's widget, once the HUD is built: the baker's pick-ups earn its points.
+  bakery::VariableRefSO<bakery::PlayerLevel> playerLevel;
 
-  // The run's kit, made on first use on an object kept across levels.
+  // The run's kit, which the run provides at its start.
   static UnitKit& of(plat::Scene& scene);
 };
 

@@ -1,8 +1,8 @@
 #include "game/progression/BigOrdersPopup.h"
 
-#include "game/core/status/GameStatusSO.h"
 #include "game/progression/JobElement.h"
 #include "game/progression/JobsManagerSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/ui/UIButton.h"
 #include "platform/base/Format.h"

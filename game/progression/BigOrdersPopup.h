@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/core/Job.h"
 #include "game/progression/JobColors.h"
 #include "game/progression/JobView.h"
+#include "game/records/Job.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/ui/ItemSelector.h"
 

@@ -1,7 +1,7 @@
 #include "game/progression/CurrentJobInfo.h"
 
-#include "game/core/status/GameStatusSO.h"
 #include "game/progression/JobsManagerSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/UI.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"

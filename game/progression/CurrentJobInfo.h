@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/core/Job.h"
-#include "game/core/events/Variable.h"
+#include "game/records/Job.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "platform/tween/TweenId.h"

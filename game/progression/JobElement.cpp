@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/core/Job.h"
 #include "game/progression/BigOrdersPopup.h"
+#include "game/records/Job.h"
 #include "game/ui/CompactAmount.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"

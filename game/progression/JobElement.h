@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/events/Variable.h"
 #include "game/progression/JobColors.h"
 #include "game/progression/JobView.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "platform/tween/TweenId.h"

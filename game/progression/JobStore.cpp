@@ -1,7 +1,7 @@
 #include "game/progression/JobStore.h"
 
-#include "game/core/Database.h"
-#include "game/core/VariableDataStorageTypeSO.h"
+#include "game/save/Database.h"
+#include "game/save/VariableDataStorageTypeSO.h"
 
 namespace bakery {
 

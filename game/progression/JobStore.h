@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/core/DataStorageType.h"
-#include "game/core/Job.h"
+#include "game/records/Job.h"
+#include "game/save/DataStorageType.h"
 
 namespace bakery {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "game/core/events/Movers.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/status/GameStatusSO.h"
 #include "game/production/Cookie.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/units/LevelUpManagerSO.h"
 #include "game/world/PriceFormulaSO.h"

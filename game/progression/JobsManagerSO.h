@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Job.h"
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/IMove.h"
 #include "game/progression/Batch.h"
 #include "game/progression/JobStore.h"
+#include "game/records/Job.h"
+#include "game/signals/GameEvent.h"
+#include "game/tick/IMove.h"
 #include "game/units/IBigOrderJobs.h"
 #include "game/world/IBigOrders.h"
 #include "platform/scene/Object.h"

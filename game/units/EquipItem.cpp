@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/units/Player.h"
 
 namespace bakery {

@@ -1,7 +1,7 @@
 #include "game/units/LevelUpEquip.h"
 
-#include "game/core/debug/Constants.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/core/Constants.h"
+#include "game/status/GameStatusSO.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

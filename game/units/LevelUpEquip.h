@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/events/VariableObjectSO.h"
+#include "game/signals/VariableObjectSO.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

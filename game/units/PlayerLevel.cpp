@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/core/status/GameStatusReportSO.h"
-#include "game/core/status/GameStatusSO.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusReportSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMessagePool.h"
 #include "game/ui/UI.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Weak.h"

@@ -9,13 +9,13 @@
 
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
-#include "content/levels/Levels.h"
-#include "content/levels/ProgressionRun.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/progression/ProgressionRun.h"
+#include "content/units/UnitKit.h"
 #include "game/production/Cookie.h"
 #include "game/progression/BigOrdersPopup.h"
 #include "game/progression/CurrentJobInfo.h"
 #include "game/progression/JobElement.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
@@ -25,13 +25,12 @@
 #include "game/world/BakeryWorld.h"
 #include "game/world/NewTilePopup.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/DateTicks.h"
 #include "platform/ui/Label.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
@@ -40,38 +39,21 @@ constexpr int64_t kHour = 3600 * plat::ticks::kPerSecond;
 const int64_t kMorning = plat::ticks::fromCivil({2024, 3, 9, 9, 0, 0, 0});
 
 // The main level with the debug page, saving into `dir`, its clock starting at `now`.
-struct Bakery {
+struct Bakery : testsupport::GameLevel {
   Bakery(const std::string& dir, int64_t now,
-         plat::EngineOptions::Display display = plat::EngineOptions::Display::None) {
-    plat::EngineOptions o;
-    o.display = display;
-    o.sound = false;
-    o.dataDir = dir;
-    o.seed = 5;
-    o.width = 540;
-    o.height = 1200;
-    o.clockStart = plat::EngineOptions::ClockStart{now, 0};
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    registerLevels(scene(), true);
-    scene().loadLevel("Main");
-    scene().applyPendingLevel();
-    seconds(0.2f);
-  }
-  ~Bakery() {
-    if (engine) engine->shutdown();
+         plat::EngineOptions::Display display = plat::EngineOptions::Display::None)
+      : GameLevel({.display = display,
+                   .dataDir = dir,
+                   .seed = 5,
+                   .clockStart = plat::EngineOptions::ClockStart{now, 0}},
+                  {.debugPage = true}) {
+    if (started()) seconds(0.2f);
   }
 
-  plat::Scene& scene() { return engine->scene(); }
-  void seconds(float s) { engine->loop().runSteps(static_cast<uint64_t>(s / 0.02f + 0.5f)); }
-  GameRun& run() { return *GameRun::of(scene()); }
-  bakery::GameStatusSO& status() { return run().gameStatus(); }
+  void seconds(float s) { steps(static_cast<int>(s / 0.02f + 0.5f)); }
   bakery::JobsManagerSO& jobs() { return *run().progression().jobs; }
-  bakery::Player& player() {
-    return *scene().service<bakery::World>()->currentPlayer()->getComponent<bakery::Player>();
-  }
-  bakery::PlayerLevel& level() { return *run().hud().playerLevel.value.get(); }
+  bakery::Player& player() { return *world()->currentPlayer()->getComponent<bakery::Player>(); }
+  bakery::PlayerLevel& level() { return *UnitKit::of(scene()).playerLevel.value.get(); }
   template <class W>
   W* window(const char* name) {
     plat::GameObject* o = scene().find(name);
@@ -99,7 +81,6 @@ struct Bakery {
     return t->children().front()->gameObject().getComponent<plat::Label>()->text();
   }
 
-  std::unique_ptr<plat::Engine> engine;
   bakery::Cookie* good_ = nullptr;
 };
 
@@ -257,12 +238,10 @@ TEST(BigOrdersInTheGame, ATitleReachedAsTheGameEndsHasItsOrderAfterARestartAndKe
 TEST(ProgressionPictures, TheLevelTheWindowsAndTheOrders) {
   ScratchFolder dir;
   Bakery game(dir.path().string(), kMorning, plat::EngineOptions::Display::Offscreen);
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!game.started()) GTEST_SKIP() << game.error();
   const auto take = [&](const std::string& what) {
     game.seconds(0.04f);
-    const plat::Image picture = game.engine->renderer().readPixels();
-    EXPECT_EQ(picture.writePng(std::string(BAKERY_BINARY_DIR) + "/progression-" + what + ".png"),
-              "");
+    game.picture("progression-" + what + ".png");
   };
   game.scoop(0, 12);
   take("widget");

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
-#include "game/core/VariableDataStorageTypeSO.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/status/GameStatusSO.h"
 #include "game/production/Cookie.h"
 #include "game/progression/JobsManagerSO.h"
+#include "game/save/Database.h"
+#include "game/save/VariableDataStorageTypeSO.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/units/LevelUpManagerSO.h"
 #include "game/world/OvenProductSO.h"
@@ -23,6 +23,7 @@
 #include "platform/storage/DateTicks.h"
 #include "platform/storage/FakeClock.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/tween/Tweens.h"
 
 namespace bakery::testing {
 
@@ -58,6 +59,7 @@ class BigOrdersFixture : public ::testing::Test {
     jobUpdate_.registerListener(updates_);
     jobProgress_.registerListener(progress_);
     firstJobUnlocked_.registerListener(firstJob_);
+    scene_.provide<plat::Tweens>(tweens_);  // the goods ask for it when made
   }
 
   JobsManagerSO& start(int titles = 4) {
@@ -128,6 +130,7 @@ class BigOrdersFixture : public ::testing::Test {
   HUDBehaviorSO button_;
   Count<> updates_;
   Last progress_, firstJob_;
+  plat::Tweens tweens_{16};
   plat::Scene scene_;
   std::unique_ptr<GameStatusSO> status_;
   std::unique_ptr<LevelUpManagerSO> levels_;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
-#include "game/core/VariableDataStorageTypeSO.h"
+#include "game/save/Database.h"
+#include "game/save/VariableDataStorageTypeSO.h"
 #include "game/units/IBigOrderJobs.h"
 #include "game/units/LevelUp.h"
 #include "game/units/LevelUpManagerSO.h"
