@@ -107,12 +107,13 @@ Choice choiceCard(HudKit& k, plat::Transform& parent, const std::string& name, g
 }
 
 plat::Template levelUpWindow(HudKit& ui, HudAssets& hud, WorldKit& kit,
-                             bakery::GameStatusSO& status) {
+                             bakery::GameStatusSO& status, ProgressionRun& progression) {
   HudKit* k = &ui;
   HudAssets* h = &hud;
   WorldKit* wk = &kit;
   bakery::GameStatusSO* gs = &status;
-  return plat::Template("LevelUp", [k, h, wk, gs](plat::Scene& s) -> plat::GameObject& {
+  ProgressionRun* run = &progression;
+  return plat::Template("LevelUp", [k, h, wk, gs, run](plat::Scene& s) -> plat::GameObject& {
     const GameData& data = wk->data;
     WindowFrame f = WindowFrame::build(*k, "LevelUp", {900, 1220}, data.levelTexts.title,
                                        HudColors::kSecondary);
@@ -162,7 +163,10 @@ plat::Template levelUpWindow(HudKit& ui, HudAssets& hud, WorldKit& kit,
                                .newSpeed = speed.will,
                                .animator = baker.getComponent<plat::Animator>(),
                                .animationToPlay = "Cheer",
-                               .choiceMade = {}});
+                               .choiceMade = [run](int plevel, bakery::LevelUp::Choice choice) {
+                                 if (bakery::IPlayerAnalytics* a = run->analytics)
+                                   a->levelUpChoice(run->lastFloor(), plevel, choice);
+                               }});
     return root;
   });
 }
@@ -200,7 +204,7 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
   auto& capText = ui.text(capBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF, 4);
   cap.gameObject().addComponent<CapacityLabel>(capText, UnitKit::of(s).playerCapacity);
 
-  plat::Template window = levelUpWindow(ui, hud, kit, status);
+  plat::Template window = levelUpWindow(ui, hud, kit, status, progression);
   WorldWindows* windows = hud.windows.get();
   bakery::LevelUpManagerSO* levels = &progression.levels;
   if (windows) {

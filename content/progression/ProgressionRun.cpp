@@ -49,6 +49,11 @@ ProgressionRun::ProgressionRun(const Needs& n) {
   jobs->batches = n.data.orders.batches;
   jobs->jobUnavailable = n.data.orders.unavailable;
   levels.jobManager = jobs.get();
+  lastFloor_ = l.floors.lastUnlocked;
+}
+
+int ProgressionRun::lastFloor() const {
+  return lastFloor_ ? lastFloor_() : 0;
 }
 
 }  // namespace content

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/progression/IOnboardingSteps.h"
 #include "game/progression/JobsManagerSO.h"
 #include "game/signals/GameEvent.h"
 #include "game/signals/ReadySignalSO.h"
+#include "game/units/EmptyPlayerAnalytics.h"
 #include "game/units/LevelUpManagerSO.h"
 
 namespace plat {
@@ -49,8 +51,16 @@ struct ProgressionRun {
   bakery::GameEventFloatSO jobProgress;
   bakery::GameEventFloatSO firstJobUnlocked;
   bakery::NoOnboardingSteps onboarding;  // until the tutorial exists
+  // Where the level-up choices are reported: nowhere until the analytics exist.
+  bakery::EmptyPlayerAnalytics noAnalytics;
+  bakery::IPlayerAnalytics* analytics = &noAnalytics;
+  // The newest bought floor, as the world reports it (0 before there is a world).
+  int lastFloor() const;
   bakery::LevelUpManagerSO levels;
   std::unique_ptr<bakery::JobsManagerSO> jobs;
+
+ private:
+  std::function<int()> lastFloor_;
 };
 
 }  // namespace content

@@ -31,8 +31,7 @@ class LevelUp : public PopupWindow {
     plat::Label* newSpeed = nullptr;
     plat::Animator* animator = nullptr;  // the dressed baker
     std::string animationToPlay;
-    // The level-up choice event: the new displayed level and the choice. Empty until it is
-    // reported anywhere.
+    // Told of the choice with the new displayed level: the level-up choice event.
     std::function<void(int plevel, Choice choice)> choiceMade;
   };
 

@@ -4,8 +4,10 @@
 // are collected in the Big Orders window; a restart keeps all of it and counts the time away.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
@@ -19,6 +21,7 @@
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
+#include "game/units/IPlayerAnalytics.h"
 #include "game/units/LevelUp.h"
 #include "game/units/Player.h"
 #include "game/units/PlayerLevel.h"
@@ -84,11 +87,21 @@ struct Bakery : testsupport::GameLevel {
   bakery::Cookie* good_ = nullptr;
 };
 
+// The level-up choices as the analytics would get them.
+struct Choices : bakery::IPlayerAnalytics {
+  void levelUpChoice(int floor, int plevel, int choice) override {
+    seen.push_back({floor, plevel, choice});
+  }
+  std::vector<std::array<int, 3>> seen;
+};
+
 TEST(PlayerLevelInTheGame, ScoopingLevelsUpAndTheChosenUpgradeIsFeltAndKept) {
   ScratchFolder dir;
   float baseSpeed = 0;
   {
+    Choices choices;
     Bakery game(dir.path().string(), kMorning);
+    game.run().progression().analytics = &choices;
     baseSpeed = game.player().walkSpeed;
     EXPECT_EQ(game.level().goal(), 30);
     game.scoop(0, 29);
@@ -115,6 +128,8 @@ TEST(PlayerLevelInTheGame, ScoopingLevelsUpAndTheChosenUpgradeIsFeltAndKept) {
     EXPECT_EQ(game.player().upgradeProgress().speedBoostCount, 1);
     EXPECT_EQ(game.player().upgradeProgress().capacityBoost, 0);
     EXPECT_FLOAT_EQ(game.player().walkSpeed, baseSpeed * 1.02f);
+    // Reported once: on floor 0, at level 2, speed.
+    EXPECT_EQ(choices.seen, (std::vector<std::array<int, 3>>{{0, 2, 1}}));
     game.scoop(0, 7);
   }
   Bakery again(dir.path().string(), kMorning + kHour);
