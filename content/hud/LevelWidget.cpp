@@ -94,12 +94,12 @@ Choice choiceCard(HudKit& k, plat::Transform& parent, const std::string& name, g
   k.icon(disc.transform(), icon, kCenter, 90).setColor(plat::Color::white());
   RectTransform& capBox = k.node("Caption", rt.transform(), {0.5f, 1}, {360, 64}, {0, -164});
   k.text(capBox.transform(), caption, 44, HAlign::kCenter, HudColors::kInk);
-  RectTransform& wasBox = k.node("Was", rt.transform(), {0.5f, 1}, {140, 80}, {-100, -228});
+  RectTransform& wasBox = k.node("Was", rt.transform(), {0.5f, 1}, {140, 80}, {-112, -228});
   auto& was = k.text(wasBox.transform(), "", 52, HAlign::kCenter, 0x8A7A6E);
   // Untinted: the arrow is drawn orange, and a tint only darkens it.
   auto& arrow = k.icon(rt.transform(), Icon::kArrow, {0.5f, 1}, 56, {0, -250});
   arrow.transform().setLocalEulerAngles({0, 0, -90});  // the icon points up: this way, on
-  RectTransform& willBox = k.node("Will", rt.transform(), {0.5f, 1}, {140, 80}, {100, -228});
+  RectTransform& willBox = k.node("Will", rt.transform(), {0.5f, 1}, {140, 80}, {112, -228});
   auto& will = k.text(willBox.transform(), "", 60, HAlign::kCenter, color, 0);
   k.button("Pick", rt.transform(), {0.5f, 0}, {300, 110}, {0, 30}, HudColors::kPrimary, button,
            std::move(action), 44, 46);
