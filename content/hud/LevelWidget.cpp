@@ -230,7 +230,7 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
                                  .jobsManager = progression.jobs.get(),
                                  .report = nullptr,
                                  .levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr,
-                                 .random = s.service<plat::Random>()});
+                                 .random = &s.require<plat::Random>("the level widget")});
   UnitKit::of(s).playerLevel.value.reset(&level);
   return level;
 }

@@ -23,6 +23,7 @@ CurrentJobInfo::CurrentJobInfo(Links links)
       progress_(links_.progress) {}
 
 void CurrentJobInfo::onCreate() {
+  tweens_ = &need<plat::Tweens>();
   const float s = UI::designerScale(scene());
   fullScale_ = glm::vec3(s * links_.scale);
   if (auto* rt = gameObject().getComponent<plat::RectTransform>())
@@ -33,14 +34,9 @@ void CurrentJobInfo::onCreate() {
 }
 
 void CurrentJobInfo::showCard(bool on) {
-  auto* tweens = scene().service<plat::Tweens>();
   const glm::vec3 to = on ? fullScale_ : glm::vec3(0.0f);
-  if (!tweens) {
-    transform().setLocalScale(to);
-    return;
-  }
-  tweens->cancel(tween_);
-  tween_ = tweens->scale(gameObject(), to, kShowTime)
+  tweens_->cancel(tween_);
+  tween_ = tweens_->scale(gameObject(), to, kShowTime)
                .ease(on ? plat::Ease::OutBack : plat::Ease::InQuad)
                .id();
 }

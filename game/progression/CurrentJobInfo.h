@@ -12,6 +12,7 @@
 namespace plat {
 class GameObject;
 class Label;
+class Tweens;
 class UiImage;
 }  // namespace plat
 
@@ -66,6 +67,7 @@ class CurrentJobInfo : public plat::Component {
   bool visible_ = true;
   bool active_ = false;
   plat::TweenId tween_;
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery

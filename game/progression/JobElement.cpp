@@ -110,16 +110,19 @@ void JobElement::claimReward() {
 
 void JobElement::flash() {
   plat::Graphic* g = flash_.get();
-  auto* tweens = scene().service<plat::Tweens>();
-  if (!g || !tweens) return;
-  tweens->cancel(flashTween_);
+  if (!g || !tweens_) return;
+  tweens_->cancel(flashTween_);
   plat::Weak<plat::Graphic> weak(g);
-  flashTween_ = tweens->value(gameObject(), 1.0f, 0.0f, links_.flashTime)
+  flashTween_ = tweens_->value(gameObject(), 1.0f, 0.0f, links_.flashTime)
                     .ease(plat::Ease::OutQuad)
                     .onUpdate([weak](const float& t) {
                       if (plat::Graphic* f = weak.get()) f->setColor(plat::Color(1, 1, 1, t));
                     })
                     .id();
+}
+
+void JobElement::onCreate() {
+  tweens_ = &need<plat::Tweens>();
 }
 
 void JobElement::onDisable() {

@@ -11,6 +11,7 @@ namespace plat {
 class GameObject;
 class Graphic;
 class Label;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
@@ -48,6 +49,7 @@ class JobElement : public plat::Component {
   Job* job() const { return job_; }
   int index() const { return ix_; }
 
+  void onCreate() override;
   void onDisable() override;
 
  private:
@@ -63,6 +65,7 @@ class JobElement : public plat::Component {
   Job* job_ = nullptr;
   int ix_ = 0;
   plat::TweenId flashTween_;
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery
