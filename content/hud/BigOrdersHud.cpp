@@ -135,27 +135,26 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     auto& lockedName = k->text(lnBox.transform(), "", 44, HAlign::kLeft, 0x8A7A6E);
     RectTransform& ldBox = k->node("Needs", locked.transform(), {0, 0.5f}, {600, 56}, {170, -34});
     auto& lockedDescription = k->text(ldBox.transform(), "", 36, HAlign::kLeft, 0xA89C90);
-    rt.gameObject().addComponent<bakery::JobElement>(
-        bakery::JobElement::Links{.view = {.title = &title,
-                                           .description = &description,
-                                           .progress = b.text,
-                                           .bar = b.fill,
-                                           .rewardValue = &reward,
-                                           .status = &status,
-                                           .rewardBox = &rewardRt.gameObject(),
-                                           .checkMark = &checkRt.gameObject(),
-                                           .button = &button,
-                                           .border = f.border,
-                                           .background = f.background},
-                                  .shadow = &shadow,
-                                  .activeView = &f.rt->gameObject(),
-                                  .lockedView = &locked.gameObject(),
-                                  .lockedName = &lockedName,
-                                  .lockedDescription = &lockedDescription,
-                                  .flash = &flash,
-                                  .coinCountIcon = coin,
-                                  .colors = colors(),
-                                  .flashTime = 1.0f});
+    auto& element = rt.gameObject().addComponent<bakery::JobElement>();
+    element.view = bakery::JobView({.title = &title,
+                                    .description = &description,
+                                    .progress = b.text,
+                                    .bar = b.fill,
+                                    .rewardValue = &reward,
+                                    .status = &status,
+                                    .rewardBox = &rewardRt.gameObject(),
+                                    .checkMark = &checkRt.gameObject(),
+                                    .button = &button,
+                                    .border = f.border,
+                                    .background = f.background});
+    element.shadow.reset(&shadow);
+    element.activeView.reset(&f.rt->gameObject());
+    element.lockedView.reset(&locked.gameObject());
+    element.lockedName.reset(&lockedName);
+    element.lockedDescription.reset(&lockedDescription);
+    element.flashGraphic.reset(&flash);
+    element.coinCountIcon = coin;
+    element.colors = colors();
     return rt.gameObject();
   });
 }
@@ -259,16 +258,15 @@ void card(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
       40, 40);
   (void)collect;
   done.gameObject().setActive(false);
-  rt.gameObject().addComponent<bakery::CurrentJobInfo>(
-      bakery::CurrentJobInfo::Links{.jobsManager = progression.jobs.get(),
-                                    .gameStatus = &status,
-                                    .activeView = &active.gameObject(),
-                                    .completedView = &done.gameObject(),
-                                    .description = &description,
-                                    .progress = b.fill,
-                                    .reward = &reward,
-                                    .coinCountIcon = &kit.variables.coinCountIcon,
-                                    .scale = 1.0f});
+  auto& info = rt.gameObject().addComponent<bakery::CurrentJobInfo>();
+  info.jobsManager = progression.jobs.get();
+  info.gameStatus = &status;
+  info.activeView.reset(&active.gameObject());
+  info.completedView.reset(&done.gameObject());
+  info.description.reset(&description);
+  info.progressBar.reset(b.fill);
+  info.reward.reset(&reward);
+  info.coinCountIcon = &kit.variables.coinCountIcon;
   plat::GameObject& o = rt.gameObject();
   o.addComponent<bakery::GameEventBoolListener>(
       kit.signals.popupActive,

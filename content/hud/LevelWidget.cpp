@@ -134,16 +134,16 @@ plat::Template levelUpWindow(HudKit& ui, HudAssets& hud, WorldKit& kit,
     baker.setLayerRecursive(bakery::Constants::layerUI);
     plat::Transform* hatSlot = baker.transform().find("HatSlot");
     const bakery::WorldVariables* vars = &wk->variables;
-    baker.addComponent<bakery::LevelUpEquip>(
-        bakery::LevelUpEquip::Links{.jacketContainer = &baker,
-                                    .hatContainer = hatSlot ? &hatSlot->gameObject() : nullptr,
-                                    .sRenderer = baker.getComponent<plat::SkinnedMeshRenderer>(),
-                                    .gameStatus = gs,
-                                    .presentTemplate = [vars](int n) -> const plat::Template* {
-                                      const bakery::World* w = vars->world.value.get();
-                                      return w ? w->presentTemplate(n) : nullptr;
-                                    },
-                                    .defaultHat = &vars->defaultHat});
+    auto& equip = baker.addComponent<bakery::LevelUpEquip>();
+    equip.jacketContainer.reset(&baker);
+    equip.hatContainer.reset(hatSlot ? &hatSlot->gameObject() : nullptr);
+    equip.sRenderer.reset(baker.getComponent<plat::SkinnedMeshRenderer>());
+    equip.gameStatus = gs;
+    equip.presentTemplate = [vars](int n) -> const plat::Template* {
+      const bakery::World* w = vars->world.value.get();
+      return w ? w->presentTemplate(n) : nullptr;
+    };
+    equip.defaultHat = &vars->defaultHat;
     baker.addComponent<OverWindow>();
     const auto pick = [&](auto method, const char* name) {
       return GameAction<>::bind(root, method, "LevelUp", name);
@@ -213,24 +213,20 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
     };
     windows->newTitleOpened = [levels] { levels->unlock(); };
   }
-  auto& level = rt.gameObject().addComponent<bakery::PlayerLevel>(
-      bakery::PlayerLevel::Links{.levelNo = &number,
-                                 .levelProgress = &fill,
-                                 .levelParticles = nullptr,
-                                 .capacityUI = &cap.gameObject(),
-                                 .levelUpPopup = window,
-                                 .openNewTitle =
-                                     [windows] {
-                                       if (windows) windows->openNewTitle();
-                                     },
-                                 .gameStatus = &status,
-                                 .popupManager = &hud.popupManager,
-                                 .messagePool = &hud.messagePool,
-                                 .levelUpManager = levels,
-                                 .jobsManager = progression.jobs.get(),
-                                 .report = nullptr,
-                                 .levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr,
-                                 .random = &s.require<plat::Random>("the level widget")});
+  auto& level = rt.gameObject().addComponent<bakery::PlayerLevel>();
+  level.levelNo.reset(&number);
+  level.levelProgress.reset(&fill);
+  level.capacityUI.reset(&cap.gameObject());
+  level.levelUpPopup = window;
+  level.openNewTitle = [windows] {
+    if (windows) windows->openNewTitle();
+  };
+  level.gameStatus = &status;
+  level.popupManager = &hud.popupManager;
+  level.messagePool = &hud.messagePool;
+  level.levelUpManager = levels;
+  level.jobsManager = progression.jobs.get();
+  level.levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr;
   UnitKit::of(s).playerLevel.value.reset(&level);
   return level;
 }

@@ -14,18 +14,10 @@
 
 namespace bakery {
 
-CurrentJobInfo::CurrentJobInfo(Links links)
-    : links_(std::move(links)),
-      activeView_(links_.activeView),
-      completedView_(links_.completedView),
-      description_(links_.description),
-      reward_(links_.reward),
-      progress_(links_.progress) {}
-
 void CurrentJobInfo::onCreate() {
   tweens_ = &need<plat::Tweens>();
   const float s = UI::designerScale(scene());
-  fullScale_ = glm::vec3(s * links_.scale);
+  fullScale_ = glm::vec3(s * scale);
   if (auto* rt = gameObject().getComponent<plat::RectTransform>())
     rt->setAnchoredPosition(rt->anchoredPosition() * s);
   transform().setLocalScale(glm::vec3(0.0f));
@@ -57,11 +49,11 @@ void CurrentJobInfo::deactivate() {
 }
 
 void CurrentJobInfo::progress(float prog) {
-  if (plat::UiImage* p = progress_.get()) p->setFillAmount(prog);
+  if (plat::UiImage* p = progressBar.get()) p->setFillAmount(prog);
 }
 
 void CurrentJobInfo::jobUpdate() {
-  JobsManagerSO* m = links_.jobsManager;
+  JobsManagerSO* m = jobsManager;
   std::string name;
   job_ = m ? m->currentJob(name) : std::nullopt;
   if (!job_) {
@@ -70,23 +62,22 @@ void CurrentJobInfo::jobUpdate() {
   }
   if (!active_) activate();
   const bool open = job_->goal > job_->progress;
-  if (plat::GameObject* v = activeView_.get()) v->setActive(open);
-  if (plat::GameObject* v = completedView_.get()) v->setActive(!open);
+  if (plat::GameObject* v = activeView.get()) v->setActive(open);
+  if (plat::GameObject* v = completedView.get()) v->setActive(!open);
   if (open) {
-    if (plat::Label* l = description_.get())
+    if (plat::Label* l = description.get())
       l->setText(plat::format(kScoopFormat, job_->goal, name));
     progress(job_->progress / job_->goal);
-  } else if (plat::Label* l = reward_.get()) {
-    l->setText(plat::format("{0} {1}", links_.coinCountIcon ? links_.coinCountIcon->value : "",
-                            job_->reward));
+  } else if (plat::Label* l = reward.get()) {
+    l->setText(plat::format("{0} {1}", coinCountIcon ? coinCountIcon->value : "", job_->reward));
   }
 }
 
 void CurrentJobInfo::collect() {
-  JobsManagerSO* m = links_.jobsManager;
+  JobsManagerSO* m = jobsManager;
   // A card that still shows a collected order (a double tap) pays nothing more.
   if (!m || !job_ || !m->claimable(*job_)) return;
-  if (links_.gameStatus) links_.gameStatus->rewardCoins(static_cast<float>(job_->reward));
+  if (gameStatus) gameStatus->rewardCoins(static_cast<float>(job_->reward));
   Job taken = *job_;
   m->claimed(taken);
 }

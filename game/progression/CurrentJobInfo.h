@@ -28,19 +28,15 @@ class CurrentJobInfo : public plat::Component {
   static constexpr const char* kScoopFormat = "Scoop <color=#FFFF00>{0}</color> {1}";
   static constexpr float kShowTime = 0.3f;
 
-  struct Links {
-    JobsManagerSO* jobsManager = nullptr;
-    GameStatusSO* gameStatus = nullptr;
-    plat::GameObject* activeView = nullptr;
-    plat::GameObject* completedView = nullptr;
-    plat::Label* description = nullptr;
-    plat::UiImage* progress = nullptr;
-    plat::Label* reward = nullptr;
-    const VariableStringSO* coinCountIcon = nullptr;
-    float scale = 1.0f;
-  };
-
-  explicit CurrentJobInfo(Links links);
+  JobsManagerSO* jobsManager = nullptr;
+  GameStatusSO* gameStatus = nullptr;
+  plat::Weak<plat::GameObject> activeView;     // scooping: what and how far
+  plat::Weak<plat::GameObject> completedView;  // done: the coins and the collect button
+  plat::Weak<plat::Label> description;
+  plat::Weak<plat::UiImage> progressBar;
+  plat::Weak<plat::Label> reward;
+  const VariableStringSO* coinCountIcon = nullptr;
+  float scale = 1.0f;
 
   void popupStatusChanged(bool popup);
   void activate();
@@ -58,10 +54,6 @@ class CurrentJobInfo : public plat::Component {
  private:
   void showCard(bool on);
 
-  Links links_;
-  plat::Weak<plat::GameObject> activeView_, completedView_;
-  plat::Weak<plat::Label> description_, reward_;
-  plat::Weak<plat::UiImage> progress_;
   std::optional<Job> job_;
   glm::vec3 fullScale_{1.0f};
   bool visible_ = true;

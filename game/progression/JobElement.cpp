@@ -15,16 +15,6 @@
 
 namespace bakery {
 
-JobElement::JobElement(Links links)
-    : links_(std::move(links)),
-      view_(links_.view),
-      shadow_(links_.shadow),
-      activeView_(links_.activeView),
-      lockedView_(links_.lockedView),
-      lockedName_(links_.lockedName),
-      lockedDescription_(links_.lockedDescription),
-      flash_(links_.flash) {}
-
 std::string JobElement::timeLeft(float timer) {
   const float minutes = std::floor(timer / 60.0f);
   const int seconds = static_cast<int>(timer - 60.0f * minutes);
@@ -42,41 +32,41 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     if (plat::GameObject* g = o.get()) g->setActive(on);
   };
   if (!jb->unlocked) {
-    active(shadow_, false);
-    active(activeView_, false);
-    active(lockedView_, true);
-    if (plat::Label* l = lockedName_.get()) l->setText(jb->name);
-    if (plat::Label* l = lockedDescription_.get()) l->setText(jb->description);
+    active(shadow, false);
+    active(activeView, false);
+    active(lockedView, true);
+    if (plat::Label* l = lockedName.get()) l->setText(jb->name);
+    if (plat::Label* l = lockedDescription.get()) l->setText(jb->description);
     return;
   }
-  active(shadow_, true);
-  active(activeView_, true);
-  active(lockedView_, false);
-  const std::string coin = links_.coinCountIcon ? links_.coinCountIcon->value : "";
+  active(shadow, true);
+  active(activeView, true);
+  active(lockedView, false);
+  const std::string coin = coinCountIcon ? coinCountIcon->value : "";
   if (jb->unclaimed) {
-    view_.showReward(true);
-    view_.showCheck(false);
-    view_.setTexts(jb->unclaimedName, jb->unclaimedDescrip);
-    view_.setProgress(plat::format("{0}/{1}", jb->unclaimedGoal, jb->unclaimedGoal), 1.0f);
-    view_.setReward(
+    view.showReward(true);
+    view.showCheck(false);
+    view.setTexts(jb->unclaimedName, jb->unclaimedDescrip);
+    view.setProgress(plat::format("{0}/{1}", jb->unclaimedGoal, jb->unclaimedGoal), 1.0f);
+    view.setReward(
         plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->unclaimedReward))));
-    view_.setComplete(true, links_.colors);
+    view.setComplete(true, colors);
   } else if (jb->available) {
-    view_.showCheck(false);
-    view_.showReward(true);
-    view_.setTexts(jb->name, jb->description);
-    view_.setProgress(plat::format("{0}/{1}", jb->progress, jb->goal),
-                      jb->goal > 0 ? jb->progress / jb->goal : 0.0f);
-    view_.setReward(plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->reward))));
-    view_.setComplete(false, links_.colors);
+    view.showCheck(false);
+    view.showReward(true);
+    view.setTexts(jb->name, jb->description);
+    view.setProgress(plat::format("{0}/{1}", jb->progress, jb->goal),
+                     jb->goal > 0 ? jb->progress / jb->goal : 0.0f);
+    view.setReward(plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->reward))));
+    view.setComplete(false, colors);
   } else {
-    view_.showCheck(false);
-    view_.showReward(false);
-    view_.setTexts(jb->name, jb->description);
-    view_.setProgress("", 0.0f);
+    view.showCheck(false);
+    view.showReward(false);
+    view.setTexts(jb->name, jb->description);
+    view.setProgress("", 0.0f);
     // Cooling has nothing to collect: the look of an open order, its button off (an entry
     // just collected would otherwise keep the look of a waiting one).
-    view_.setComplete(false, links_.colors);
+    view.setComplete(false, colors);
     plat::Weak<JobElement> self(this);
     jb->tick = [self] {
       if (JobElement* e = self.get()) e->timer();
@@ -95,8 +85,8 @@ void JobElement::timer() {
     initialize(w, ix_, jb);
     return;
   }
-  view_.setProgress(timeLeft(jb->timer),
-                    jb->timeOut > 0 ? (jb->timeOut - jb->timer) / jb->timeOut : 0.0f);
+  view.setProgress(timeLeft(jb->timer),
+                   jb->timeOut > 0 ? (jb->timeOut - jb->timer) / jb->timeOut : 0.0f);
 }
 
 void JobElement::claimReward() {
@@ -109,11 +99,11 @@ void JobElement::claimReward() {
 }
 
 void JobElement::flash() {
-  plat::Graphic* g = flash_.get();
+  plat::Graphic* g = flashGraphic.get();
   if (!g || !tweens_) return;
   tweens_->cancel(flashTween_);
   plat::Weak<plat::Graphic> weak(g);
-  flashTween_ = tweens_->value(gameObject(), 1.0f, 0.0f, links_.flashTime)
+  flashTween_ = tweens_->value(gameObject(), 1.0f, 0.0f, flashTime)
                     .ease(plat::Ease::OutQuad)
                     .onUpdate([weak](const float& t) {
                       if (plat::Graphic* f = weak.get()) f->setColor(plat::Color(1, 1, 1, t));

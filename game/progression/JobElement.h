@@ -25,20 +25,16 @@ class JobElement : public plat::Component {
  public:
   static constexpr const char* kTimeFormat = "{0}m {1}s";
 
-  struct Links {
-    JobView::Parts view;
-    plat::GameObject* shadow = nullptr;
-    plat::GameObject* activeView = nullptr;
-    plat::GameObject* lockedView = nullptr;
-    plat::Label* lockedName = nullptr;
-    plat::Label* lockedDescription = nullptr;
-    plat::Graphic* flash = nullptr;
-    const VariableStringSO* coinCountIcon = nullptr;
-    JobColors colors;
-    float flashTime = 1.0f;
-  };
-
-  explicit JobElement(Links links);
+  JobView view;  // the unlocked order's panel
+  plat::Weak<plat::GameObject> shadow;
+  plat::Weak<plat::GameObject> activeView;
+  plat::Weak<plat::GameObject> lockedView;
+  plat::Weak<plat::Label> lockedName;
+  plat::Weak<plat::Label> lockedDescription;
+  plat::Weak<plat::Graphic> flashGraphic;  // whitened over the entry as it pays
+  const VariableStringSO* coinCountIcon = nullptr;
+  JobColors colors;
+  float flashTime = 1.0f;
 
   void initialize(BigOrdersPopup* wnd, int ix, Job* jb);
   // The collect button.
@@ -56,11 +52,6 @@ class JobElement : public plat::Component {
   void timer();
   void flash();
 
-  Links links_;
-  JobView view_;
-  plat::Weak<plat::GameObject> shadow_, activeView_, lockedView_;
-  plat::Weak<plat::Label> lockedName_, lockedDescription_;
-  plat::Weak<plat::Graphic> flash_;
   plat::Weak<BigOrdersPopup> window_;
   Job* job_ = nullptr;
   int ix_ = 0;

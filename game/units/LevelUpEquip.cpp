@@ -8,19 +8,13 @@
 
 namespace bakery {
 
-LevelUpEquip::LevelUpEquip(Links links)
-    : links_(std::move(links)),
-      jacketContainer_(links_.jacketContainer),
-      hatContainer_(links_.hatContainer),
-      sRenderer_(links_.sRenderer) {}
-
 void LevelUpEquip::onCreate() {
-  const GameStatusSO* gs = links_.gameStatus;
+  const GameStatusSO* gs = gameStatus;
   const int jacket = gs ? gs->selectedJacket() : -1;
-  if (plat::GameObject* c = jacketContainer_.get(); c && jacket != -1 && links_.presentTemplate) {
-    if (const plat::Template* t = links_.presentTemplate(jacket); t && t->valid()) {
+  if (plat::GameObject* c = jacketContainer.get(); c && jacket != -1 && presentTemplate) {
+    if (const plat::Template* t = presentTemplate(jacket); t && t->valid()) {
       plat::GameObject& made = scene().instantiate(*t, &c->transform());
-      if (const plat::SkinnedMeshRenderer* body = sRenderer_.get())
+      if (const plat::SkinnedMeshRenderer* body = sRenderer.get())
         if (auto* skin = made.getComponentInChildren<plat::SkinnedMeshRenderer>(true))
           skin->borrowBones(*body);
       made.setLayerRecursive(Constants::layerUI);
@@ -30,10 +24,10 @@ void LevelUpEquip::onCreate() {
   const int hat = gs ? gs->selectedHat() : -1;
   const plat::Template* hatTemplate = nullptr;
   if (hat == -1)
-    hatTemplate = links_.defaultHat ? &links_.defaultHat->prefab : nullptr;
-  else if (links_.presentTemplate)
-    hatTemplate = links_.presentTemplate(hat);
-  if (plat::GameObject* c = hatContainer_.get(); c && hatTemplate && hatTemplate->valid()) {
+    hatTemplate = defaultHat ? &defaultHat->prefab : nullptr;
+  else if (presentTemplate)
+    hatTemplate = presentTemplate(hat);
+  if (plat::GameObject* c = hatContainer.get(); c && hatTemplate && hatTemplate->valid()) {
     plat::GameObject& made = scene().instantiate(*hatTemplate, &c->transform());
     made.setLayerRecursive(Constants::layerUI);
     hat_.reset(&made);

@@ -20,16 +20,12 @@ class GameStatusSO;
 // bones and the chosen hat (the default hat when none is), all on the interface's layer.
 class LevelUpEquip : public plat::Component {
  public:
-  struct Links {
-    plat::GameObject* jacketContainer = nullptr;
-    plat::GameObject* hatContainer = nullptr;
-    plat::SkinnedMeshRenderer* sRenderer = nullptr;
-    const GameStatusSO* gameStatus = nullptr;
-    std::function<const plat::Template*(int)> presentTemplate;  // the world's presents
-    const VariableObjectSO* defaultHat = nullptr;
-  };
-
-  explicit LevelUpEquip(Links links);
+  plat::Weak<plat::GameObject> jacketContainer;
+  plat::Weak<plat::GameObject> hatContainer;
+  plat::Weak<plat::SkinnedMeshRenderer> sRenderer;  // the body whose bones a jacket takes
+  const GameStatusSO* gameStatus = nullptr;
+  std::function<const plat::Template*(int)> presentTemplate;  // the world's presents
+  const VariableObjectSO* defaultHat = nullptr;
 
   plat::GameObject* hat() const { return hat_.get(); }
   plat::GameObject* jacket() const { return jacket_.get(); }
@@ -37,9 +33,6 @@ class LevelUpEquip : public plat::Component {
   void onCreate() override;
 
  private:
-  Links links_;
-  plat::Weak<plat::GameObject> jacketContainer_, hatContainer_;
-  plat::Weak<plat::SkinnedMeshRenderer> sRenderer_;
   plat::Weak<plat::GameObject> hat_, jacket_;
 };
 

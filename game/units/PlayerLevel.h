@@ -34,25 +34,20 @@ class PlayerLevel : public plat::Component {
   static constexpr const char* kLevelUpMessage = "升级!";
   static constexpr float kPopupDisplayTime = 1.5f;
 
-  struct Links {
-    plat::Label* levelNo = nullptr;
-    plat::UiImage* levelProgress = nullptr;
-    plat::ParticleSystem* levelParticles = nullptr;
-    plat::GameObject* capacityUI = nullptr;
-    plat::Template levelUpPopup;
-    // Opens the new-title window (which unlocks the title's order when it shows).
-    std::function<void()> openNewTitle;
-    GameStatusSO* gameStatus = nullptr;
-    VariableRefSO<PopupManager>* popupManager = nullptr;
-    VariableRefSO<PopupMessagePool>* messagePool = nullptr;
-    LevelUpManagerSO* levelUpManager = nullptr;
-    IBigOrderJobs* jobsManager = nullptr;
-    GameStatusReportSO* report = nullptr;
-    SoundEffectSO* levelUpSound = nullptr;
-    plat::Random* random = nullptr;  // the debug level-up's choice
-  };
-
-  explicit PlayerLevel(Links links);
+  plat::Weak<plat::Label> levelNo;
+  plat::Weak<plat::UiImage> levelProgress;
+  plat::Weak<plat::ParticleSystem> levelParticles;  // also given with the player
+  plat::Weak<plat::GameObject> capacityUI;
+  plat::Template levelUpPopup;
+  // Opens the new-title window (which unlocks the title's order when it shows).
+  std::function<void()> openNewTitle;
+  GameStatusSO* gameStatus = nullptr;
+  VariableRefSO<PopupManager>* popupManager = nullptr;
+  VariableRefSO<PopupMessagePool>* messagePool = nullptr;
+  LevelUpManagerSO* levelUpManager = nullptr;
+  IBigOrderJobs* jobsManager = nullptr;
+  GameStatusReportSO* report = nullptr;
+  SoundEffectSO* levelUpSound = nullptr;
 
   // The player it levels and the burst thrown over it at a level-up; given when it stands.
   void setPlayer(Player* player, plat::ParticleSystem* burst = nullptr);
@@ -77,12 +72,8 @@ class PlayerLevel : public plat::Component {
   void showNewTitle();
   void refreshProgress();
 
-  Links links_;
   plat::Weak<Player> player_;
-  plat::Weak<plat::Label> levelNo_;
-  plat::Weak<plat::UiImage> levelProgress_;
-  plat::Weak<plat::ParticleSystem> levelParticles_;
-  plat::Weak<plat::GameObject> capacityUI_;
+  plat::Random* random_ = nullptr;  // the debug level-up's choice; fetched at creation
   int goal_ = 1;
   bool started_ = false;
 };

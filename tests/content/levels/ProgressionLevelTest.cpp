@@ -23,6 +23,7 @@
 #include "game/ui/UIButton.h"
 #include "game/units/IPlayerAnalytics.h"
 #include "game/units/LevelUp.h"
+#include "game/units/LevelUpEquip.h"
 #include "game/units/Player.h"
 #include "game/units/PlayerLevel.h"
 #include "game/world/BakeryWorld.h"
@@ -262,9 +263,14 @@ TEST(ProgressionPictures, TheLevelTheWindowsAndTheOrders) {
   take("widget");
   game.scoop(0, 18);
   game.seconds(2.5f);
-  ASSERT_NE(game.window<bakery::LevelUp>("LevelUp"), nullptr);
+  auto* up = game.window<bakery::LevelUp>("LevelUp");
+  ASSERT_NE(up, nullptr);
   take("levelup");
-  ASSERT_TRUE(game.tap("Pick", &game.window<bakery::LevelUp>("LevelUp")->gameObject()));
+  // The baker in it wears the player's hat: the default one, nothing chosen yet.
+  const auto* dressed = up->gameObject().getComponentInChildren<bakery::LevelUpEquip>();
+  ASSERT_NE(dressed, nullptr);
+  EXPECT_NE(dressed->hat(), nullptr);
+  ASSERT_TRUE(game.tap("Pick", &up->gameObject()));
   game.seconds(1.0f);
   game.debug().advancePlayer10Levels();
   game.seconds(2.5f);
