@@ -26,6 +26,21 @@ void Walker::setWay(Way* we, Way* ww, Way* ws) {
   prepareWay();
 }
 
+void Walker::followWay(Way* way, int point) {
+  currentWay_.reset(way);
+  readPoints();
+  wayPoint_ = point;
+  prepareWay();
+}
+
+void Walker::keepWays(Way* we, Way* ww, Way* ws) {
+  wayEnter_.reset(we);
+  wayWork_.reset(ww);
+  waySell_.reset(ws);
+}
+
+void Walker::setWaySell(Way* ws) { waySell_.reset(ws); }
+
 void Walker::setPoint(int ix) {
   if (path_.empty()) return;
   ix = ((ix % points_) + points_) % points_;

@@ -50,6 +50,11 @@ class Walker : public Unit {
   // After each new target point is set (the customers and the cashier look at it).
   virtual void turnReached() {}
   void prepareWay();
+  // Walks `way` from its point `point` on (wrapped when beyond it), keeping the other ways.
+  void followWay(Way* way, int point);
+  // The ways to walk from now on, without moving the walker.
+  void keepWays(Way* we, Way* ww, Way* ws);
+  void setWaySell(Way* ws);
 
  private:
   void readPoints();

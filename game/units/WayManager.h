@@ -7,15 +7,18 @@
 
 namespace bakery {
 
+class IdleSpot;
 class Way;
 
 // The ways of one floor: the enter way, the work ways (loops between the pans and the display)
-// and the sell ways (to the register and back).
+// the sell ways (to the display, and to the floor's other delivery point) and the places where
+// workers rest while the display is full.
 class WayManager : public plat::Component {
  public:
   plat::Weak<Way> wayEnter;
   std::vector<plat::Weak<Way>> waySell;
   std::vector<plat::Weak<Way>> wayWork;
+  std::vector<plat::Weak<IdleSpot>> idleSpots;
 
   // Work way `num` of however many there are; none when the floor has no work ways.
   Way* wayWorkAt(int num) const;
