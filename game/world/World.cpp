@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/AIStatus.h"
 #include "game/core/Database.h"
 #include "game/core/UnlockableStatus.h"
 #include "game/core/WorldTileStatus.h"
@@ -83,8 +84,7 @@ void World::onCreate() {
   initialize();
   // 6, 7.
   if (vars) {
-    links_.workers->startSimulation(vars->workerInitialCapacity.value,
-                                    vars->workerCapacityIncrement.value);
+    startWorkers(vars->workerInitialCapacity.value, vars->workerCapacityIncrement.value);
     if (assets_.config) vars->gemProbability.value = assets_.config->gemPosibility;
     links_.workers->setGemProbability(vars->gemProbability.value);
     // 8. A present from any floor, taken modulo the office list like the hat and the jacket.
@@ -176,11 +176,14 @@ void World::onDestroy() {
 }
 
 void World::move(float deltaTime) {
-  simulate(deltaTime);
+  simulateStep(deltaTime);
 }
 
-void World::simulate(float deltaTime) {
-  links_.workers->simulate(deltaTime);
+void World::startWorkers(int initialCapacity, int capacityIncrement) {
+  const AIShared& shared = links_.workers->aiShared();
+  for (AIStatus& ai : links_.workers->ownedWorkers())
+    if (ai.tile >= 0 && ai.tile < recordCount())
+      ai.startSimulation(initialCapacity, capacityIncrement, tileRecord(ai.tile), shared);
 }
 
 float World::price(int number) const {

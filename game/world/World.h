@@ -102,7 +102,11 @@ class World : public plat::Component, public IMove {
   virtual WorldTileStatus& debugTileStatus(int number) = 0;
   // Wires a new floor object to what the world knows.
   virtual void prepareTile(WorldTile& tile);
-  virtual void simulate(float deltaTime);
+  // The floors out of view, once a fixed step.
+  virtual void simulateStep(float /*deltaTime*/) {}
+  // Prepares the trip of every owned worker on the record of its floor; a worker of a floor
+  // with no record is left unprepared.
+  void startWorkers(int initialCapacity, int capacityIncrement);
 
   // Count("wt"), or what is loaded when nothing is saved.
   int savedRecordCount() const;

@@ -58,8 +58,10 @@ std::function<void(plat::Scene&)> boughtFloors(int unlocked) {
 // Worker management as the world meets it, with no workers: it answers and records.
 struct FakeWorkers : bakery::IWorkerManagement {
   void load() override {}
-  void startSimulation(int, int) override {}
+  std::deque<bakery::AIStatus>& ownedWorkers() override { return none; }
+  const bakery::AIShared& aiShared() const override { return shared; }
   void setGemProbability(float) override {}
+  void saveWorkers() override {}
   bakery::AwakeTile awakeTile(bakery::WorldTile& tile) override {
     bakery::AwakeTile slot;
     slot.tile.reset(&tile);
@@ -74,8 +76,9 @@ struct FakeWorkers : bakery::IWorkerManagement {
   }
   bool hasFirstWorker() const override { return hired; }
   void onFirstWorker(std::function<void()> callback) override { firstWorker = std::move(callback); }
-  void simulate(float) override {}
 
+  std::deque<bakery::AIStatus> none;
+  bakery::AIShared shared;
   bool hired = false;
   std::function<void()> firstWorker;
   std::vector<std::string> calls;
