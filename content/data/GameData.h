@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/workers/WorkerNameManagerSO.h"
 #include "game/world/PriceFormulaSO.h"
 #include "game/world/ProductListSO.h"
 #include "game/world/ProgessSO.h"
@@ -29,6 +30,7 @@ class GameData {
   static constexpr const char* kProgress = "progress.json";
   static constexpr const char* kTexts = "texts.json";
   static constexpr const char* kWorld = "world.json";
+  static constexpr const char* kWorkers = "workers.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -56,6 +58,19 @@ class GameData {
     std::string newTitleLevel;  // "{0}": the new player level
     std::string closeButton;
   } windows;
+  // The workers: their pace, the hut's prices, names and words.
+  struct Workers {
+    float minSpeed = 2.0f;
+    int speedIncrement = 2;
+    bakery::PriceFormulaSO hirePrices;
+    bakery::PriceFormulaSO upgradePrices;
+    bakery::WorkerNameManagerSO names;
+    std::string title;  // the window's
+    std::string hire;   // the buy button of a slot to hire
+    std::string sign;   // over a hut with slots to fill
+    std::string speed;
+    std::string carry;
+  } workers;
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

@@ -11,6 +11,7 @@
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitsSetup.h"
+#include "content/workers/WorkersSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
@@ -20,6 +21,7 @@
 #include "game/core/events/ReadySignalListener.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
 #include "platform/base/Random.h"
@@ -63,8 +65,9 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.variables = &kit.variables;
   bakery::WorldLinks links;
   links.random = s.service<plat::Random>();
-  // The hiring system when the scene offers one; until then the world's stand-in.
+  // The hiring system the scene offers (a test's), else the level's own, made below.
   links.workers = s.service<bakery::IWorkerManagement>();
+  if (links.workers || overview) kit.workersHut = {};
 
   plat::CameraRig rig;
   if (overview) {
@@ -109,6 +112,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, *run);
+  // Workers: the huts, their window, and the displays sending them to rest.
+  if (!links.workers && !overview) links.workers = &WorkersSetup::addTo(s, a, kit, *run);
   // Paying ticks, buying rings and throws confetti.
   a.tileTemplate = PurchaseFeedback::wrap(a.tileTemplate, hud.sounds.get());
 

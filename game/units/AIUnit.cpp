@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/AIShared.h"
 #include "game/core/AIStatus.h"
 #include "game/core/debug/Constants.h"
 #include "game/core/events/Movers.h"
@@ -9,7 +10,6 @@
 #include "game/units/ICarryStack.h"
 #include "game/units/Way.h"
 #include "game/units/WayPoint.h"
-#include "game/units/WorkerPace.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Random.h"
@@ -33,6 +33,7 @@ glm::vec2 flatDirection(const glm::vec3& from, const glm::vec3& to) {
 }  // namespace
 
 plat::Random& AIUnit::random() {
+  if (shared_ && shared_->random) return *shared_->random;
   if (auto* r = scene().service<plat::Random>()) return *r;
   static thread_local plat::Random fallback(0);
   return fallback;
@@ -54,13 +55,13 @@ void AIUnit::rest() {
 }
 
 void AIUnit::bindRecord(AIStatus& st) {
-  if (status_ && status_ != &st) worker_pace::detach(*status_);
+  if (status_ && status_ != &st && status_->unit.get() == this) status_->unit.reset();
   status_ = &st;
-  worker_pace::attach(st, *this);
+  st.unit.reset(this);
 }
 
 void AIUnit::releaseRecord() {
-  if (status_) worker_pace::detach(*status_);
+  if (status_ && status_->unit.get() == this) status_->unit.reset();
 }
 
 void AIUnit::cancelPopIn() {
@@ -77,17 +78,18 @@ void AIUnit::startWorking(AIStatus& st, const WorkerPost& post, bool randomPos, 
   // 1, 2.
   wake();
   wait_ = false;
+  shared_ = post.shared;
   bindRecord(st);
   gameObject().setName(post.name);
   // 3.
   calcFallDistance();
   upgrade(st);
-  worker_pace::setItemValue(st, post.itemValue);
+  st.setItemValue(post.itemValue);
   if (AIUI* tag = ui.get()) tag->initialize(post.name);
   // 4.
   setWay(post.enter, post.work, post.sell);
   // 5.
-  worker_pace::restartClocks(st, random());
+  if (shared_) st.drawTimers(*shared_);
   // 6.
   if (randomPos) {
     randomStartPosition(post.groundAltitude);
@@ -115,8 +117,9 @@ plat::Routine AIUnit::popIn(float delay) {
 void AIUnit::recycle(AIStatus& st, const WorkerPost& post, bool randomPos) {
   cancelPopIn();
   // 1.
+  shared_ = post.shared;
   bindRecord(st);
-  idle_ = worker_pace::idle(st);
+  idle_ = st.idle;
   gameObject().setName(post.name);
   // 2.
   if (sleeping_) {
@@ -129,7 +132,7 @@ void AIUnit::recycle(AIStatus& st, const WorkerPost& post, bool randomPos) {
   if (plat::GameObject* b = basket.get()) b->setActive(false);
   reset();
   upgrade(st);
-  worker_pace::setItemValue(st, post.itemValue);
+  st.setItemValue(post.itemValue);
   if (AIUI* tag = ui.get()) tag->initialize(post.name);
   keepWays(post.enter, post.work, post.sell);
   currentPosition_ = transform().position();
@@ -140,6 +143,7 @@ void AIUnit::recycle(AIStatus& st, const WorkerPost& post, bool randomPos) {
     followWay(post.work, wayPoint());
     return;
   }
+  if (ICarryStack* stack = collector.get()) stack->setStackEnabled(true);
   if (randomPos) {
     randomStartPosition(post.groundAltitude);
     return;
@@ -148,8 +152,10 @@ void AIUnit::recycle(AIStatus& st, const WorkerPost& post, bool randomPos) {
 }
 
 void AIUnit::upgrade(AIStatus& st) {
-  walkSpeed = worker_pace::walkSpeed(st);
-  climbSpeed = worker_pace::climbSpeed(st);
+  if (shared_) {
+    walkSpeed = st.speed(*shared_);
+    climbSpeed = st.climbSpeed(*shared_);
+  }
   Unit::upgrade(st.level);
 }
 

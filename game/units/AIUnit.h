@@ -14,7 +14,8 @@ class Random;
 namespace bakery {
 
 class AIUI;
-struct AIStatus;
+class AIStatus;
+struct AIShared;
 class WayPoint;
 
 // Where a worker works and what it is called there, as its floor hands it out.
@@ -25,6 +26,7 @@ struct WorkerPost {
   std::string name;
   int itemValue = 0;              // the floor's coins per good
   float groundAltitude = 0.0f;    // how high above a way point the ground probe starts
+  const AIShared* shared = nullptr;  // the speeds every worker shares
 };
 
 // A worker: the live body of an owned worker's record. It walks in along the enter way, loops
@@ -47,6 +49,7 @@ class AIUnit : public Walker {
   virtual void recycle(AIStatus& st, const WorkerPost& post, bool randomPos);
   // Speed, climbing speed and stack capacity of the record's level.
   void upgrade(AIStatus& st);
+  using Unit::upgrade;
   void goToSleep();
   // A pooled body back to its place in the hut, standing and untickled.
   void returnToContainer();
@@ -83,6 +86,7 @@ class AIUnit : public Walker {
   plat::Random& random();
 
   AIStatus* status_ = nullptr;
+  const AIShared* shared_ = nullptr;
   bool sleeping_ = true;
   bool registered_ = false;
   bool idle_ = false;

@@ -115,6 +115,11 @@ void Walker::advance() {
           wayPoint_ = workWayPoint_;
           readPoints();
           if (wayPoint_ >= points_) wayPoint_ = 0;
+        } else if (current != waySell_.get()) {
+          // Still full: round the sell way again, the one it has now (it may have been changed
+          // on the way).
+          currentWay_ = waySell_;
+          readPoints();
         }
       }
     }

@@ -9,7 +9,6 @@
 #include "game/units/IdleSpot.h"
 #include "game/units/Way.h"
 #include "game/units/WayManager.h"
-#include "game/units/WorkerPace.h"
 #include "game/workers/EmptyWorkerEvents.h"
 #include "game/workers/WorkerNameManagerSO.h"
 #include "game/workers/WorkersHut.h"
@@ -74,6 +73,9 @@ WorkerManagerSO::~WorkerManagerSO() = default;
 void WorkerManagerSO::load() {
   const DataStorageType storage =
       links_.storageType ? links_.storageType->value : DataStorageType::LoadAndSave;
+  shared_.minSpeed = minSpeed;
+  shared_.speedIncrement = speedIncrement;
+  shared_.random = links_.random;
   workers_.load(links_.database, storage);
 }
 
@@ -83,11 +85,9 @@ void WorkerManagerSO::save() {
   workers_.save(links_.database, storage);
 }
 
-void WorkerManagerSO::startSimulation(int, int) {}
-
-void WorkerManagerSO::setGemProbability(float) {}
-
-void WorkerManagerSO::simulate(float) {}
+void WorkerManagerSO::setGemProbability(float probability) {
+  shared_.gemProbability = probability;
+}
 
 std::string WorkerManagerSO::getName(int tile, int index) const {
   return links_.nameManager ? links_.nameManager->getName(tile, index) : std::string();
@@ -138,8 +138,7 @@ void WorkerManagerSO::route(WorldTile& tile, AIStatus& record, Way*& work, Way*&
   const WayManager* ways = tile.wayManager.get();
   work = ways ? ways->wayWorkAt(record.index) : nullptr;
   sell = ways ? ways->waySellAt(record.deliverWay) : nullptr;
-  worker_pace::setDistance(record, (work ? work->calcDistance() : 0.0f) +
-                                       (sell ? sell->calcDistance() : 0.0f));
+  record.distance = (work ? work->calcDistance() : 0.0f) + (sell ? sell->calcDistance() : 0.0f);
 }
 
 WorkerPost WorkerManagerSO::post(WorldTile& tile, Way* work, Way* sell, int index) const {
@@ -151,6 +150,7 @@ WorkerPost WorkerManagerSO::post(WorldTile& tile, Way* work, Way* sell, int inde
   p.name = getName(tile.number, index);
   p.itemValue = coinsPerItem(tile);
   p.groundAltitude = tile.groundDetectorAltitude;
+  p.shared = &shared_;
   return p;
 }
 
@@ -312,7 +312,7 @@ void WorkerManagerSO::goIdle(WorldTile& tile, bool hard) {
   std::string trigger;
   for (AIStatus* r : records) {
     WayPoint* place = places.deal(trigger);
-    worker_pace::setIdle(*r, true);
+    r->idle = true;
     AIUnit* body = bodyOf(*r);
     if (!body) continue;
     body->goIdle(place, trigger, hard);
@@ -330,12 +330,15 @@ void WorkerManagerSO::goBackToWork(WorldTile& tile) {
   if (AwakeTile* slot = slotOf(tile.number))
     for (AIUnit* u : bodies(*slot))
       if (u) u->goBackToWork();
-  for (AIStatus* r : workers_.tileWorkers(tile.number)) worker_pace::setIdle(*r, false);
+  for (AIStatus* r : workers_.tileWorkers(tile.number)) r->idle = false;
 }
 
 void WorkerManagerSO::debugUnlockWorkers() {
   WorldTile* tile = playerTile();
   if (!tile) return;
+  // The workers stand in the hut: it is bought first.
+  if (WorkersHut* hut = hutOf(*tile); hut && !hut->wasUnlocked())
+    static_cast<Unlockable&>(*hut).debugUnlock();
   AwakeTile* slot = slotOf(tile->number);
   bool added = false;
   int k = 0;

@@ -9,6 +9,10 @@
 #include "game/workers/OwnedWorkers.h"
 #include "platform/scene/Template.h"
 
+namespace plat {
+class Random;
+}
+
 namespace bakery {
 
 class AIUnit;
@@ -34,6 +38,7 @@ struct WorkerManagerLinks {
   WorldVariables* variables = nullptr;
   IWorkerEvents* events = nullptr;
   SoundEffectSO* workerHired = nullptr;
+  plat::Random* random = nullptr;  // the run's dice, for the workers' trip timers
   // The body made when a floor has no hut to take bodies from.
   plat::Template workerTemplate;
 };
@@ -55,14 +60,15 @@ class WorkerManagerSO : public IWorkerManagement {
 
   // IWorkerManagement.
   void load() override;
-  void startSimulation(int initialCapacity, int capacityIncrement) override;
+  std::deque<AIStatus>& ownedWorkers() override { return workers_.ownedWorkers(); }
+  const AIShared& aiShared() const override { return shared_; }
   void setGemProbability(float probability) override;
+  void saveWorkers() override { save(); }
   AwakeTile awakeTile(WorldTile& tile) override;
   void moveUnits(AwakeTile& slot, int number) override;
   void worldMoved(AwakeTile& slot, float dx) override;
   bool hasFirstWorker() const override;
   void onFirstWorker(std::function<void()> callback) override;
-  void simulate(float deltaTime) override;
 
   // The buy button of the player's floor's slot `index`: the worker's new level, or 0 when the
   // coins do not cover `price` (then nothing happens). A hire's new body, standing until the
@@ -103,6 +109,7 @@ class WorkerManagerSO : public IWorkerManagement {
 
   WorkerManagerLinks links_;
   OwnedWorkers workers_;
+  AIShared shared_;
   std::function<void()> workerBought_;
   std::unique_ptr<IWorkerEvents> ownEvents_;
 };

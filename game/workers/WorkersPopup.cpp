@@ -3,7 +3,6 @@
 #include "game/core/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/units/AIUnit.h"
-#include "game/units/WorkerPace.h"
 #include "game/workers/WorkerInfo.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/workers/WorkerNameManagerSO.h"
@@ -81,8 +80,8 @@ void WorkersPopup::refresh(float coins) {
       v.owned = true;
       v.level = record->level;
       v.price = WorkerPrices::upgradePrice(settings_.upgradePriceFormula, price_, record->level);
-      v.speed = worker_pace::speedBoost(*record);
-      v.capacity = worker_pace::capacity(*record, min, incr);
+      v.speed = record->speedBoostLevel(m->aiShared());
+      v.capacity = record->capacity(min, incr, m->aiShared());
       v.alternative = record->deliverWay != 0;
     } else {
       v.price = hire;
