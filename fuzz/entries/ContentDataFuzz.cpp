@@ -31,6 +31,7 @@ const std::vector<std::string>& ContentDataFuzz::files() {
   static const std::vector<std::string> kFiles = {
       GameData::kProducts, GameData::kProfiles, GameData::kPrices,
       GameData::kProgress, GameData::kTexts,    GameData::kWorld,
+      GameData::kWorkers,
   };
   return kFiles;
 }

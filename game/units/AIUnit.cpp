@@ -305,7 +305,8 @@ void AIUnit::randomStartPosition(float groundAltitude) {
       p = p == 0 ? n - 1 : p - 1;
     const float f = rnd.range(0.0f, 0.9f);
     glm::vec3 candidate = pts[static_cast<size_t>(p)] + (target - pts[static_cast<size_t>(p)]) * f;
-    candidate.y += groundAltitude;
+    // The ray starts a little above the ground it looks for.
+    candidate.y += groundAltitude + kStartProbeHeight;
     if (!physics) break;
     if (auto hit = physics->raycast(candidate, {0.0f, -1.0f, 0.0f},
                                     std::numeric_limits<float>::infinity(), Constants::landMask)) {

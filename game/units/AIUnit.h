@@ -38,6 +38,7 @@ class AIUnit : public Walker {
   static constexpr int kRestartWorkPoint = 4;
   static constexpr float kPopInSeconds = 0.3f;
   static constexpr int kStartTries = 32;
+  static constexpr float kStartProbeHeight = 0.5f;
 
   plat::Weak<AIUI> ui;
   plat::Weak<plat::GameObject> basket;

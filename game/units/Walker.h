@@ -29,6 +29,8 @@ class Walker : public Unit {
   // Puts the walker on point `ix` of the current way, heading for the next.
   void setPoint(int ix);
   virtual void place(Way* way, int point);
+  // The sell way from now on (a worker switched between the display and the monster).
+  void setWaySell(Way* ws);
   // The carry stack is full: off to sell, coming back to this point of the work way.
   void packIsFull();
   void worldMoved(float distance) override { worldMoved(distance, false); }
@@ -54,7 +56,6 @@ class Walker : public Unit {
   void followWay(Way* way, int point);
   // The ways to walk from now on, without moving the walker.
   void keepWays(Way* we, Way* ww, Way* ws);
-  void setWaySell(Way* ws);
 
  private:
   void readPoints();

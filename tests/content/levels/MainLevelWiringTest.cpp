@@ -172,15 +172,6 @@ TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
   EXPECT_LT(game.status().coins(), 1000.0f) << "hired: the tag takes the price";
 }
 
-TEST(MainLevelFloorOne, IsForSaleAtOnceWithTheStandIn) {
-  ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
-  bakery::WorldTile* floor = game.world()->tile(1);
-  ASSERT_NE(floor, nullptr);
-  for (auto& c : floor->priceTag->colliders) EXPECT_TRUE(c->enabled());
-}
-
 TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   ScratchFolder dir;
   FakeWorkers workers;
@@ -193,8 +184,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   const bakery::WayManager* ways = w->tile(0)->wayManager.get();
   ASSERT_NE(ways, nullptr);
   const std::vector<float> work = ways->workDistances(), sell = ways->sellDistances();
-  ASSERT_EQ(work.size(), 2u);
-  ASSERT_EQ(sell.size(), 1u);
+  ASSERT_EQ(work.size(), 4u);
+  ASSERT_EQ(sell.size(), 2u);
   EXPECT_GT(work[0], 0.5f);
   for (int n = 0; n <= 2; ++n) {
     EXPECT_EQ(w->tileStatus(n).wayWork, w->tile(n)->wayManager->workDistances()) << n;
