@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -26,6 +27,10 @@ class WayManager : public plat::Component {
   virtual Way* waySellAt(int num) const;
   int workWays() const { return static_cast<int>(wayWork.size()); }
   std::vector<float> workDistances() const;
+  // What keeps workers from using these ways, or empty: the enter way, four work ways, sell
+  // ways 0 (the display) and 1 (the other delivery point) of five points or more (a worker
+  // called back from resting joins a sell way at its point 4), two idle spots with places.
+  std::string workerWaysProblem() const;
   std::vector<float> sellDistances() const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/VariableDataStorageTypeSO.h"
+#include "game/core/debug/Log.h"
 #include "game/core/status/GameStatusSO.h"
 #include "game/services/SoundEffectSO.h"
 #include "game/units/AIUnit.h"
@@ -193,6 +194,13 @@ AIUnit* WorkerManagerSO::spawnWorker(AwakeTile& slot, WorldTile& tile, AIStatus&
 }
 
 AwakeTile WorkerManagerSO::awakeTile(WorldTile& tile) {
+  if (!waysChecked_) {
+    // Every floor object is built alike: the first tells of ways workers cannot use.
+    waysChecked_ = true;
+    const WayManager* ways = tile.wayManager.get();
+    const std::string problem = ways ? ways->workerWaysProblem() : "the floor has no ways";
+    if (!problem.empty()) Log::reportIn(tile.scene(), "workers' ways: " + problem);
+  }
   AwakeTile slot;
   slot.tile.reset(&tile);
   WorkersHut* hut = hutOf(tile);

@@ -110,6 +110,7 @@ class WorkerManagerSO : public IWorkerManagement {
   WorkerManagerLinks links_;
   OwnedWorkers workers_;
   AIShared shared_;
+  bool waysChecked_ = false;
   std::function<void()> workerBought_;
   std::unique_ptr<IWorkerEvents> ownEvents_;
 };

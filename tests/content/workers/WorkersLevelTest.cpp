@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/hud/HudAssets.h"
+#include "content/levels/GameRun.h"
+#include "game/core/Database.h"
+#include "game/core/UnlockableStatus.h"
+#include "game/core/WorkerManager.h"
+#include "game/production/Display.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIButton.h"
+#include "game/units/AIUnit.h"
+#include "game/units/Player.h"
+#include "game/units/WayManager.h"
+#include "game/workers/WorkerInfo.h"
+#include "game/workers/WorkerManagerSO.h"
+#include "game/workers/WorkersHut.h"
+#include "game/workers/WorkersPopup.h"
+#include "game/world/BakeryTile.h"
+#include "game/world/PriceTag.h"
+#include "platform/physics/Collider.h"
+#include "content/levels/Levels.h"
+#include "game/core/status/GameStatusSO.h"
+#include "game/world/BakeryWorld.h"
+#include "platform/engine/Engine.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace content::testing {
+namespace {
+
+// The main level as the app runs it, headless (no picture is looked at), with what a test of
+// its workers looks at.
+struct WorkersLevel {
+  explicit WorkersLevel(const std::string& dataDir) {
+    plat::EngineOptions o;
+    o.display = plat::EngineOptions::Display::None;
+    o.sound = false;
+    o.dataDir = dataDir;
+    o.seed = 11;
+    std::string error;
+    engine = plat::Engine::create(o, error);
+    EXPECT_NE(engine, nullptr) << error;
+    if (!engine) return;
+    registerLevels(scene(), true);
+    scene().loadLevel("Main");
+    scene().applyPendingLevel();
+  }
+  ~WorkersLevel() {
+    if (engine) engine->shutdown();
+  }
+  plat::Scene& scene() { return engine->scene(); }
+  void steps(int n) { engine->loop().runSteps(static_cast<uint64_t>(n)); }
+  bakery::BakeryWorld* world() {
+    return dynamic_cast<bakery::BakeryWorld*>(scene().service<bakery::World>());
+  }
+  bakery::GameStatusSO& status() { return GameRun::of(scene())->gameStatus(); }
+  std::unique_ptr<plat::Engine> engine;
+  bakery::WorkerManagerSO* workers() { return scene().service<bakery::WorkerManagerSO>(); }
+  bakery::BakeryTile& floor(int n) { return *dynamic_cast<bakery::BakeryTile*>(world()->tile(n)); }
+  bakery::WorkersHut* hut(int n) {
+    for (auto& w : floor(n).subtiles)
+      if (auto* h = dynamic_cast<bakery::WorkersHut*>(w.get())) return h;
+    return nullptr;
+  }
+  plat::GameObject& player() { return *world()->currentPlayer(); }
+  void stand(const glm::vec3& at, int frames = 40) {
+    player().transform().setPosition(at + glm::vec3(0, 0.05f, 0));
+    steps(frames);
+  }
+  bool floorOneForSale() {
+    for (auto& c : floor(1).priceTag->colliders)
+      if (!c || !c->enabled()) return false;
+    return true;
+  }
+  bakery::WorkersPopup* window() {
+    bakery::PopupManager* m = GameRun::of(scene())->hud().popupManager.value.get();
+    return m ? dynamic_cast<bakery::WorkersPopup*>(m->current()) : nullptr;
+  }
+  // Buys floor 0's hut at its tag, then walks in: the window opens.
+  bakery::WorkersPopup* openHut() {
+    bakery::WorkersHut* h = hut(0);
+    if (!h) return nullptr;
+    if (!h->wasUnlocked()) stand(h->priceTag->transform().position(), 150);
+    stand({0, 0, 0}, 5);
+    stand(h->transform().position(), 40);
+    return window();
+  }
+  // The window's close button while it shows.
+  static bakery::UIButton* closeButton(bakery::WorkersPopup& w) {
+    for (bakery::UIButton* b : w.gameObject().getComponentsInChildren<bakery::UIButton>())
+      if (b->gameObject().name() == "Close") return b;
+    return nullptr;
+  }
+  void tap(bakery::UIButton& b) {
+    b.tap();
+    steps(30);  // the press plays out first: up and back, 0.2 s each
+  }
+  bakery::Database& db() { return GameRun::of(scene())->database(); }
+};
+
+TEST(WorkersInTheMainLevel, TheFirstHireOnFloorZeroOpensFloorOneAndTheWorkerSetsOffOnClose) {
+  ScratchFolder dir;
+  WorkersLevel game(dir.path().string());
+  ASSERT_NE(game.engine, nullptr);
+  ASSERT_NE(game.workers(), nullptr);
+  ASSERT_NE(game.hut(0), nullptr) << "every floor has its workers' hut";
+  EXPECT_FALSE(game.floorOneForSale()) << "floor 1 waits for the first worker";
+  game.status().rewardCoins(200);
+  bakery::WorkersPopup* w = game.openHut();
+  ASSERT_NE(w, nullptr) << "walking into the bought hut opens its window";
+  EXPECT_TRUE(w->onboarding());
+  EXPECT_TRUE(w->slot(0)->hasPointer()) << "the tutorial points at the buttons";
+  EXPECT_EQ(game.closeButton(*w), nullptr) << "it must hire first";
+
+  const float before = game.status().coins();
+  game.tap(*w->slot(2)->button());
+
+  const bakery::AIStatus* hired = game.workers()->find(0, 2);
+  ASSERT_NE(hired, nullptr);
+  EXPECT_EQ(hired->level, 1);
+  EXPECT_FLOAT_EQ(game.status().coins(), before - 20.0f);
+  EXPECT_TRUE(game.floorOneForSale());
+  EXPECT_FALSE(w->slot(0)->hasPointer());
+  EXPECT_NE(game.closeButton(*w), nullptr) << "hired: it may close";
+  EXPECT_TRUE(game.db().load<bakery::UnlockableStatus>("wh", 0).onboardingComplete);
+  // Saved with the coins it cost: a restart now finds both.
+  EXPECT_EQ(game.db().load<bakery::WorkerManager>("ai", 0).workers.size(), 1u);
+  EXPECT_FLOAT_EQ(game.db().load<bakery::GameStatus>("gs", 0).coins, before - 20.0f);
+
+  bakery::AIUnit* body = game.workers()->bodyOf(*hired);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body, game.hut(0)->units[2].get()) << "the hut's own body for slot 2";
+  game.steps(50);
+  EXPECT_FALSE(body->moving()) << "it waits for the window to close";
+  w->close();
+  game.steps(100);
+  EXPECT_TRUE(body->moving());
+  EXPECT_EQ(body->wayWork(), game.floor(0).wayManager->wayWorkAt(2));
+}
+
+TEST(WorkersInTheMainLevel, SlotsKeepTheirWorkWayOnHireAndAfterARestart) {
+  ScratchFolder dir;
+  {
+    WorkersLevel game(dir.path().string());
+    ASSERT_NE(game.engine, nullptr);
+    game.status().rewardCoins(1000);
+    ASSERT_NE(game.openHut(), nullptr);
+    bakery::WorkersPopup* w = game.window();
+    for (int slot : {3, 0, 1}) game.tap(*w->slot(slot)->button());
+    game.tap(*w->slot(0)->button());  // an upgrade
+    w->close();
+    game.steps(10);
+    for (int slot : {3, 0, 1}) {
+      const bakery::AIStatus* r = game.workers()->find(0, slot);
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(game.workers()->bodyOf(*r)->wayWork(), game.floor(0).wayManager->wayWorkAt(slot));
+    }
+    EXPECT_EQ(game.workers()->find(0, 0)->level, 2);
+  }
+  WorkersLevel again(dir.path().string());
+  ASSERT_EQ(again.workers()->ownedWorkersCount(), 3);
+  // Waking, the floor's workers pop in one after the other, each on its slot's loop.
+  std::vector<bakery::AIUnit*> bodies;
+  for (const bakery::AIStatus& r : again.workers()->ownedWorkers()) {
+    bakery::AIUnit* b = again.workers()->bodyOf(r);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->poppingIn());
+    EXPECT_EQ(b->wayWork(), again.floor(0).wayManager->wayWorkAt(r.index));
+    bodies.push_back(b);
+  }
+  EXPECT_EQ(again.workers()->find(0, 0)->level, 2);
+  again.steps(static_cast<int>((0.25f + 0.3f) / 0.02f) + 2);
+  EXPECT_FALSE(bodies[0]->poppingIn()) << "the first after a quarter second";
+  EXPECT_TRUE(bodies[1]->poppingIn()) << "the next 1.5 s later";
+  again.steps(200);
+  for (bakery::AIUnit* b : bodies) EXPECT_FALSE(b->poppingIn());
+}
+
+TEST(WorkersInTheMainLevel, LoopTheFloorRestWhileTheDisplayIsFullAndReturn) {
+  ScratchFolder dir;
+  WorkersLevel game(dir.path().string());
+  ASSERT_NE(game.engine, nullptr);
+  EXPECT_EQ(game.floor(0).wayManager->workerWaysProblem(), "");
+  game.workers()->debugUnlockWorkers();
+  ASSERT_EQ(game.workers()->ownedWorkersCount(), 4);
+  game.stand({2.0f, 0, 3.6f}, 1);  // out of the way, selling nothing
+  auto* display = game.floor(0).display->getComponentInChildren<bakery::Display>();
+  ASSERT_NE(display, nullptr);
+  // Long enough for every worker to fill its stack at the pans and deliver.
+  game.steps(3000);
+  EXPECT_GT(display->stock(), 0) << "the workers stocked the display";
+  std::vector<bakery::AIUnit*> bodies;
+  for (const bakery::AIStatus& r : game.workers()->ownedWorkers())
+    bodies.push_back(game.workers()->bodyOf(r));
+  // The display sends them to rest, hard, as when a floor wakes with a full display.
+  ASSERT_TRUE(display->goIdle);
+  display->goIdle(true);
+  game.steps(5);
+  std::vector<const bakery::WayPoint*> places;
+  for (bakery::AIUnit* b : bodies) {
+    EXPECT_TRUE(b->idle());
+    EXPECT_FALSE(b->moving());
+    EXPECT_TRUE(b->status()->idle);
+    places.push_back(b->idlePoint());
+  }
+  // Four workers on a bench of three and a standing spot of two: all on places of their own.
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
+  EXPECT_EQ(std::count(places.begin(), places.end(), nullptr), 0);
+  display->goBackToWork();
+  game.steps(5);
+  for (bakery::AIUnit* b : bodies) {
+    EXPECT_FALSE(b->idle());
+    EXPECT_TRUE(b->moving());
+    EXPECT_FALSE(b->status()->idle);
+  }
+}
+
+}  // namespace
+}  // namespace content::testing
