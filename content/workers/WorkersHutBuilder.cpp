@@ -5,10 +5,13 @@
 #include "content/characters/Character.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
+#include "game/core/events/ReadySignalListener.h"
 #include "game/core/events/TriggerForwarder.h"
+#include "game/ui/UIPill.h"
 #include "game/units/AIUI.h"
 #include "game/units/AIUnit.h"
 #include "game/units/IdleUnit.h"
+#include "game/units/UnitUI.h"
 #include "game/workers/WorkersHut.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -79,36 +82,42 @@ std::shared_ptr<plat::Mesh> deckMesh() {
   return b.build("workers hut");
 }
 
-// The hiring sign on a post: a board with the word on a world canvas, facing the camera.
-GameObject& sign(plat::Scene& s, GameObject& parent, const std::string& text, float height) {
-  GameObject& root = s.createObject("WorkSign", &parent.transform());
-  root.transform().setLocalPosition({0, height, 0});
-  plat::MeshBuilder b;
-  b.setColor(Color::fromRgbHex(0xFF9F2E));
-  plat::Shapes::roundedBox(b, {0.7f, 0.3f, 0.05f}, 0.06f, 2);
-  b.setColor(Color::fromRgbHex(0xFFFFFF));
-  b.setTransform({0, 0, -0.026f});
-  plat::Shapes::roundedBox(b, {0.62f, 0.22f, 0.005f}, 0.05f, 1);
-  GameObject& board = s.createObject("Board", &root.transform());
-  board.transform().setLocalEulerAngles({-20, 0, 0});
-  board.addComponent<plat::MeshRenderer>(b.build("work sign"), hutMaterial());
-  plat::Canvas& canvas = plat::makeCanvas(s, "SignCanvas", plat::CanvasMode::kWorld,
-                                          &board.transform());
-  canvas.setFaceCamera(false);
-  canvas.transform().setLocalPosition({0, 0, -0.03f});
-  canvas.transform().setLocalEulerAngles({0, 180, 0});
-  canvas.transform().setLocalScale(0.0025f);
+// The hiring sign floating over the hut: the word on an orange pill, turned to the camera.
+GameObject& sign(plat::Scene& s, GameObject& parent, const std::string& text, float height,
+                 UnitKit* units) {
+  plat::Canvas& canvas =
+      plat::makeCanvas(s, "WorkSign", plat::CanvasMode::kWorld, &parent.transform());
+  canvas.transform().setLocalPosition({0, height, 0});
+  canvas.transform().setLocalScale(0.004f);
   canvas.setTextPixelScale(1.0f);
-  canvas.gameObject().getComponent<plat::RectTransform>()->setSize({240, 80});
+  canvas.gameObject().getComponent<plat::RectTransform>()->setSize({240, 100});
+  plat::RectTransform& back = plat::makeUiObject(s, "Pill", &canvas.transform());
+  back.setAnchors({0, 0}, {1, 1});
+  back.setSizeDelta({0, 0});
+  auto& pill = back.gameObject().addComponent<bakery::UIPill>();
+  pill.setVerticalGradient(Color::fromRgbHex(0xFFB558), Color::fromRgbHex(0xFF9F2E));
   plat::RectTransform& labelRect = plat::makeUiObject(s, "Text", &canvas.transform());
   labelRect.setAnchors({0, 0}, {1, 1});
   labelRect.setSizeDelta({0, 0});
   auto& label = labelRect.gameObject().addComponent<plat::Label>();
   label.setFontSize(60);
   label.setAlignment(plat::HAlign::kCenter, plat::VAlign::kMiddle);
-  label.setColor(Color::fromRgbHex(0xE0701A));
+  label.setColor(Color::white());
+  label.setOutline(5, Color::fromRgbHex(0x3A2E28));
   label.setText(text);
-  return root;
+  if (units) {
+    plat::GameObject& o = canvas.gameObject();
+    auto& tag = o.addComponent<bakery::UnitUI>();
+    tag.canvas.reset(&canvas);
+    tag.uiCamera = &units->uiCamera;
+    o.addComponent<bakery::ReadySignalListener>(
+        units->uiCameraReady,
+        bakery::GameAction<>::bind(o, &bakery::UnitUI::cameraActivated, "UnitUI",
+                                   "cameraActivated"),
+        bakery::GameAction<>::bind(o, &bakery::UnitUI::cameraDeactivated, "UnitUI",
+                                   "cameraDeactivated"));
+  }
+  return canvas.gameObject();
 }
 
 // The manager, sitting on the stool behind the desk, tag always on.
@@ -138,7 +147,15 @@ bakery::IdleUnit& manager(plat::Scene& s, GameObject& deck, const WorkerBodyLink
   auto& tag = canvas.gameObject().addComponent<bakery::AIUI>();
   tag.canvas.reset(&canvas);
   tag.unitName.reset(&label);
-  if (UnitKit* kit = body.units) tag.uiCamera = &kit->uiCamera;
+  if (UnitKit* kit = body.units) {
+    tag.uiCamera = &kit->uiCamera;
+    plat::GameObject& o = canvas.gameObject();
+    o.addComponent<bakery::ReadySignalListener>(
+        kit->uiCameraReady,
+        bakery::GameAction<>::bind(o, &bakery::UnitUI::cameraActivated, "AIUI", "cameraActivated"),
+        bakery::GameAction<>::bind(o, &bakery::UnitUI::cameraDeactivated, "AIUI",
+                                   "cameraDeactivated"));
+  }
   idle.ui.reset(&tag);
   return idle;
 }
@@ -171,20 +188,21 @@ AreaBuilder WorkersHutBuilder::make(Links l) {
     }
     hut.idleUnit.reset(&manager(s, deck, l.body));
 
-    GameObject& signObj = sign(s, site.content, l.signText ? *l.signText : std::string(), 1.9f);
+    GameObject& signObj =
+        sign(s, site.content, l.signText ? *l.signText : std::string(), 2.5f, l.body.units);
     hut.workSign.reset(&signObj);
-    hut.signHeight = 1.9f;
+    hut.signHeight = 2.5f;
 
     // Walking in opens the window.
     GameObject& zone = s.createObject("HutZone", &site.content.transform());
-    auto& trigger = zone.addComponent<plat::BoxCollider>(glm::vec3(1.5f, 1.0f, 1.6f),
-                                                         glm::vec3(0, 0.5f, 0.1f));
+    auto& trigger =
+        zone.addComponent<plat::BoxCollider>(glm::vec3(1.5f, 1.0f, 1.6f), glm::vec3(0, 0.5f, 0.1f));
     trigger.setTrigger(true);
     zone.addComponent<bakery::TriggerForwarder>(
         bakery::GameAction<plat::Collider&>::bind(site.root, &bakery::WorkersHut::enterShop,
-                                                   "WorkersHut", "enterShop"),
+                                                  "WorkersHut", "enterShop"),
         bakery::GameAction<plat::Collider&>::bind(site.root, &bakery::WorkersHut::exitShop,
-                                                   "WorkersHut", "exitShop"));
+                                                  "WorkersHut", "exitShop"));
     return hut;
   };
 }

@@ -40,15 +40,15 @@ bakery::ToggleSlider& slider(HudKit& k, plat::Transform& parent, glm::vec2 pos) 
   auto& knobShape = k.pill(knob, 0xFFFFFF, false);
   knobShape.setRaycastTarget(false);
   auto& toggle = track.gameObject().addComponent<plat::Toggle>();
-  return track.gameObject().addComponent<bakery::ToggleSlider>(bakery::ToggleSlider::Links{
-      .handle = &knob,
-      .toggle = &toggle,
-      .background = &back,
-      .handleImg = &knobShape,
-      .backgroundDisabled = HudColors::of(kToggleOff),
-      .backgroundEnabled = HudColors::of(HudColors::kPrimary),
-      .handleDisabled = plat::Color::white(),
-      .handleEnabled = HudColors::of(0xFFF8EA)});
+  return track.gameObject().addComponent<bakery::ToggleSlider>(
+      bakery::ToggleSlider::Links{.handle = &knob,
+                                  .toggle = &toggle,
+                                  .background = &back,
+                                  .handleImg = &knobShape,
+                                  .backgroundDisabled = HudColors::of(kToggleOff),
+                                  .backgroundEnabled = HudColors::of(HudColors::kPrimary),
+                                  .handleDisabled = plat::Color::white(),
+                                  .handleEnabled = HudColors::of(0xFFF8EA)});
 }
 
 bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transform& parent,
@@ -66,7 +66,7 @@ bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transfo
   k.icon(avatar.transform(), plat::Icon::kCustomer, kCenter, 130);
 
   // Not hired yet: the name and a line about them.
-  RectTransform& details = k.node("Details", c, {0, 0.5f}, {420, 200}, {230, 0});
+  RectTransform& details = k.node("Details", c, {0, 0.5f}, {410, 200}, {230, 0});
   RectTransform& nameBox = k.node("Name", details.transform(), {0, 1}, {420, 80}, {0, -10});
   auto& name = k.text(nameBox.transform(), "", 56, HAlign::kLeft, HudColors::kInk);
   RectTransform& descBox = k.node("Description", details.transform(), {0, 1}, {420, 90}, {0, -95});
@@ -76,31 +76,33 @@ bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transfo
   RectTransform& stats = k.node("Stats", c, {0, 0.5f}, {420, 220}, {230, 0});
   RectTransform& speedRow = k.node("Speed", stats.transform(), {0, 1}, {420, 60}, {0, -20});
   k.text(speedRow.transform(), data.workers.speed, 38, HAlign::kLeft, 0x8A7A6E);
-  RectTransform& speedValue = k.node("Value", speedRow.transform(), {1, 0.5f}, {200, 60}, {-110, 0});
+  RectTransform& speedValue =
+      k.node("Value", speedRow.transform(), {1, 0.5f}, {200, 60}, {-110, 0});
   auto& speed = k.text(speedValue.transform(), "", 46, HAlign::kLeft, HudColors::kPrimary, 0);
   RectTransform& carryRow = k.node("Carry", stats.transform(), {0, 1}, {420, 60}, {0, -85});
   k.text(carryRow.transform(), data.workers.carry, 38, HAlign::kLeft, 0x8A7A6E);
-  RectTransform& carryValue = k.node("Value", carryRow.transform(), {1, 0.5f}, {200, 60}, {-110, 0});
+  RectTransform& carryValue =
+      k.node("Value", carryRow.transform(), {1, 0.5f}, {200, 60}, {-110, 0});
   auto& carry = k.text(carryValue.transform(), "", 46, HAlign::kLeft, HudColors::kInk, 0);
   RectTransform& wayRow = k.node("Way", stats.transform(), {0, 1}, {420, 70}, {0, -155});
-  RectTransform& captionBox = k.node("Caption", wayRow.transform(), {0, 0.5f}, {240, 60}, {120, 0});
+  RectTransform& captionBox = k.node("Caption", wayRow.transform(), {0, 0.5f}, {270, 60}, {135, 0});
   auto& caption = k.text(captionBox.transform(), "", 34, HAlign::kLeft, 0x8A7A6E);
-  RectTransform& control = k.node("Control", wayRow.transform(), {0, 0.5f}, {120, 60}, {60, 0});
-  bakery::ToggleSlider& toggle = slider(k, control.transform(), {-60, 0});
-  RectTransform& lock = k.node("Lock", wayRow.transform(), {0, 0.5f}, {120, 60}, {60, 0});
+  RectTransform& control = k.node("Control", wayRow.transform(), {0, 0.5f}, {120, 60}, {0, 0});
+  bakery::ToggleSlider& toggle = slider(k, control.transform(), {0, 0});
+  RectTransform& lock = k.node("Lock", wayRow.transform(), {0, 0.5f}, {120, 60}, {0, 0});
   k.pill(lock, kToggleOff, false);
   k.icon(lock.transform(), plat::Icon::kLock, kCenter, 44).setColor(plat::Color::white());
 
   // The buy button: its caption (hire, or the level) over the price.
   const uint32_t buyRgb = HudColors::kPrimary;
   bakery::UIButton& button =
-      k.button("Buy", c, {1, 0.5f}, {250, 190}, {-155, 0}, buyRgb, "", GameAction<>{}, 40);
+      k.button("Buy", c, {1, 0.5f}, {230, 190}, {-30, 0}, buyRgb, "", GameAction<>{}, 40);
   plat::Transform& buttonFace = *button.transform().find("Face");
-  RectTransform& capBox = k.node("Caption", buttonFace, {0.5f, 1}, {240, 70}, {0, -45});
+  RectTransform& capBox = k.node("Caption", buttonFace, {0.5f, 1}, {220, 70}, {0, -18});
   auto& buy = k.text(capBox.transform(), data.workers.hire, 46, HAlign::kCenter, 0xFFFFFF, 5);
-  RectTransform& priceBox = k.node("Price", buttonFace, {0.5f, 0}, {220, 70}, {20, 55});
+  RectTransform& priceBox = k.node("Price", buttonFace, {0.5f, 0}, {150, 70}, {28, 18});
   auto& price = k.text(priceBox.transform(), "", 46, HAlign::kCenter, 0xFFFFFF, 5);
-  k.icon(buttonFace, plat::Icon::kCoin, {0.5f, 0}, 52, {-70, 55});
+  k.icon(buttonFace, plat::Icon::kCoin, {0.5f, 0}, 50, {-62, 28});
 
   auto& info = rt.gameObject().addComponent<bakery::WorkerInfo>(
       bakery::WorkerInfo::Links{.nameDetails = &details.gameObject(),

@@ -7,9 +7,11 @@
 
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
+#include "content/levels/Levels.h"
 #include "game/core/Database.h"
 #include "game/core/UnlockableStatus.h"
 #include "game/core/WorkerManager.h"
+#include "game/core/status/GameStatusSO.h"
 #include "game/production/Display.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
@@ -21,12 +23,10 @@
 #include "game/workers/WorkersHut.h"
 #include "game/workers/WorkersPopup.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/PriceTag.h"
-#include "platform/physics/Collider.h"
-#include "content/levels/Levels.h"
-#include "game/core/status/GameStatusSO.h"
 #include "game/world/BakeryWorld.h"
+#include "game/world/PriceTag.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace content::testing {
@@ -222,3 +222,4 @@ TEST(WorkersInTheMainLevel, LoopTheFloorRestWhileTheDisplayIsFullAndReturn) {
 
 }  // namespace
 }  // namespace content::testing
+
