@@ -2,6 +2,7 @@
 
 #include "game/core/status/GameStatusSO.h"
 #include "game/production/Oven.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
 #include "game/world/WorldTile.h"
@@ -15,6 +16,10 @@ bakery::DebugTool::Actions DebugActions::make(plat::Scene& scene, bakery::GameSt
   plat::Scene* sc = &scene;
   const auto world = [sc] { return sc->service<bakery::World>(); };
   bakery::DebugTool::Actions a;
+  // Every free slot of the player's floor, hut included.
+  a.giveAllWorkers = [sc] {
+    if (auto* m = sc->service<bakery::WorkerManagerSO>()) m->debugUnlockWorkers();
+  };
   a.unlockTile = [world] {
     if (bakery::World* w = world()) w->debugUnlockTile();
   };

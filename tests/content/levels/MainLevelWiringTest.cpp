@@ -12,13 +12,15 @@
 #include "content/data/GameData.h"
 #include "content/units/UnitKit.h"
 #include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
 #include "game/core/CookieMonsterStatus.h"
+#include "game/core/Database.h"
 #include "game/core/GameStatus.h"
 #include "game/core/UnlockableStatus.h"
+#include "game/core/WorkerManager.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/Customer.h"
+#include "game/production/CustomerQueue.h"
 #include "game/production/Display.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
@@ -26,7 +28,9 @@
 #include "game/ui/UIButton.h"
 #include "game/units/CameraMover.h"
 #include "game/units/Player.h"
+#include "game/units/SpeechBubble.h"
 #include "game/units/WayManager.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/PriceTag.h"
@@ -36,9 +40,9 @@
 namespace content {
 namespace {
 
-using testing::GameLevel;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
+using testing::GameLevel;
 using ::testing::Pointwise;
 
 // Saves floors 0 .. unlocked - 1 bought, each with its own product, and the next one for sale.
@@ -142,6 +146,26 @@ TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
   EXPECT_FALSE(far->applyEffects());
 }
 
+TEST(MainLevelCustomers, SayTheirThanksInABubbleThatGoesAgain) {
+  ScratchFolder dir;
+  GameLevel game(dir.path().string(), "Main");
+  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  game.steps(30);
+  bakery::Customer* speaker = nullptr;
+  for (bakery::Customer* c : game.all<bakery::Customer>())
+    if (c->gameObject().activeInHierarchy() && c->applyEffects()) speaker = c;
+  ASSERT_NE(speaker, nullptr) << "the queue of floor 0 is on screen";
+  auto* bubble = speaker->gameObject().getComponentInChildren<bakery::SpeechBubble>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(bubble->showing());
+  speaker->speak(bakery::CustomerQueue::kAdvanceMessage);
+  game.steps(15);
+  EXPECT_TRUE(bubble->showing());
+  EXPECT_EQ(bubble->lastText(), bakery::CustomerQueue::kAdvanceMessage);
+  game.steps(static_cast<int>((bubble->speechTime + 1.0f) / 0.02f));
+  EXPECT_FALSE(bubble->showing());
+}
+
 TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
   ScratchFolder dir;
   FakeWorkers workers;
@@ -202,9 +226,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   w->debugEnterTile(2);  // the rightmost floor: slot 0 becomes floor 3
   ASSERT_NE(w->tile(3), nullptr);
   const int d10 = static_cast<int>(w->tileDistance() * 10.0f);
-  EXPECT_THAT(workers.calls,
-              ElementsAre("move 3 to 3", "shift 1 by " + std::to_string(-d10),
-                          "shift 2 by " + std::to_string(-d10)));
+  EXPECT_THAT(workers.calls, ElementsAre("move 3 to 3", "shift 1 by " + std::to_string(-d10),
+                                         "shift 2 by " + std::to_string(-d10)));
   EXPECT_THAT(w->tileStatus(3).wayWork, Pointwise(FloatNear(1e-4f), work));
   EXPECT_THAT(w->tileStatus(3).waySell, Pointwise(FloatNear(1e-4f), sell));
   const auto saved = GameRun::of(game.scene())->database().load<bakery::BakeryTileStatus>("wt", 0);
@@ -265,11 +288,11 @@ TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
   ASSERT_TRUE(stack->isPackFull());
   EXPECT_TRUE(marker.activeSelf());
   EXPECT_FALSE(game.status().hideDisplayMessage());
-  EXPECT_FALSE(GameRun::of(game.scene())->database().load<bakery::GameStatus>("gs", 0)
-                   .hideDisplayMessage);
+  EXPECT_FALSE(
+      GameRun::of(game.scene())->database().load<bakery::GameStatus>("gs", 0).hideDisplayMessage);
 }
 
-TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
+TEST(MainLevelDebugPage, ItsFloorItemPlayerTimeAndWorkerButtonsWork) {
   ScratchFolder dir;
   GameLevel game(dir.path().string(), "Main");
   if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
@@ -278,7 +301,8 @@ TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
   ASSERT_EQ(tools.size(), 1u);
   bakery::DebugTool& tool = *tools.front();
   const std::vector<bakery::UIButton*> buttons = game.all<bakery::UIButton>();
-  for (const char* caption : {"Floor +10", "Unlock all", "Player +10", "+5 minutes"}) {
+  for (const char* caption :
+       {"Floor +10", "Unlock all", "Player +10", "+5 minutes", "All workers"}) {
     auto it = std::find_if(buttons.begin(), buttons.end(),
                            [&](auto* b) { return b->gameObject().name() == caption; });
     ASSERT_NE(it, buttons.end()) << caption;
@@ -297,6 +321,14 @@ TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
   tool.advancePlayer10Levels();
   EXPECT_EQ(game.status().playerLevel(), level + 10);
   tool.advanceTime5Minutes();  // no Big Orders yet: nothing to move, nothing breaks
+
+  tool.giveAllWorkers();
+  auto* workers = game.scene().service<bakery::WorkerManagerSO>();
+  ASSERT_NE(workers, nullptr);
+  EXPECT_EQ(workers->tileWorkers(0).size(), 4u) << "the player's floor, every slot";
+  EXPECT_EQ(
+      GameRun::of(game.scene())->database().load<bakery::WorkerManager>("ai", 0).workers.size(),
+      4u);
 
   tool.unlockAllItems();
   game.steps(60);
