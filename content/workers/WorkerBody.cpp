@@ -6,6 +6,7 @@
 #include "game/core/debug/Constants.h"
 #include "game/core/events/GameEventListener.h"
 #include "game/core/events/ReadySignalListener.h"
+#include "game/production/Collector.h"
 #include "game/units/AIUI.h"
 #include "game/units/AIUnit.h"
 #include "game/world/WorldSignals.h"
@@ -55,9 +56,8 @@ bakery::AIUI& nameTag(plat::Scene& s, plat::GameObject& root, const WorkerBodyLi
   }
   if (bakery::WorldSignals* sig = links.signals)
     o.addComponent<bakery::GameEventBoolListener>(
-        sig->popupActive,
-        GameAction<bool>::bind(o, &bakery::UnitUI::popupStatusChanged, "AIUI",
-                               "popupStatusChanged"));
+        sig->popupActive, GameAction<bool>::bind(o, &bakery::UnitUI::popupStatusChanged, "AIUI",
+                                                 "popupStatusChanged"));
   o.setActive(false);
   return tag;
 }
@@ -105,7 +105,8 @@ bakery::AIUnit& WorkerBody::build(plat::Scene& s, const WorkerBodyLinks& links,
     u.maxFallDistance = &v->maxFallDistance;
     u.workTool = &v->workersToolTemplate;
   }
-  CarryStackBuilder::attach(s, stack, carry);
+  // The stack's basket shows while it carries; a body sent home or to another floor drops it.
+  u.basket.reset(CarryStackBuilder::attach(s, stack, carry).basket.get());
   root.setActive(true);
   return u;
 }

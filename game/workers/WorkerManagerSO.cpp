@@ -58,7 +58,9 @@ class IdlePlaces {
   int places_ = 0;
 };
 
-int coinsPerItem(const WorldTile& tile) { return tile.number + 1; }
+int coinsPerItem(const WorldTile& tile) {
+  return tile.number + 1;
+}
 
 }  // namespace
 
@@ -94,7 +96,9 @@ std::string WorkerManagerSO::getName(int tile, int index) const {
   return links_.nameManager ? links_.nameManager->getName(tile, index) : std::string();
 }
 
-bool WorkerManagerSO::hasFirstWorker() const { return workers_.tileWorkersCount(0) > 0; }
+bool WorkerManagerSO::hasFirstWorker() const {
+  return workers_.tileWorkersCount(0) > 0;
+}
 
 void WorkerManagerSO::onFirstWorker(std::function<void()> callback) {
   workerBought_ = std::move(callback);
@@ -338,7 +342,11 @@ void WorkerManagerSO::goBackToWork(WorldTile& tile) {
   if (AwakeTile* slot = slotOf(tile.number))
     for (AIUnit* u : bodies(*slot))
       if (u) u->goBackToWork();
-  for (AIStatus* r : workers_.tileWorkers(tile.number)) r->idle = false;
+  // A made body the slot no longer lists still plays its record: it is called back too.
+  for (AIStatus* r : workers_.tileWorkers(tile.number)) {
+    if (AIUnit* u = r->unit.get()) u->goBackToWork();
+    r->idle = false;
+  }
 }
 
 void WorkerManagerSO::debugUnlockWorkers() {
