@@ -16,6 +16,8 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
 #include "game/units/AIUnit.h"
+#include "game/units/ICarryStack.h"
+#include "game/units/IdleSpot.h"
 #include "game/units/Player.h"
 #include "game/units/WayManager.h"
 #include "game/workers/WorkerInfo.h"
@@ -159,7 +161,13 @@ TEST(WorkersInTheMainLevel, SlotsKeepTheirWorkWayOnHireAndAfterARestart) {
       ASSERT_NE(r, nullptr);
       EXPECT_EQ(game.workers()->bodyOf(*r)->wayWork(), game.floor(0).wayManager->wayWorkAt(slot));
     }
-    EXPECT_EQ(game.workers()->find(0, 0)->level, 2);
+    // The upgrade reaches the walking body: 2 % faster, one more good per trip.
+    const bakery::AIStatus* first = game.workers()->find(0, 0);
+    EXPECT_EQ(first->level, 2);
+    bakery::AIUnit* upgraded = game.workers()->bodyOf(*first);
+    EXPECT_FLOAT_EQ(upgraded->walkSpeed, 2.0f * 102.0f / 100.0f);
+    ASSERT_NE(upgraded->collector.get(), nullptr);
+    EXPECT_EQ(upgraded->collector.get()->capacity(), 4);
   }
   WorkersLevel again(dir.path().string());
   ASSERT_EQ(again.workers()->ownedWorkersCount(), 3);
@@ -220,6 +228,75 @@ TEST(WorkersInTheMainLevel, LoopTheFloorRestWhileTheDisplayIsFullAndReturn) {
   }
 }
 
+TEST(WorkersInTheMainLevel, TooFewCoinsBuyNothingAndTheTutorialWindowStillCloses) {
+  ScratchFolder dir;
+  WorkersLevel game(dir.path().string());
+  ASSERT_NE(game.engine, nullptr);
+  game.status().rewardCoins(25.0f - game.status().coins());  // the hut, and 5 left
+  bakery::WorkersPopup* w = game.openHut();
+  ASSERT_NE(w, nullptr);
+  const float coins = game.status().coins();
+  ASSERT_LT(coins, 20.0f);
+  EXPECT_FALSE(w->slot(0)->hasPointer()) << "no finger on a hire the player cannot pay";
+  ASSERT_NE(game.closeButton(*w), nullptr) << "so the window may close";
+  EXPECT_FALSE(w->slot(0)->button()->interactable());
+  EXPECT_EQ(game.workers()->unlockOrUpgrade(0, w->slot(0)->price()), 0);
+  EXPECT_EQ(game.workers()->ownedWorkersCount(), 0);
+  EXPECT_FLOAT_EQ(game.status().coins(), coins);
+  EXPECT_EQ(game.db().count("ai"), 0);
+  EXPECT_FALSE(game.floorOneForSale());
+}
+
+TEST(WorkersInTheMainLevel, ALoneWorkerRestsOnTheSecondSpotAndTheHutsBodiesKeepPlaces) {
+  ScratchFolder dir;
+  WorkersLevel game(dir.path().string());
+  ASSERT_NE(game.engine, nullptr);
+  static_cast<bakery::Unlockable&>(*game.hut(0)).debugUnlock();
+  bakery::AIUnit* body = nullptr;
+  ASSERT_EQ(game.workers()->unlockOrUpgrade(1, 0.0f, &body), 1);
+  ASSERT_NE(body, nullptr);
+  body->startMoving();
+  game.steps(20);
+  const bakery::WayManager& ways = *game.floor(0).wayManager;
+  ASSERT_GE(ways.idleSpots.size(), 2u);
+  const bakery::IdleSpot& second = *ways.idleSpots[1].get();
+  auto* display = game.floor(0).display->getComponentInChildren<bakery::Display>();
+  ASSERT_NE(display, nullptr);
+  display->goIdle(true);
+  // Places are dealt last to first: the lone worker takes the second spot's last point.
+  EXPECT_EQ(body->idlePoint(), second.point(second.places() - 1));
+  EXPECT_TRUE(body->idle());
+  std::vector<const bakery::WayPoint*> places{body->idlePoint()};
+  for (auto& u : game.hut(0)->units)
+    if (u.get() != body) {
+      EXPECT_TRUE(u->sleeping()) << "a body in the hut only keeps its place";
+      places.push_back(u->idlePoint());
+    }
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
+  EXPECT_EQ(std::count(places.begin(), places.end(), nullptr), 0);
+}
+
+TEST(WorkersInTheMainLevel, WithAllFourHiredTheSignGoesAndStaysGoneAfterARestart) {
+  ScratchFolder dir;
+  {
+    WorkersLevel game(dir.path().string());
+    ASSERT_NE(game.engine, nullptr);
+    game.status().rewardCoins(1000);
+    bakery::WorkersPopup* w = game.openHut();
+    ASSERT_NE(w, nullptr);
+    plat::GameObject* sign = game.hut(0)->workSign.get();
+    ASSERT_NE(sign, nullptr);
+    for (int slot : {0, 1, 2}) game.tap(*w->slot(slot)->button());
+    EXPECT_TRUE(sign->activeSelf()) << "one slot still free";
+    game.tap(*w->slot(3)->button());
+    game.steps(30);
+    EXPECT_FALSE(sign->activeSelf());
+  }
+  WorkersLevel again(dir.path().string());
+  ASSERT_EQ(again.workers()->ownedWorkersCount(), 4);
+  EXPECT_FALSE(again.hut(0)->workSign->activeSelf());
+}
+
 }  // namespace
 }  // namespace content::testing
-
