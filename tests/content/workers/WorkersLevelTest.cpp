@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
+#include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/UnlockableStatus.h"
 #include "game/core/WorkerManager.h"
@@ -37,7 +39,9 @@ namespace {
 // The main level as the app runs it, headless (no picture is looked at), with what a test of
 // its workers looks at.
 struct WorkersLevel {
-  explicit WorkersLevel(const std::string& dataDir) {
+  // `before` runs on the scene before the level is built (a test saves its records there).
+  explicit WorkersLevel(const std::string& dataDir,
+                        const std::function<void(plat::Scene&)>& before = {}) {
     plat::EngineOptions o;
     o.display = plat::EngineOptions::Display::None;
     o.sound = false;
@@ -47,6 +51,7 @@ struct WorkersLevel {
     engine = plat::Engine::create(o, error);
     EXPECT_NE(engine, nullptr) << error;
     if (!engine) return;
+    if (before) before(scene());
     registerLevels(scene(), true);
     scene().loadLevel("Main");
     scene().applyPendingLevel();
@@ -296,6 +301,69 @@ TEST(WorkersInTheMainLevel, WithAllFourHiredTheSignGoesAndStaysGoneAfterARestart
   WorkersLevel again(dir.path().string());
   ASSERT_EQ(again.workers()->ownedWorkersCount(), 4);
   EXPECT_FALSE(again.hut(0)->workSign->activeSelf());
+}
+
+TEST(WorkersInTheMainLevel, AFloorObjectReusedSendsItsBodiesHomeAndWakesTheNextFloorsWorkers) {
+  ScratchFolder dir;
+  // Five floors bought, huts on floors 0 and 3; workers in slots 0 and 2 of floor 0, slot 1 of
+  // floor 3.
+  WorkersLevel game(dir.path().string(), [](plat::Scene& s) {
+    bakery::Database& db = GameRun::of(s)->database();
+    for (int i = 0; i <= 5; ++i) {
+      bakery::BakeryTileStatus r;
+      r.unlocked = i < 5;
+      r.bakedGood = i % 8;
+      db.save("wt", i, r);
+    }
+    bakery::UnlockableStatus hut;
+    hut.unlocked = true;
+    for (int i : {0, 3}) db.save("wh", i, hut);
+    bakery::WorkerManager owned;
+    owned.workers = {bakery::AIStatus(0, 0, 1, 0), bakery::AIStatus(3, 1, 2, 0),
+                     bakery::AIStatus(0, 2, 1, 0)};
+    db.save("ai", 0, owned);
+  });
+  ASSERT_NE(game.engine, nullptr);
+  bakery::WorkerManagerSO& m = *game.workers();
+  ASSERT_EQ(m.ownedWorkersCount(), 3);
+  const bakery::AIStatus& first = *m.find(0, 0);
+  const bakery::AIStatus& third = *m.find(0, 2);
+  const bakery::AIStatus& far = *m.find(3, 1);
+  bakery::WorkersHut& hut = *game.hut(0);
+  EXPECT_EQ(first.unit.get(), hut.units[0].get());
+  EXPECT_EQ(third.unit.get(), hut.units[2].get());
+  EXPECT_EQ(far.unit.get(), nullptr) << "floor 3 is not loaded: simulated";
+  game.steps(300);
+
+  game.world()->debugEnterTile(1);
+  game.world()->debugEnterTile(2);  // the ring's far slot: floor 0's object becomes floor 3
+  game.steps(2);
+  ASSERT_EQ(&hut, game.hut(3));
+  EXPECT_EQ(first.unit.get(), nullptr);
+  EXPECT_EQ(third.unit.get(), nullptr);
+  bakery::AIUnit* body = far.unit.get();
+  ASSERT_EQ(body, hut.units[1].get()) << "the slot's own body takes floor 3's record";
+  EXPECT_FALSE(body->sleeping());
+  EXPECT_FALSE(body->poppingIn()) << "spread along its ways at once";
+  EXPECT_EQ(body->wayWork(), game.floor(3).wayManager->wayWorkAt(1));
+  EXPECT_EQ(far.itemValue, 4) << "floor 3's coins per good";
+  EXPECT_FLOAT_EQ(body->walkSpeed, 2.0f * 102.0f / 100.0f) << "its level's pace";
+  for (int i : {0, 2, 3}) {
+    bakery::AIUnit* home = hut.units[static_cast<size_t>(i)].get();
+    EXPECT_TRUE(home->sleeping()) << i;
+    EXPECT_EQ(home->transform().localPosition(), glm::vec3(0.0f)) << "back in its hut place";
+  }
+  game.steps(100);
+  EXPECT_TRUE(body->moving());
+
+  game.world()->debugEnterTile(1);  // the leftmost again: floor 3's object becomes floor 0
+  game.steps(2);
+  ASSERT_EQ(&hut, game.hut(0));
+  EXPECT_EQ(far.unit.get(), nullptr);
+  EXPECT_EQ(first.unit.get(), hut.units[0].get());
+  EXPECT_EQ(third.unit.get(), hut.units[2].get());
+  EXPECT_EQ(first.itemValue, 1);
+  EXPECT_TRUE(hut.units[1]->sleeping());
 }
 
 }  // namespace
