@@ -9,6 +9,7 @@
 #include "game/core/BakeryTileStatus.h"
 #include "game/core/Database.h"
 #include "game/core/status/GameStatusSO.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -57,6 +58,24 @@ TEST(AutoplayTest, ANewGameBakesSellsAndBuysFloorOneWithinFiveGameMinutes) {
   EXPECT_GT(r.pans, 0);
   // Floor 1's price came out of what the register took in.
   EXPECT_GE(r.totalEarnings, 100.0f);
+}
+
+TEST(AutoplayTest, BuysFloorZerosHutAndHiresThroughItsWindowThenUpgrades) {
+  Game game;
+  ASSERT_TRUE(game.engine);
+  auto* workers = game.engine->scene().service<bakery::WorkerManagerSO>();
+  ASSERT_NE(workers, nullptr);
+  const auto upgraded = [workers] {
+    for (const bakery::AIStatus& r : workers->ownedWorkers())
+      if (r.level > 1) return true;
+    return false;
+  };
+  game.play(5.0, [&](const AutoplayReport&) { return workers->ownedWorkersCount() > 0; });
+  ASSERT_GT(workers->ownedWorkersCount(), 0);
+  EXPECT_EQ(workers->ownedWorkers().front().tile, 0) << "the first worker is floor 0's";
+  const AutoplayReport r = game.play(15.0, [&](const AutoplayReport&) { return upgraded(); });
+  EXPECT_TRUE(upgraded());
+  EXPECT_GE(r.floorsUnlocked, 1) << "the first hire opened floor 1";
 }
 
 TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
