@@ -35,8 +35,8 @@ bool HutVisits::forSale(bakery::BakeryTile& floor) {
 
 HutVisits::Offer HutVisits::offer(plat::Scene& scene, bakery::BakeryTile& floor) {
   Offer o;
-  const auto* workers = scene.service<bakery::WorkerManagerSO>();
   content::GameRun* run = content::GameRun::of(scene);
+  const auto* workers = bakery::WorkerManagerSO::of(content::GameRun::worldOf(scene));
   if (!workers || !run) return o;
   const content::GameData::Workers& data = run->data().workers;
   const float base = bakery::WorkerPrices::basePrice(&data.hirePrices, floor.number);

@@ -15,6 +15,7 @@
 
 #include "app/StopSignals.h"
 #include "app/sim/ProgressBar.h"
+#include "platform/base/Outcome.h"
 
 extern char** environ;
 
@@ -85,11 +86,10 @@ struct Worker {
 };
 
 // Starts `job`'s worker with its rows pipe on kWorkerFd and its output in its log.
-bool spawn(Worker& w, std::string& why) {
+plat::Outcome<void> spawn(Worker& w) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
-    why = std::string("no pipe: ") + std::strerror(errno);
-    return false;
+    return plat::Outcome<void>::failure(std::string("no pipe: ") + std::strerror(errno));
   }
   // Far from the descriptor the worker expects, so the dup below always makes a fresh one.
   const int writeEnd = fcntl(fds[1], F_DUPFD_CLOEXEC, 10);
@@ -109,11 +109,10 @@ bool spawn(Worker& w, std::string& why) {
   ::close(writeEnd);
   if (rc != 0) {
     ::close(fds[0]);
-    why = "cannot start " + args[0] + ": " + std::strerror(rc);
-    return false;
+    return plat::Outcome<void>::failure("cannot start " + args[0] + ": " + std::strerror(rc));
   }
   w.fd = fds[0];
-  return true;
+  return plat::Outcome<void>::success();
 }
 
 void finish(Worker& w, int status) {
@@ -187,9 +186,11 @@ std::vector<RunResult> RunPool::play(const std::vector<RunJob>& runs) {
       std::filesystem::remove(failedCsvPath(w->job->csv), ec);
       w->part.open(w->job->csv.string() + ".part", std::ios::binary | std::ios::trunc);
       w->part << RunRow::header() << '\n';
-      std::string why;
-      if (!w->part || !spawn(*w, why)) {
-        w->result.failure = why.empty() ? "cannot write " + w->job->csv.string() + ".part" : why;
+      const auto spawned =
+          w->part ? spawn(*w)
+                  : plat::Outcome<void>::failure("cannot write " + w->job->csv.string() + ".part");
+      if (!spawned) {
+        w->result.failure = spawned.error();
         w->part.close();
         std::filesystem::remove(w->job->csv.string() + ".part", ec);
         progress_.runEnded(w->job->seed, "failed: " + w->result.failure, 0.0, 0.0);

@@ -20,6 +20,7 @@
 #include "content/data/GameData.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/storage/DataFolderLock.h"
+#include "platform/base/Outcome.h"
 
 namespace app {
 namespace {
@@ -63,13 +64,11 @@ bool prepareOut(const fs::path& out, std::ostream& err) {
   return true;
 }
 
-std::vector<RunJob> makeJobs(const SimOptions& o, const fs::path& out, std::string& error) {
+plat::Outcome<std::vector<RunJob>> makeJobs(const SimOptions& o, const fs::path& out) {
+  using Jobs = plat::Outcome<std::vector<RunJob>>;
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) {
-    error = "cannot find the bakery program itself: " + ec.message();
-    return {};
-  }
+  if (ec) return Jobs::failure("cannot find the bakery program itself: " + ec.message());
   const std::string content = o.content.empty() ? "" : fs::absolute(o.content).string();
   std::vector<RunJob> jobs;
   for (int i = 0; i < o.runs; ++i) {
@@ -80,10 +79,9 @@ std::vector<RunJob> makeJobs(const SimOptions& o, const fs::path& out, std::stri
     // Every run is a new game: a save left by an earlier simulation would be played on.
     fs::remove_all(data, ec);
     fs::create_directories(data, ec);
-    if (ec) {
-      error = "cannot make the run's save folder " + data.string() + ": " + ec.message();
-      return {};
-    }
+    if (ec)
+      return Jobs::failure("cannot make the run's save folder " + data.string() + ": " +
+                           ec.message());
     job.csv = out / (name + ".csv");
     job.log = data / "log.txt";
     char minutes[32];
@@ -94,7 +92,7 @@ std::vector<RunJob> makeJobs(const SimOptions& o, const fs::path& out, std::stri
     if (!content.empty()) job.command.insert(job.command.end(), {"--content", content});
     jobs.push_back(std::move(job));
   }
-  return jobs;
+  return Jobs::success(std::move(jobs));
 }
 
 }  // namespace
@@ -126,12 +124,12 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::error_code ec;
   for (const fs::path& old : {outDir / "summary.csv", outDir / "summary.md"}) fs::remove(old, ec);
   for (const std::string& chart : kCharts) fs::remove(outDir / "plots" / chart, ec);
-  std::string error;
-  const std::vector<RunJob> jobs = makeJobs(o, outDir, error);
-  if (jobs.empty()) {
-    err << "bakery sim: " << error << "\n";
+  const auto made = makeJobs(o, outDir);
+  if (!made || made.value().empty()) {
+    err << "bakery sim: " << made.error() << "\n";
     return kRefused;
   }
+  const std::vector<RunJob>& jobs = made.value();
 
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int parallel = o.jobs > 0 ? o.jobs : cores;

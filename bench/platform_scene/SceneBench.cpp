@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 
 namespace {
 
@@ -50,6 +51,72 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InstantiateAndDestroy)->Unit(benchmark::kMicrosecond);
+
+// Weak handles: what an object pays to be pointed at (made, taken, destroyed) and what a
+// handle pays to be read, while its target lives and after it is gone.
+constexpr int kHandles = 1000;
+
+void BM_ObjectCreateAndDestroy(benchmark::State& state) {
+  plat::Scene scene;
+  for (auto _ : state) {
+    for (int i = 0; i < kHandles; ++i) scene.createObject("o").addComponent<Idle>();
+    for (const auto& o : scene.objects()) scene.destroy(*o);
+    scene.flushDestroyed();
+  }
+  state.SetItemsProcessed(state.iterations() * kHandles);
+}
+BENCHMARK(BM_ObjectCreateAndDestroy)->Unit(benchmark::kMicrosecond);
+
+std::vector<Idle*> makeIdles(plat::Scene& scene) {
+  std::vector<Idle*> idles;
+  for (int i = 0; i < kHandles; ++i) idles.push_back(&scene.createObject("o").addComponent<Idle>());
+  return idles;
+}
+
+void BM_WeakTake(benchmark::State& state) {
+  plat::Scene scene;
+  std::vector<Idle*> idles = makeIdles(scene);
+  std::vector<plat::Weak<Idle>> handles(kHandles);
+  for (auto _ : state) {
+    for (int i = 0; i < kHandles; ++i)
+      handles[static_cast<size_t>(i)].reset(idles[static_cast<size_t>(i)]);
+    benchmark::DoNotOptimize(handles.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kHandles);
+}
+BENCHMARK(BM_WeakTake);
+
+int readAll(const std::vector<plat::Weak<Idle>>& handles) {
+  int live = 0;
+  for (const auto& h : handles) {
+    Idle* idle = h.get();
+    benchmark::DoNotOptimize(idle);
+    live += idle != nullptr;
+  }
+  return live;
+}
+
+void BM_WeakGetLive(benchmark::State& state) {
+  plat::Scene scene;
+  std::vector<Idle*> idles = makeIdles(scene);
+  std::vector<plat::Weak<Idle>> handles(idles.begin(), idles.end());
+  for (auto _ : state) benchmark::DoNotOptimize(readAll(handles));
+  state.SetItemsProcessed(state.iterations() * kHandles);
+}
+BENCHMARK(BM_WeakGetLive);
+
+void BM_WeakGetDestroyed(benchmark::State& state) {
+  plat::Scene scene;
+  std::vector<Idle*> idles = makeIdles(scene);
+  std::vector<plat::Weak<Idle>> handles(idles.begin(), idles.end());
+  for (const auto& o : scene.objects()) scene.destroy(*o);
+  scene.flushDestroyed();
+  // Fresh objects take the freed memory (and, for ids, the freed slots).
+  makeIdles(scene);
+  for (auto _ : state) benchmark::DoNotOptimize(readAll(handles));
+  state.SetItemsProcessed(state.iterations() * kHandles);
+}
+BENCHMARK(BM_WeakGetDestroyed);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "content/levels/DebugActions.h"
 
-#include "game/core/status/GameStatusSO.h"
 #include "game/production/Oven.h"
+#include "game/status/GameStatusSO.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
@@ -12,13 +12,14 @@
 
 namespace content {
 
-bakery::DebugTool::Actions DebugActions::make(plat::Scene& scene, bakery::GameStatusSO& status) {
-  plat::Scene* sc = &scene;
-  const auto world = [sc] { return sc->service<bakery::World>(); };
+bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars,
+                                              bakery::GameStatusSO& status) {
+  bakery::WorldVariables* v = &vars;
+  const auto world = [v] { return v->world.value.get(); };
   bakery::DebugTool::Actions a;
   // Every free slot of the player's floor, hut included.
-  a.giveAllWorkers = [sc] {
-    if (auto* m = sc->service<bakery::WorkerManagerSO>()) m->debugUnlockWorkers();
+  a.giveAllWorkers = [world] {
+    if (auto* m = bakery::WorkerManagerSO::of(world())) m->debugUnlockWorkers();
   };
   a.unlockTile = [world] {
     if (bakery::World* w = world()) w->debugUnlockTile();

@@ -20,7 +20,7 @@ struct UnitKit;
 
 // What a worker's body is wired to; anything left unset is not used.
 struct WorkerBodyLinks {
-  UnitKit* units = nullptr;                  // the frustum and the UI camera
+  UnitKit* units = nullptr;                     // the frustum and the UI camera
   bakery::WorldVariables* variables = nullptr;  // capacities, fall limit, the work tool
   bakery::WorldSignals* signals = nullptr;      // popups shrink the tag
 };

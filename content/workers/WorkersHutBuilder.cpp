@@ -5,8 +5,7 @@
 #include "content/characters/Character.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
-#include "game/core/events/ReadySignalListener.h"
-#include "game/core/events/TriggerForwarder.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/ui/UIPill.h"
 #include "game/units/AIUI.h"
 #include "game/units/AIUnit.h"
@@ -15,6 +14,7 @@
 #include "game/workers/WorkersHut.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/TriggerForwarder.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
@@ -198,11 +198,14 @@ AreaBuilder WorkersHutBuilder::make(Links l) {
     auto& trigger =
         zone.addComponent<plat::BoxCollider>(glm::vec3(1.5f, 1.0f, 1.6f), glm::vec3(0, 0.5f, 0.1f));
     trigger.setTrigger(true);
-    zone.addComponent<bakery::TriggerForwarder>(
-        bakery::GameAction<plat::Collider&>::bind(site.root, &bakery::WorkersHut::enterShop,
-                                                  "WorkersHut", "enterShop"),
-        bakery::GameAction<plat::Collider&>::bind(site.root, &bakery::WorkersHut::exitShop,
-                                                  "WorkersHut", "exitShop"));
+    auto& forward = zone.addComponent<plat::TriggerForwarder>();
+    plat::Weak<bakery::WorkersHut> hutW(&hut);
+    forward.setEnter([hutW](plat::Collider& other) {
+      if (bakery::WorkersHut* h = hutW.get()) h->enterShop(other);
+    });
+    forward.setExit([hutW](plat::Collider& other) {
+      if (bakery::WorkersHut* h = hutW.get()) h->exitShop(other);
+    });
     return hut;
   };
 }

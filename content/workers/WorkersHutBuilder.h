@@ -4,7 +4,7 @@
 
 #include "content/workers/WorkerBody.h"
 #include "content/world/FloorStations.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Template.h"
 
 namespace bakery {

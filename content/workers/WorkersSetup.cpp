@@ -4,7 +4,6 @@
 
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
-#include "content/levels/GameRun.h"
 #include "content/units/UnitKit.h"
 #include "content/workers/WorkerBody.h"
 #include "content/workers/WorkersHutBuilder.h"
@@ -33,12 +32,10 @@ struct WorkersState {
   plat::Template window;
 };
 
-// Keeps the state with the level and offers the manager to the scene while the level lives.
+// Keeps the state as long as the level lives.
 class WorkersHolder : public plat::Component {
  public:
   explicit WorkersHolder(std::shared_ptr<WorkersState> state) : state_(std::move(state)) {}
-  void onCreate() override { scene().provide<bakery::WorkerManagerSO>(state_->manager); }
-  void onDestroy() override { scene().withdraw<bakery::WorkerManagerSO>(state_->manager); }
 
  private:
   std::shared_ptr<WorkersState> state_;
@@ -47,23 +44,22 @@ class WorkersHolder : public plat::Component {
 }  // namespace
 
 bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit,
-                                             GameRun& run) {
-  const GameData& data = run.data();
-  HudAssets& hud = run.hud();
+                                             const Run& run) {
+  const GameData& data = run.data;
+  HudAssets& hud = run.hud;
   UnitKit& units = UnitKit::of(s);
   WorkerBodyLinks body{&units, &kit.variables, &kit.signals};
 
   bakery::WorkerManagerLinks links;
-  links.database = &run.database();
-  links.storageType = &run.storageType();
-  links.gameStatus = &run.gameStatus();
+  links.database = &run.database;
+  links.storageType = &run.storageType;
+  links.gameStatus = &run.gameStatus;
   links.nameManager = &data.workers.names;
   links.variables = &kit.variables;
-  links.random = s.service<plat::Random>();
+  links.random = &s.require<plat::Random>("the workers");
   if (hud.sounds) links.workerHired = &hud.sounds->levelUp();
   links.workerTemplate = plat::Template("Worker", [body](plat::Scene& sc) -> plat::GameObject& {
-    return WorkerBody::build(sc, body, plat::Color::fromRgbHex(0xFF9F2E), 0, nullptr)
-        .gameObject();
+    return WorkerBody::build(sc, body, plat::Color::fromRgbHex(0xFF9F2E), 0, nullptr).gameObject();
   });
   auto state = std::make_shared<WorkersState>(links);
   bakery::WorkerManagerSO& manager = state->manager;
@@ -75,7 +71,7 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
     state->window = WorkersWindow::make({.ui = hud.kit.get(),
                                          .hud = &hud,
                                          .kit = &kit,
-                                         .gameStatus = &run.gameStatus(),
+                                         .gameStatus = &run.gameStatus,
                                          .workers = &manager,
                                          .events = &state->events});
   WorkersHutBuilder::Links hut;
@@ -86,8 +82,8 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
   hut.window = &state->window;
   hut.signText = &data.workers.sign;
   // The builder keeps the state: a floor made later still finds its manager and window.
-  kit.workersHut = [state, build = WorkersHutBuilder::make(hut)](const AreaSite& site)
-      -> bakery::PlotSubtile& { return build(site); };
+  kit.workersHut = [state, build = WorkersHutBuilder::make(hut)](
+                       const AreaSite& site) -> bakery::PlotSubtile& { return build(site); };
 
   // Each floor's display sends the floor's workers to rest while it is full.
   if (a.tileTemplate.valid())
@@ -111,12 +107,12 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
         });
   // Only the player opens a hut.
   if (a.playerTemplate.valid())
-    a.playerTemplate = plat::Template(a.playerTemplate.name(),
-                                      [player = a.playerTemplate](plat::Scene& sc) -> plat::GameObject& {
-                                        plat::GameObject& p = player.build(sc);
-                                        p.addComponent<bakery::WorkersHutClient>();
-                                        return p;
-                                      });
+    a.playerTemplate = plat::Template(
+        a.playerTemplate.name(), [player = a.playerTemplate](plat::Scene& sc) -> plat::GameObject& {
+          plat::GameObject& p = player.build(sc);
+          p.addComponent<bakery::WorkersHutClient>();
+          return p;
+        });
   return manager;
 }
 

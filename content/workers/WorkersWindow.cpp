@@ -5,9 +5,9 @@
 
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "content/world/WorldKit.h"
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIPill.h"

@@ -4,8 +4,8 @@
 
 #include "fuzz/entries/Findings.h"
 #include "fuzz/entries/ScratchFile.h"
-#include "game/core/DatabaseFile.h"
-#include "game/core/DatabaseList.h"
+#include "game/save/DatabaseFile.h"
+#include "game/save/DatabaseList.h"
 
 namespace bakery::fuzz {
 namespace {
@@ -18,11 +18,14 @@ std::vector<std::string> keysToAdd() {
 }
 
 bool findsKey(const ScratchFile& scratch, const std::string& key) {
-  auto file = plat::BinaryFile::open(scratch.path(), nullptr);
+  auto opened = plat::BinaryFile::open(scratch.path());
+  if (!opened) return false;
+  auto& file = opened.value();
   DatabaseHeader header;
-  if (!file || !header.read(*file)) return false;
+  if (!header.read(*file)) return false;
   DatabaseList list;
-  return DatabaseList::findKey(*file, header, key, list).key != nullptr;
+  const auto found = DatabaseList::findKey(*file, header, key, list);
+  return found && found.value() != nullptr;
 }
 
 }  // namespace

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/core/Utility.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CollectibleDrop.h"
@@ -20,10 +17,12 @@
 #include "game/production/ICarrier.h"
 #include "game/production/JarPlan.h"
 #include "game/production/Oven.h"
+#include "game/records/BakeryTileStatus.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
 #include "game/world/OvenProductSO.h"
 #include "platform/base/Ease.h"
 #include "platform/render/Renderable.h"
@@ -41,6 +40,8 @@ constexpr const char* kResume = "Resume";
 }
 
 void Display::onCreate() {
+  movers_ = &need<Movers>();
+  tweens_ = &need<plat::Tweens>();
   iniRecycle_ = -1;
 }
 
@@ -90,8 +91,8 @@ void Display::paint(const plat::Color& c) {
 
 void Display::registerPulse(bool on) {
   if (on == pulseRegistered_) return;
-  Movers* m = scene().service<Movers>();
-  if (!m) return;
+  Movers* m = movers_;
+  if (!m) return;  // never created
   if (on)
     m->registerMover(*this);
   else
@@ -181,7 +182,7 @@ void Display::recycleNow() {
   cookies_ = r ? static_cast<float>(std::max(0, r->displayCookies)) : 0.0f;
   float share = 1.0f;
   if (cookies_ <= 0.0f) {
-    restoreNormalState();
+    roomOnArrival();
     paint(normalColor);
     stock_ = 0;
     return;
@@ -196,7 +197,7 @@ void Display::recycleNow() {
     }
   } else {
     stock_ = static_cast<int>(cookies_);
-    restoreNormalState();
+    roomOnArrival();
     paint(normalColor);
   }
   Oven* o = oven.get();
@@ -232,6 +233,14 @@ void Display::fullSign(bool on) {
   paint(normalColor);
   if (panelText) panelText(normalText);
   registerPulse(false);
+}
+
+void Display::roomOnArrival() {
+  const bool wasFull = fullSignOn_;
+  restoreNormalState();
+  // Workers may have been sent to rest while the floor was out of view, or on the floor this
+  // object showed before: with room here they work.
+  if (!wasFull && goBackToWork) goBackToWork();
 }
 
 void Display::restoreNormalState() {
@@ -327,9 +336,7 @@ void Display::deliver(Dropable& item, bool effects) {
     fullSign(true);
     if (goIdle) goIdle(false);
   }
-  if (effects)
-    if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+  if (effects) Utility::flash(item.gameObject(), *tweens_, 0.0f, 0.2f);
 }
 
 void Display::finishedDeliver(Collector& /*collector*/) {
@@ -433,7 +440,7 @@ plat::Routine Display::sellCookies(bool haptics) {
           plat::GameObject* mouth = cu->mouth.get();
           const glm::vec3 to = mouth ? mouth->transform().position() : cu->transform().position();
           dropped_.push_back(std::make_unique<CollectibleDrop>(
-              Movers::of(scene()), *good, &transform(), to, deliveryTime,
+              *movers_, *good, &transform(), to, deliveryTime,
               [self](Dropable& item, bool fx) {
                 if (Display* d = self.get()) d->sold(item, fx);
               },

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/AIShared.h"
-#include "game/core/AIStatus.h"
-#include "game/core/debug/Constants.h"
-#include "game/core/events/Movers.h"
+#include "game/records/AIShared.h"
+#include "game/records/AIStatus.h"
+#include "game/core/Constants.h"
+#include "game/tick/Movers.h"
 #include "game/units/AIUI.h"
 #include "game/units/ICarryStack.h"
 #include "game/units/Way.h"

@@ -1,7 +1,7 @@
 #include "game/workers/OwnedWorkers.h"
 
-#include "game/core/Database.h"
-#include "game/core/WorkerManager.h"
+#include "game/save/Database.h"
+#include "game/records/WorkerManager.h"
 
 namespace bakery {
 

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "game/core/AIStatus.h"
-#include "game/core/DataStorageType.h"
+#include "game/records/AIStatus.h"
+#include "game/save/DataStorageType.h"
 
 namespace bakery {
 

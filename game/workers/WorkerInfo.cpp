@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/CompactAmount.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"

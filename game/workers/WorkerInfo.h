@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"

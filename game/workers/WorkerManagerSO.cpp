@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/VariableDataStorageTypeSO.h"
-#include "game/core/debug/Log.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/save/VariableDataStorageTypeSO.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/units/AIUnit.h"
 #include "game/units/IdleSpot.h"
 #include "game/units/Way.h"
@@ -72,6 +72,10 @@ WorkerManagerSO::WorkerManagerSO(WorkerManagerLinks links) : links_(std::move(li
 }
 
 WorkerManagerSO::~WorkerManagerSO() = default;
+
+WorkerManagerSO* WorkerManagerSO::of(const World* world) {
+  return world ? dynamic_cast<WorkerManagerSO*>(world->links().workers) : nullptr;
+}
 
 void WorkerManagerSO::load() {
   const DataStorageType storage =

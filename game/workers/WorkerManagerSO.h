@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/world/IWorkerManagement.h"
 #include "game/workers/OwnedWorkers.h"
+#include "game/world/IWorkerManagement.h"
 #include "platform/scene/Template.h"
 
 namespace plat {
@@ -24,6 +24,7 @@ class VariableDataStorageTypeSO;
 class Way;
 class WorkerNameManagerSO;
 class WorkersHut;
+class World;
 class WorldTile;
 struct WorkerPost;
 struct WorldVariables;
@@ -57,6 +58,9 @@ class WorkerManagerSO : public IWorkerManagement {
 
   explicit WorkerManagerSO(WorkerManagerLinks links);
   ~WorkerManagerSO() override;
+
+  // The worker manager the world of a level was given, if it is this kind.
+  static WorkerManagerSO* of(const World* world);
 
   // IWorkerManagement.
   void load() override;

@@ -1,6 +1,6 @@
 #include "game/workers/WorkersHut.h"
 
-#include "game/core/UnlockableStatus.h"
+#include "game/records/UnlockableStatus.h"
 #include "game/ui/PopupManager.h"
 #include "game/units/AIUnit.h"
 #include "game/units/IdleUnit.h"

@@ -1,6 +1,6 @@
 #include "game/workers/WorkersPopup.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/units/AIUnit.h"
 #include "game/workers/WorkerInfo.h"

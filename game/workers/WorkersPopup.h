@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/ui/PopupWindow.h"
 #include "platform/scene/Weak.h"
 

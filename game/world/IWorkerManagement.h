@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
-#include "game/core/AIShared.h"
-#include "game/core/AIStatus.h"
+#include "game/records/AIShared.h"
+#include "game/records/AIStatus.h"
 #include "game/world/AwakeTile.h"
 
 namespace bakery {

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "game/core/AIStatus.h"
-#include "game/core/Database.h"
+#include "game/records/AIStatus.h"
+#include "game/save/Database.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/World.h"
 

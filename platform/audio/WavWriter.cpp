@@ -25,7 +25,7 @@ void putTag(std::vector<char>& out, const char* tag) {
 
 }  // namespace
 
-bool WavWriter::write(const std::string& path, const AudioClip& clip, std::string* error) {
+Outcome<void> WavWriter::write(const std::string& path, const AudioClip& clip) {
   const uint32_t dataBytes = static_cast<uint32_t>(clip.frames() * 2);
   std::vector<char> out;
   out.reserve(44 + dataBytes);
@@ -49,11 +49,8 @@ bool WavWriter::write(const std::string& path, const AudioClip& clip, std::strin
 
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file.write(out.data(), static_cast<std::streamsize>(out.size()));
-  if (!file) {
-    if (error) *error = "cannot write '" + path + "': " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  if (!file) return Outcome<void>::failure("cannot write '" + path + "': " + std::strerror(errno));
+  return Outcome<void>::success();
 }
 
 }  // namespace plat

@@ -9,9 +9,8 @@ namespace plat {
 
 namespace {
 
-bool fail(std::string* why, const char* reason) {
-  if (why) *why = reason;
-  return false;
+Outcome<void> fail(const char* reason) {
+  return Outcome<void>::failure(reason);
 }
 
 bool validHost(std::string_view host) {
@@ -54,24 +53,24 @@ WebLinks::WebLinks(LogFn log, Opener opener) : log_(std::move(log)), opener_(std
     };
 }
 
-bool WebLinks::isAllowed(std::string_view url, std::string* why) {
-  if (url.empty()) return fail(why, "empty address");
-  if (url.size() > kMaxLength) return fail(why, "address too long");
+Outcome<void> WebLinks::isAllowed(std::string_view url) {
+  if (url.empty()) return fail("empty address");
+  if (url.size() > kMaxLength) return fail("address too long");
   for (char c : url) {
     const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u >= 0x7F) return fail(why, "spaces, control or non-ASCII characters");
+    if (u <= 0x20 || u >= 0x7F) return fail("spaces, control or non-ASCII characters");
     if (std::string_view("\"<>\\^`{|}").find(c) != std::string_view::npos)
-      return fail(why, "characters not allowed in an address");
+      return fail("characters not allowed in an address");
   }
   constexpr std::string_view kScheme = "https://";
   if (url.size() < kScheme.size() ||
       !std::equal(kScheme.begin(), kScheme.end(), url.begin(),
                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
-    return fail(why, "not an https address");
+    return fail("not an https address");
 
   const std::string_view rest = url.substr(kScheme.size());
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.find('@') != std::string_view::npos) return fail(why, "user info in the address");
+  if (authority.find('@') != std::string_view::npos) return fail("user info in the address");
   std::string_view host = authority;
   if (const std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
     host = authority.substr(0, colon);
@@ -79,16 +78,15 @@ bool WebLinks::isAllowed(std::string_view url, std::string* why) {
     if (port.empty() || port.size() > 5 ||
         !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
         std::stoi(std::string(port)) > 65535 || std::stoi(std::string(port)) == 0)
-      return fail(why, "bad port");
+      return fail("bad port");
   }
-  if (!validHost(host)) return fail(why, "bad host name");
-  return true;
+  if (!validHost(host)) return fail("bad host name");
+  return Outcome<void>::success();
 }
 
 bool WebLinks::open(std::string_view url) {
-  std::string why;
-  if (!isAllowed(url, &why)) {
-    log_("web: refusing to open '" + printable(url) + "': " + why);
+  if (const auto allowed = isAllowed(url); !allowed) {
+    log_("web: refusing to open '" + printable(url) + "': " + allowed.error());
     return false;
   }
   if (!opener_(std::string(url))) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Outcome.h"
+
 namespace plat {
 
 // Opens web pages the game links to (privacy policy, terms of use) in the system browser. Only
@@ -17,9 +19,9 @@ class WebLinks {
 
   explicit WebLinks(LogFn log = {}, Opener opener = {});
 
-  // False, with the reason in *why, for anything but https://host[:port][/path][?query][#frag]
-  // made of printable ASCII, without user info, at most kMaxLength characters.
-  static bool isAllowed(std::string_view url, std::string* why = nullptr);
+  // Fails, with the reason, for anything but https://host[:port][/path][?query][#frag] made of
+  // printable ASCII, without user info, at most kMaxLength characters.
+  static Outcome<void> isAllowed(std::string_view url);
   static constexpr std::size_t kMaxLength = 2048;
 
   bool open(std::string_view url);

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include <SDL2/SDL_events.h>
+
 namespace plat {
 
 void Input::setWindowSize(int width, int height) {

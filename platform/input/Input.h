@@ -2,12 +2,14 @@
 
 #include <vector>
 
-#include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
 #include "platform/input/InputTap.h"
 #include "platform/input/PointerSample.h"
 #include "platform/input/ScreenMetrics.h"
+
+// SDL stays behind the input: only its .cpp and the engine's see the event's fields.
+union SDL_Event;
 
 namespace plat {
 

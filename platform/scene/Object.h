@@ -1,22 +1,24 @@
 #pragma once
 
-#include <memory>
+#include "platform/scene/ObjectSlots.h"
 
 namespace plat {
 
-// Base of everything a weak handle can point at. The life token outlives the object, so a
-// handle can tell that its target is gone without touching freed memory.
+// Base of everything a weak handle can point at. Its slot outlives the object, so a handle can
+// tell that its target is gone without touching freed memory.
 class Object {
  public:
-  Object() : life_(std::make_shared<bool>(true)) {}
+  Object() : slot_(ObjectSlots::acquire()), generation_(*slot_) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() { *life_ = false; }
+  virtual ~Object() { ObjectSlots::release(slot_); }
 
-  const std::shared_ptr<bool>& lifeToken() const { return life_; }
+  const ObjectSlots::Generation* slot() const { return slot_; }
+  ObjectSlots::Generation generation() const { return generation_; }
 
  private:
-  std::shared_ptr<bool> life_;
+  ObjectSlots::Generation* slot_;
+  ObjectSlots::Generation generation_;
 };
 
 }  // namespace plat

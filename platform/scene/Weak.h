@@ -1,13 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 
 #include "platform/scene/Object.h"
 
 namespace plat {
 
 // A reference to a scene object or component that reads as empty once its target is destroyed.
-// Use it for every reference that can outlive what it points at.
+// Use it for every reference that can outlive what it points at. It keeps its target's slot and
+// generation: reading compares the two, with no count to touch.
 template <class T>
 class Weak {
  public:
@@ -18,17 +19,17 @@ class Weak {
 
   void reset(T* target = nullptr) {
     ptr_ = target;
-    if (target)
-      life_ = static_cast<const Object*>(target)->lifeToken();
-    else
-      life_.reset();
+    if (target) {
+      const Object* object = static_cast<const Object*>(target);
+      slot_ = object->slot();
+      generation_ = object->generation();
+    } else {
+      slot_ = nullptr;
+      generation_ = 0;
+    }
   }
 
-  T* get() const {
-    if (!ptr_) return nullptr;
-    auto life = life_.lock();
-    return life && *life ? ptr_ : nullptr;
-  }
+  T* get() const { return ptr_ && *slot_ == generation_ ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -39,7 +40,8 @@ class Weak {
 
  private:
   T* ptr_ = nullptr;
-  std::weak_ptr<bool> life_;
+  const ObjectSlots::Generation* slot_ = nullptr;
+  ObjectSlots::Generation generation_ = 0;
 };
 
 }  // namespace plat

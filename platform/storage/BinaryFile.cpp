@@ -5,15 +5,12 @@
 
 namespace plat {
 
-std::unique_ptr<BinaryFile> BinaryFile::open(const std::filesystem::path& path,
-                                             std::string* error) {
+Outcome<std::unique_ptr<BinaryFile>> BinaryFile::open(const std::filesystem::path& path) {
+  using Opened = Outcome<std::unique_ptr<BinaryFile>>;
   std::FILE* f = std::fopen(path.c_str(), "r+b");
   if (f == nullptr && errno == ENOENT) f = std::fopen(path.c_str(), "w+b");
-  if (f == nullptr) {
-    if (error) *error = path.string() + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::unique_ptr<BinaryFile>(new BinaryFile(f));
+  if (f == nullptr) return Opened::failure(path.string() + ": " + std::strerror(errno));
+  return Opened::success(std::unique_ptr<BinaryFile>(new BinaryFile(f)));
 }
 
 BinaryFile::~BinaryFile() {

@@ -8,13 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Outcome.h"
+
 namespace plat {
 
 // A little-endian binary file opened for reading and writing, created when missing. Reads past the
 // end come back empty instead of inventing bytes, so a truncated file is noticed by its reader.
 class BinaryFile {
  public:
-  static std::unique_ptr<BinaryFile> open(const std::filesystem::path& path, std::string* error);
+  // The open file, or why it can't be opened.
+  static Outcome<std::unique_ptr<BinaryFile>> open(const std::filesystem::path& path);
 
   std::int64_t length();
   bool seek(std::int64_t offset);

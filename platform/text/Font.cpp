@@ -58,10 +58,9 @@ GlyphBitmap missingGlyphBox(int pixelSize, int outline) {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-std::unique_ptr<Font> Font::open(const std::string& path, int faceIndex, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::unique_ptr<Font> {
-    if (error) *error = why;
-    return nullptr;
+Outcome<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex) {
+  auto fail = [](std::string why) {
+    return Outcome<std::unique_ptr<Font>>::failure(std::move(why));
   };
   auto impl = std::make_unique<Impl>();
   if (FT_Init_FreeType(&impl->library) != 0) return fail("FreeType could not start");
@@ -78,7 +77,7 @@ std::unique_ptr<Font> Font::open(const std::string& path, int faceIndex, std::st
   font->ascenderUnits_ = f->ascender;
   font->descenderUnits_ = f->descender;
   font->lineUnits_ = std::max<int>(f->height, f->ascender - f->descender);
-  return font;
+  return Outcome<std::unique_ptr<Font>>::success(std::move(font));
 }
 
 std::vector<std::string> Font::familyNames(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/Outcome.h"
+
 namespace plat {
 
 // Vertical metrics at a pixel size; descender is negative (below the baseline).
@@ -33,8 +35,8 @@ GlyphBitmap missingGlyphBox(int pixelSize, int outline);
 // measures the same at every size; bitmaps are rendered at whole pixel sizes.
 class Font {
  public:
-  // Null with a readable reason in `error` when the file or face can't be opened.
-  static std::unique_ptr<Font> open(const std::string& path, int faceIndex, std::string* error);
+  // A readable reason when the file or face can't be opened.
+  static Outcome<std::unique_ptr<Font>> open(const std::string& path, int faceIndex);
   // Family name of every face in a font file (collections hold several); empty when unreadable.
   static std::vector<std::string> familyNames(const std::string& path);
 

@@ -36,9 +36,9 @@ std::unique_ptr<Font> FontLocator::openGameFont(const std::string& overridePath,
     }
     int face = c.family.empty() ? 0 : findFace(c.path, c.family);
     if (face < 0) face = 0;  // a single-face file or another collection: take its first face
-    std::string error;
-    if (auto font = Font::open(c.path, face, &error)) return font;
-    note("font: " + error);
+    auto font = Font::open(c.path, face);
+    if (font) return std::move(font).value();
+    note("font: " + font.error());
   }
   return nullptr;
 }

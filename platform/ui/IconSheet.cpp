@@ -92,16 +92,13 @@ const Sprite* IconSheet::spriteForTag(int index) const {
   return nullptr;
 }
 
-bool IconSheet::setCoinIndex(int index, std::string* error) {
-  if (index < 0 || (index >= 1 && index <= 4)) {
-    if (error)
-      *error =
-          "coin sprite index " + std::to_string(index) +
-          " is not free: 1 to 4 are the gem, egg, cookie and customer, and it can't be negative";
-    return false;
-  }
+Outcome<void> IconSheet::setCoinIndex(int index) {
+  if (index < 0 || (index >= 1 && index <= 4))
+    return Outcome<void>::failure(
+        "coin sprite index " + std::to_string(index) +
+        " is not free: 1 to 4 are the gem, egg, cookie and customer, and it can't be negative");
   coinIndex_ = index;
-  return true;
+  return Outcome<void>::success();
 }
 
 void IconSheet::paintIcon(Icon icon, int cell) {

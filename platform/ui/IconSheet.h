@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/base/Outcome.h"
 #include "platform/text/Bitmap.h"
 #include "platform/ui/Sprite.h"
 
@@ -42,9 +43,9 @@ class IconSheet {
   const Sprite& sprite(Icon icon) const { return icons_[static_cast<size_t>(icon)]; }
   // The sprite behind "<sprite=N>", or null for an index that names nothing.
   const Sprite* spriteForTag(int index) const;
-  // Indices 1 to 4 are fixed; the coin may go anywhere else. False (and nothing changes) when
-  // the index is taken or negative; `error` says why.
-  bool setCoinIndex(int index, std::string* error = nullptr);
+  // Indices 1 to 4 are fixed; the coin may go anywhere else. Fails, with the reason, and changes
+  // nothing when the index is taken or negative.
+  Outcome<void> setCoinIndex(int index);
   int coinIndex() const { return coinIndex_; }
 
   const Sprite& roundedRect() const { return roundedRect_; }  // white, sliced, 28 px corners

@@ -7,16 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../support/ScratchFolder.h"
-#include "GameLevel.h"
 #include "content/data/GameData.h"
 #include "content/units/UnitKit.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/CookieMonsterStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/WorkerManager.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/Customer.h"
@@ -24,6 +16,12 @@
 #include "game/production/Display.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/records/CookieMonsterStatus.h"
+#include "game/records/GameStatus.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/UIButton.h"
 #include "game/units/CameraMover.h"
@@ -36,28 +34,17 @@
 #include "game/world/PriceTag.h"
 #include "game/world/WorldTile.h"
 #include "platform/physics/Collider.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
-using testing::GameLevel;
 using ::testing::Pointwise;
-
-// Saves floors 0 .. unlocked - 1 bought, each with its own product, and the next one for sale.
-std::function<void(plat::Scene&)> boughtFloors(int unlocked) {
-  return [unlocked](plat::Scene& s) {
-    GameRun* run = GameRun::of(s);
-    ASSERT_NE(run, nullptr);
-    for (int i = 0; i <= unlocked; ++i) {
-      bakery::BakeryTileStatus r;
-      r.unlocked = i < unlocked;
-      r.bakedGood = i % 8;
-      run->database().save("wt", i, r);
-    }
-  };
-}
+using testsupport::boughtFloors;
+using testsupport::GameLevel;
 
 // Worker management as the world meets it, with no workers: it answers and records.
 struct FakeWorkers : bakery::IWorkerManagement {
@@ -88,11 +75,11 @@ struct FakeWorkers : bakery::IWorkerManagement {
   std::vector<std::string> calls;
 };
 
-std::function<void(plat::Scene&)> offer(FakeWorkers& workers,
-                                        std::function<void(plat::Scene&)> more = {}) {
-  return [&workers, more](plat::Scene& s) {
-    s.provide<bakery::IWorkerManagement>(workers);
-    if (more) more(s);
+std::function<void(plat::Engine&)> offer(FakeWorkers& workers,
+                                         std::function<void(plat::Engine&)> more = {}) {
+  return [&workers, more](plat::Engine& e) {
+    e.scene().provide<bakery::IWorkerManagement>(workers);
+    if (more) more(e);
   };
 }
 
@@ -104,13 +91,13 @@ bakery::Player* playerOf(GameLevel& game) {
 TEST(ResumedGame, TheCountersShowTheStoredAmountsFromTheFirstFrame) {
   ScratchFolder dir;
   {
-    GameLevel first(dir.path().string(), "Main");
-    if (!first.engine) GTEST_SKIP() << "no offscreen GL here";
+    GameLevel first({.dataDir = dir.path().string()});
+    if (!first.started()) GTEST_SKIP() << first.error();
     first.status().rewardCoins(496);
     first.status().rewardGems(37);
     first.steps(2);
   }
-  GameLevel game(dir.path().string(), "Main");
+  GameLevel game({.dataDir = dir.path().string()});
   game.steps(1);
   EXPECT_EQ(game.label("CoinsNumber"), "496");
   EXPECT_EQ(game.label("GemsNumber"), "37");
@@ -124,8 +111,8 @@ TEST(ResumedGame, TheCountersShowTheStoredAmountsFromTheFirstFrame) {
 
 TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main", boughtFloors(2));
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.before = boughtFloors(2)});
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(30);
   const bakery::CameraFrustumSO* camera = &UnitKit::of(game.scene()).frustum;
   const std::vector<bakery::CameraMover*> movers = game.all<bakery::CameraMover>();
@@ -147,9 +134,8 @@ TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
 }
 
 TEST(MainLevelCustomers, SayTheirThanksInABubbleThatGoesAgain) {
-  ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game;
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(30);
   bakery::Customer* speaker = nullptr;
   for (bakery::Customer* c : game.all<bakery::Customer>())
@@ -169,8 +155,8 @@ TEST(MainLevelCustomers, SayTheirThanksInABubbleThatGoesAgain) {
 TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
   ScratchFolder dir;
   FakeWorkers workers;
-  GameLevel game(dir.path().string(), "Main", offer(workers));
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.before = offer(workers)});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::BakeryWorld* w = game.world();
   ASSERT_NE(w, nullptr);
   bakery::WorldTile* floor = w->tile(1);
@@ -200,8 +186,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   ScratchFolder dir;
   FakeWorkers workers;
   workers.hired = true;
-  GameLevel game(dir.path().string(), "Main", offer(workers, boughtFloors(5)));
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.before = offer(workers, boughtFloors(5))});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::BakeryWorld* w = game.world();
   ASSERT_NE(w, nullptr);
   game.steps(2);
@@ -238,8 +224,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
 
 TEST(MainLevelBaker, DancesAndPutsItsPresentsAwayThroughTheWorld) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::Player* baker = playerOf(game);
   ASSERT_NE(baker, nullptr);
   game.world()->playerDance(true);
@@ -259,8 +245,8 @@ TEST(MainLevelBaker, DancesAndPutsItsPresentsAwayThroughTheWorld) {
 
 TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(5);
   ASSERT_TRUE(game.status().hideDisplayMessage());
   auto* floor = dynamic_cast<bakery::BakeryTile*>(game.world()->tile(0));
@@ -294,8 +280,8 @@ TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
 
 TEST(MainLevelDebugPage, ItsFloorItemPlayerTimeAndWorkerButtonsWork) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.debugPage = true});
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(5);
   std::vector<bakery::DebugTool*> tools = game.all<bakery::DebugTool>();
   ASSERT_EQ(tools.size(), 1u);
@@ -323,12 +309,10 @@ TEST(MainLevelDebugPage, ItsFloorItemPlayerTimeAndWorkerButtonsWork) {
   tool.advanceTime5Minutes();  // no Big Orders yet: nothing to move, nothing breaks
 
   tool.giveAllWorkers();
-  auto* workers = game.scene().service<bakery::WorkerManagerSO>();
+  auto* workers = bakery::WorkerManagerSO::of(w);
   ASSERT_NE(workers, nullptr);
   EXPECT_EQ(workers->tileWorkers(0).size(), 4u) << "the player's floor, every slot";
-  EXPECT_EQ(
-      GameRun::of(game.scene())->database().load<bakery::WorkerManager>("ai", 0).workers.size(),
-      4u);
+  EXPECT_EQ(game.run().database().load<bakery::WorkerManager>("ai", 0).workers.size(), 4u);
 
   tool.unlockAllItems();
   game.steps(60);

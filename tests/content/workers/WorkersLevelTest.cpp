@@ -9,12 +9,12 @@
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/Levels.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/WorkerManager.h"
-#include "game/core/status/GameStatusSO.h"
 #include "game/production/Display.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
 #include "game/units/AIUnit.h"
@@ -32,41 +32,19 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content::testing {
 namespace {
 
 // The main level as the app runs it, headless (no picture is looked at), with what a test of
 // its workers looks at.
-struct WorkersLevel {
-  // `before` runs on the scene before the level is built (a test saves its records there).
-  explicit WorkersLevel(const std::string& dataDir,
-                        const std::function<void(plat::Scene&)>& before = {}) {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
-    o.sound = false;
-    o.dataDir = dataDir;
-    o.seed = 11;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    EXPECT_NE(engine, nullptr) << error;
-    if (!engine) return;
-    if (before) before(scene());
-    registerLevels(scene(), true);
-    scene().loadLevel("Main");
-    scene().applyPendingLevel();
-  }
-  ~WorkersLevel() {
-    if (engine) engine->shutdown();
-  }
-  plat::Scene& scene() { return engine->scene(); }
-  void steps(int n) { engine->loop().runSteps(static_cast<uint64_t>(n)); }
-  bakery::BakeryWorld* world() {
-    return dynamic_cast<bakery::BakeryWorld*>(scene().service<bakery::World>());
-  }
-  bakery::GameStatusSO& status() { return GameRun::of(scene())->gameStatus(); }
-  std::unique_ptr<plat::Engine> engine;
-  bakery::WorkerManagerSO* workers() { return scene().service<bakery::WorkerManagerSO>(); }
+struct WorkersLevel : testsupport::GameLevel {
+  // `before` runs before the level is built (a test saves its records there).
+  explicit WorkersLevel(const std::string& dataDir, std::function<void(plat::Engine&)> before = {})
+      : GameLevel({.display = plat::EngineOptions::Display::None, .dataDir = dataDir},
+                  {.before = std::move(before)}) {}
+  bakery::WorkerManagerSO* workers() { return bakery::WorkerManagerSO::of(world()); }
   bakery::BakeryTile& floor(int n) { return *dynamic_cast<bakery::BakeryTile*>(world()->tile(n)); }
   bakery::WorkersHut* hut(int n) {
     for (auto& w : floor(n).subtiles)
@@ -84,7 +62,7 @@ struct WorkersLevel {
     return true;
   }
   bakery::WorkersPopup* window() {
-    bakery::PopupManager* m = GameRun::of(scene())->hud().popupManager.value.get();
+    bakery::PopupManager* m = run().hud().popupManager.value.get();
     return m ? dynamic_cast<bakery::WorkersPopup*>(m->current()) : nullptr;
   }
   // Buys floor 0's hut at its tag, then walks in: the window opens.
@@ -106,13 +84,13 @@ struct WorkersLevel {
     b.tap();
     steps(30);  // the press plays out first: up and back, 0.2 s each
   }
-  bakery::Database& db() { return GameRun::of(scene())->database(); }
+  bakery::Database& db() { return run().database(); }
 };
 
 TEST(WorkersInTheMainLevel, TheFirstHireOnFloorZeroOpensFloorOneAndTheWorkerSetsOffOnClose) {
   ScratchFolder dir;
   WorkersLevel game(dir.path().string());
-  ASSERT_NE(game.engine, nullptr);
+  ASSERT_TRUE(game.started()) << game.error();
   ASSERT_NE(game.workers(), nullptr);
   ASSERT_NE(game.hut(0), nullptr) << "every floor has its workers' hut";
   EXPECT_FALSE(game.floorOneForSale()) << "floor 1 waits for the first worker";
@@ -153,7 +131,7 @@ TEST(WorkersInTheMainLevel, SlotsKeepTheirWorkWayOnHireAndAfterARestart) {
   ScratchFolder dir;
   {
     WorkersLevel game(dir.path().string());
-    ASSERT_NE(game.engine, nullptr);
+    ASSERT_TRUE(game.started()) << game.error();
     game.status().rewardCoins(1000);
     ASSERT_NE(game.openHut(), nullptr);
     bakery::WorkersPopup* w = game.window();
@@ -196,7 +174,7 @@ TEST(WorkersInTheMainLevel, SlotsKeepTheirWorkWayOnHireAndAfterARestart) {
 TEST(WorkersInTheMainLevel, LoopTheFloorRestWhileTheDisplayIsFullAndReturn) {
   ScratchFolder dir;
   WorkersLevel game(dir.path().string());
-  ASSERT_NE(game.engine, nullptr);
+  ASSERT_TRUE(game.started()) << game.error();
   EXPECT_EQ(game.floor(0).wayManager->workerWaysProblem(), "");
   game.workers()->debugUnlockWorkers();
   ASSERT_EQ(game.workers()->ownedWorkersCount(), 4);
@@ -236,7 +214,7 @@ TEST(WorkersInTheMainLevel, LoopTheFloorRestWhileTheDisplayIsFullAndReturn) {
 TEST(WorkersInTheMainLevel, TooFewCoinsBuyNothingAndTheTutorialWindowStillCloses) {
   ScratchFolder dir;
   WorkersLevel game(dir.path().string());
-  ASSERT_NE(game.engine, nullptr);
+  ASSERT_TRUE(game.started()) << game.error();
   game.status().rewardCoins(25.0f - game.status().coins());  // the hut, and 5 left
   bakery::WorkersPopup* w = game.openHut();
   ASSERT_NE(w, nullptr);
@@ -255,7 +233,7 @@ TEST(WorkersInTheMainLevel, TooFewCoinsBuyNothingAndTheTutorialWindowStillCloses
 TEST(WorkersInTheMainLevel, ALoneWorkerRestsOnTheSecondSpotAndTheHutsBodiesKeepPlaces) {
   ScratchFolder dir;
   WorkersLevel game(dir.path().string());
-  ASSERT_NE(game.engine, nullptr);
+  ASSERT_TRUE(game.started()) << game.error();
   static_cast<bakery::Unlockable&>(*game.hut(0)).debugUnlock();
   bakery::AIUnit* body = nullptr;
   ASSERT_EQ(game.workers()->unlockOrUpgrade(1, 0.0f, &body), 1);
@@ -286,7 +264,7 @@ TEST(WorkersInTheMainLevel, WithAllFourHiredTheSignGoesAndStaysGoneAfterARestart
   ScratchFolder dir;
   {
     WorkersLevel game(dir.path().string());
-    ASSERT_NE(game.engine, nullptr);
+    ASSERT_TRUE(game.started()) << game.error();
     game.status().rewardCoins(1000);
     bakery::WorkersPopup* w = game.openHut();
     ASSERT_NE(w, nullptr);
@@ -307,8 +285,8 @@ TEST(WorkersInTheMainLevel, AFloorObjectReusedSendsItsBodiesHomeAndWakesTheNextF
   ScratchFolder dir;
   // Five floors bought, huts on floors 0 and 3; workers in slots 0 and 2 of floor 0, slot 1 of
   // floor 3.
-  WorkersLevel game(dir.path().string(), [](plat::Scene& s) {
-    bakery::Database& db = GameRun::of(s)->database();
+  WorkersLevel game(dir.path().string(), [](plat::Engine& e) {
+    bakery::Database& db = GameRun::of(e.scene())->database();
     for (int i = 0; i <= 5; ++i) {
       bakery::BakeryTileStatus r;
       r.unlocked = i < 5;
@@ -323,7 +301,7 @@ TEST(WorkersInTheMainLevel, AFloorObjectReusedSendsItsBodiesHomeAndWakesTheNextF
                      bakery::AIStatus(0, 2, 1, 0)};
     db.save("ai", 0, owned);
   });
-  ASSERT_NE(game.engine, nullptr);
+  ASSERT_TRUE(game.started()) << game.error();
   bakery::WorkerManagerSO& m = *game.workers();
   ASSERT_EQ(m.ownedWorkersCount(), 3);
   const bakery::AIStatus& first = *m.find(0, 0);
@@ -334,6 +312,9 @@ TEST(WorkersInTheMainLevel, AFloorObjectReusedSendsItsBodiesHomeAndWakesTheNextF
   EXPECT_EQ(third.unit.get(), hut.units[2].get());
   EXPECT_EQ(far.unit.get(), nullptr) << "floor 3 is not loaded: simulated";
   game.steps(300);
+  // Never shown, floor 3's record knows no display size: its first delivery off screen fills
+  // the display and its worker rests. Shown, the display has room and the worker works.
+  EXPECT_TRUE(far.idle);
 
   game.world()->debugEnterTile(1);
   game.world()->debugEnterTile(2);  // the ring's far slot: floor 0's object becomes floor 3
@@ -354,6 +335,7 @@ TEST(WorkersInTheMainLevel, AFloorObjectReusedSendsItsBodiesHomeAndWakesTheNextF
     EXPECT_EQ(home->transform().localPosition(), glm::vec3(0.0f)) << "back in its hut place";
   }
   game.steps(100);
+  EXPECT_FALSE(far.idle);
   EXPECT_TRUE(body->moving());
 
   game.world()->debugEnterTile(1);  // the leftmost again: floor 3's object becomes floor 0

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/AIShared.h"
-#include "game/core/AIStatus.h"
+#include "game/records/AIShared.h"
+#include "game/records/AIStatus.h"
 #include "game/units/AIUnit.h"
 #include "game/units/Way.h"
 #include "game/units/WayPoint.h"

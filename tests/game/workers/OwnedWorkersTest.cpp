@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/Database.h"
+#include "game/save/Database.h"
 #include "game/workers/OwnedWorkers.h"
 #include "game/workers/WorkerNameManagerSO.h"
 #include "platform/storage/SettingsStore.h"

@@ -117,8 +117,8 @@ TEST(WavWriter, DumpsEveryClipAsPlayableWav) {
   for (std::string_view name : SoundBank::names()) {
     const AudioClip& c = *bank().find(name);
     const std::string path = (dir / (std::string(name) + ".wav")).string();
-    std::string error;
-    ASSERT_TRUE(WavWriter::write(path, c, &error)) << error;
+    const auto written = WavWriter::write(path, c);
+    ASSERT_TRUE(written) << written.error();
 
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -141,9 +141,9 @@ TEST(WavWriter, DumpsEveryClipAsPlayableWav) {
 }
 
 TEST(WavWriter, UnwritablePathIsReportedNotThrown) {
-  std::string error;
-  EXPECT_FALSE(WavWriter::write("/nonexistent-dir/x.wav", AudioClip("x", 1000, {0.1f}), &error));
-  EXPECT_NE(error.find("/nonexistent-dir/x.wav"), std::string::npos) << error;
+  const auto written = WavWriter::write("/nonexistent-dir/x.wav", AudioClip("x", 1000, {0.1f}));
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.error().find("/nonexistent-dir/x.wav"), std::string::npos) << written.error();
 }
 
 }  // namespace

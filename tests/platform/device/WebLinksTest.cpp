@@ -43,10 +43,10 @@ TEST(WebLinks, OnlyPlainHttpsAddressesPass) {
       {"https://example.com/" + std::string(WebLinks::kMaxLength, 'a'), false},
   };
   for (const Case& c : cases) {
-    std::string why;
-    EXPECT_EQ(WebLinks::isAllowed(c.url, &why), c.allowed) << c.url << " (" << why << ")";
+    const auto allowed = WebLinks::isAllowed(c.url);
+    EXPECT_EQ(allowed.ok(), c.allowed) << c.url << " (" << allowed.error() << ")";
     if (!c.allowed) {
-      EXPECT_FALSE(why.empty()) << c.url;
+      EXPECT_FALSE(allowed.error().empty()) << c.url;
     }
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_events.h>
+
 #include "platform/input/Input.h"
 
 namespace plat {

@@ -20,7 +20,7 @@ TEST(BinaryFile, WritesLittleEndianNumbersAndLengthPrefixedTexts) {
   ScratchFolder folder;
   const auto path = folder / "bin";
   {
-    auto f = plat::BinaryFile::open(path, nullptr);
+    auto f = plat::BinaryFile::open(path).value();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->length(), 0);
     f->writeInt32(0x01020304);
@@ -38,7 +38,7 @@ TEST(BinaryFile, WritesLittleEndianNumbersAndLengthPrefixedTexts) {
                                              2));
   EXPECT_EQ(bytes.substr(14, 2), std::string("\x80\x01", 2));  // 128 in two 7-bit groups
 
-  auto f = plat::BinaryFile::open(path, nullptr);
+  auto f = plat::BinaryFile::open(path).value();
   EXPECT_EQ(f->readInt32(), 0x01020304);
   EXPECT_EQ(f->readInt64(), -2);
   EXPECT_EQ(f->readString(1000), "a");
@@ -59,16 +59,16 @@ TEST(BinaryFile, TextsThatRunPastTheEndOrTheLimitReadAsNothing) {
   for (const auto& [name, bytes] : cases) {
     const auto path = folder / "t";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    auto f = plat::BinaryFile::open(path, nullptr);
+    auto f = plat::BinaryFile::open(path).value();
     EXPECT_FALSE(f->readString(1024).has_value()) << name;
   }
 }
 
 TEST(BinaryFile, ReportsWhyItCannotOpen) {
   ScratchFolder folder;
-  std::string error;
-  EXPECT_FALSE(plat::BinaryFile::open(folder / "missing" / "f", &error));
-  EXPECT_NE(error.find("missing"), std::string::npos);
+  auto opened = plat::BinaryFile::open(folder / "missing" / "f");
+  EXPECT_FALSE(opened);
+  EXPECT_NE(opened.error().find("missing"), std::string::npos);
 }
 
 TEST(DataFolder, MakesTheFolderItIsGiven) {
