@@ -19,6 +19,10 @@ ToggleSlider::ToggleSlider(Links links)
 
 ToggleSlider::~ToggleSlider() = default;
 
+void ToggleSlider::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+}
+
 void ToggleSlider::initialize() {
   if (initialized_) return;
   initialized_ = true;
@@ -35,8 +39,7 @@ void ToggleSlider::initialize() {
 }
 
 void ToggleSlider::stopSlide() {
-  if (plat::Tweens* tw = scene().service<plat::Tweens>(); tw && tw->running(slide_))
-    tw->cancel(slide_);
+  if (plat::Tweens* tw = tweens_; tw && tw->running(slide_)) tw->cancel(slide_);
   slide_ = {};
 }
 
@@ -48,7 +51,7 @@ void ToggleSlider::slide(bool on) {
   const plat::Color knobTo = on ? links_.handleEnabled : links_.handleDisabled;
   const plat::Color backTo = on ? links_.backgroundEnabled : links_.backgroundDisabled;
   stopSlide();
-  plat::Tweens* tw = scene().service<plat::Tweens>();
+  plat::Tweens* tw = tweens_;
   if (!tw) {
     if (h) h->setAnchoredPosition3D(target);
     if (knob) knob->setColor(knobTo);
@@ -65,13 +68,17 @@ void ToggleSlider::slide(bool on) {
                .onUpdate([=](const float& t) {
                  if (plat::RectTransform* r = hw.get())
                    r->setAnchoredPosition3D(from + (target - from) * t);
-                 if (plat::Graphic* g = kw.get()) g->setColor(plat::Color::lerp(knobFrom, knobTo, t));
-                 if (plat::Graphic* g = bw.get()) g->setColor(plat::Color::lerp(backFrom, backTo, t));
+                 if (plat::Graphic* g = kw.get())
+                   g->setColor(plat::Color::lerp(knobFrom, knobTo, t));
+                 if (plat::Graphic* g = bw.get())
+                   g->setColor(plat::Color::lerp(backFrom, backTo, t));
                })
                .id();
 }
 
-void ToggleSlider::show(bool sw) { gameObject().setActive(sw); }
+void ToggleSlider::show(bool sw) {
+  gameObject().setActive(sw);
+}
 
 bool ToggleSlider::isOn() const {
   const plat::Toggle* t = toggle_.get();

@@ -11,6 +11,7 @@ namespace plat {
 class Graphic;
 class RectTransform;
 class Toggle;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
@@ -50,9 +51,11 @@ class ToggleSlider : public plat::Component {
   // Where the knob rests when off (z 0); on is its mirror image.
   const glm::vec3& offPosition() const { return offPosition_; }
 
+  void onCreate() override;
   void onDestroy() override;
 
  private:
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   void stopSlide();
 
   Links links_;

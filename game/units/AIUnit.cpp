@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/Constants.h"
 #include "game/records/AIShared.h"
 #include "game/records/AIStatus.h"
-#include "game/core/Constants.h"
 #include "game/tick/Movers.h"
 #include "game/units/AIUI.h"
 #include "game/units/ICarryStack.h"
@@ -34,7 +34,7 @@ glm::vec2 flatDirection(const glm::vec3& from, const glm::vec3& to) {
 
 plat::Random& AIUnit::random() {
   if (shared_ && shared_->random) return *shared_->random;
-  if (auto* r = scene().service<plat::Random>()) return *r;
+  if (randomHere_) return *randomHere_;
   static thread_local plat::Random fallback(0);
   return fallback;
 }
@@ -42,7 +42,7 @@ plat::Random& AIUnit::random() {
 void AIUnit::wake() {
   sleeping_ = false;
   if (registered_) return;
-  if (auto* m = scene().service<Movers>()) {
+  if (Movers* m = moversHere_) {
     m->registerMover(*this);
     registered_ = true;
   }
@@ -50,7 +50,7 @@ void AIUnit::wake() {
 
 void AIUnit::rest() {
   if (!registered_) return;
-  if (auto* m = scene().service<Movers>()) m->unregisterMover(*this);
+  if (Movers* m = moversHere_) m->unregisterMover(*this);
   registered_ = false;
 }
 
@@ -68,7 +68,7 @@ void AIUnit::cancelPopIn() {
   if (popIn_ == 0) return;
   stopRoutine(popIn_);
   popIn_ = 0;
-  if (auto* tw = scene().service<plat::Tweens>()) tw->cancelAll(gameObject());
+  if (auto* tw = tweensHere_) tw->cancelAll(gameObject());
   transform().setLocalScale(1.0f);
 }
 
@@ -104,7 +104,7 @@ void AIUnit::startWorking(AIStatus& st, const WorkerPost& post, bool randomPos, 
 
 plat::Routine AIUnit::popIn(float delay) {
   co_await plat::WaitSeconds{delay};
-  if (auto* tw = scene().service<plat::Tweens>())
+  if (auto* tw = tweensHere_)
     tw->scale(gameObject(), glm::vec3(1.0f), kPopInSeconds).ease(plat::Ease::OutBack);
   else
     transform().setLocalScale(1.0f);
@@ -214,7 +214,9 @@ void AIUnit::goBackToWork() {
   resume();
 }
 
-void AIUnit::changeSellWay(Way* way) { setWaySell(way); }
+void AIUnit::changeSellWay(Way* way) {
+  setWaySell(way);
+}
 
 void AIUnit::setName(const std::string& name) {
   if (AIUI* tag = ui.get()) {
@@ -272,7 +274,7 @@ void AIUnit::moved() {
   stopMoving();
   const plat::Transform* parent = transform().parent();
   const float yaw = p->transform().yaw() - (parent ? parent->yaw() : 0.0f);
-  if (auto* tw = scene().service<plat::Tweens>())
+  if (auto* tw = tweensHere_)
     tw->rotateY(gameObject(), yaw, kIdleTurnSeconds);
   else
     transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
@@ -284,7 +286,7 @@ void AIUnit::randomStartPosition(float groundAltitude) {
   Way* sell = waySell();
   // A short sell way has no second half to start on.
   const bool sellUsable = sell && sell->points() >= 3;
-  plat::PhysicsWorld* physics = scene().service<plat::PhysicsWorld>();
+  plat::PhysicsWorld* physics = physicsHere_;
   plat::Random& rnd = random();
   std::vector<glm::vec3> pts;
   Way* chosen = nullptr;
@@ -320,10 +322,19 @@ void AIUnit::randomStartPosition(float groundAltitude) {
   // No ground under any try: stand on the chosen point and head for the next one.
   chosen->getPoints(pts);
   if (pts.empty()) return;
-  const glm::vec3 at = pts[static_cast<size_t>(std::min<int>(index, static_cast<int>(pts.size()) - 1))];
+  const glm::vec3 at =
+      pts[static_cast<size_t>(std::min<int>(index, static_cast<int>(pts.size()) - 1))];
   transform().setPosition(at);
   currentPosition_ = at;
   followWay(chosen, index + 1);
+}
+
+void AIUnit::onCreate() {
+  Walker::onCreate();
+  moversHere_ = &need<Movers>();
+  tweensHere_ = &need<plat::Tweens>();
+  physicsHere_ = &need<plat::PhysicsWorld>();
+  randomHere_ = scene().service<plat::Random>();
 }
 
 void AIUnit::onDestroy() {

@@ -8,12 +8,15 @@
 
 namespace plat {
 class GameObject;
+class PhysicsWorld;
 class Random;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
 
 class AIUI;
+class Movers;
 class AIStatus;
 struct AIShared;
 class WayPoint;
@@ -24,8 +27,8 @@ struct WorkerPost {
   Way* work = nullptr;
   Way* sell = nullptr;
   std::string name;
-  int itemValue = 0;              // the floor's coins per good
-  float groundAltitude = 0.0f;    // how high above a way point the ground probe starts
+  int itemValue = 0;                 // the floor's coins per good
+  float groundAltitude = 0.0f;       // how high above a way point the ground probe starts
   const AIShared* shared = nullptr;  // the speeds every worker shares
 };
 
@@ -71,6 +74,7 @@ class AIUnit : public Walker {
   WayPoint* idlePoint() const { return idlePoint_.get(); }
   const std::string& animationTrigger() const { return animationTrigger_; }
 
+  void onCreate() override;
   void onDestroy() override;
 
  protected:
@@ -85,6 +89,12 @@ class AIUnit : public Walker {
   void bindRecord(AIStatus& st);
   void releaseRecord();
   plat::Random& random();
+
+  // Fetched at creation.
+  Movers* moversHere_ = nullptr;
+  plat::Tweens* tweensHere_ = nullptr;
+  plat::PhysicsWorld* physicsHere_ = nullptr;
+  plat::Random* randomHere_ = nullptr;  // the run's dice when no worker values give one
 
   AIStatus* status_ = nullptr;
   const AIShared* shared_ = nullptr;

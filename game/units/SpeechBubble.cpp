@@ -31,7 +31,7 @@ void SpeechBubble::show() {
   if (plat::Label* l = speech.get()) l->setText(lastText_);
   plat::GameObject* b = bubble.get();
   if (!b) return;
-  plat::Tweens* tw = scene().service<plat::Tweens>();
+  plat::Tweens* tw = tweens_;
   if (!tw) {
     // Nothing to animate with: the text is simply written.
     b->transform().setLocalScale(1.0f);

@@ -9,6 +9,10 @@
 
 namespace bakery {
 
+void UnitUI::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+}
+
 void UnitUI::cameraActivated() {
   plat::Camera* cam = uiCamera ? uiCamera->value.get() : nullptr;
   if (plat::Canvas* c = canvas.get()) c->setCamera(cam ? &cam->gameObject() : nullptr);
@@ -27,7 +31,7 @@ void UnitUI::popupStatusChanged(bool active) {
     scaleKnown_ = true;
     scale_ = transform().localScale();
   }
-  plat::Tweens* tw = scene().service<plat::Tweens>();
+  plat::Tweens* tw = tweens_;
   if (!tw) {
     transform().setLocalScale(active ? glm::vec3(0.0f) : scale_);
     return;

@@ -9,6 +9,7 @@
 namespace plat {
 class Camera;
 class Canvas;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
@@ -29,7 +30,10 @@ class UnitUI : public plat::Component {
   // The popup-active signal: away while a window shows, back to its own scale after.
   void popupStatusChanged(bool active);
 
+  void onCreate() override;
+
  protected:
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   bool scaleKnown_ = false;
   glm::vec3 scale_{1.0f};
 };

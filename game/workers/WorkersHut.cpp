@@ -25,7 +25,7 @@ void WorkersHut::initialize(WorldTile& parentTile, const plat::Color& neutralSur
   PlotSubtile::initialize(parentTile, neutralSurface, neutralSide, surface, side, price, num);
   const int owned = workerManager ? workerManager->owned().tileWorkersCount(num) : 0;
   if (plat::GameObject* s = workSign.get()) {
-    if (auto* tw = scene().service<plat::Tweens>()) tw->cancelAll(*s);
+    if (auto* tw = tweens_) tw->cancelAll(*s);
     glm::vec3 p = s->transform().localPosition();
     p.y = signHeight;
     s->transform().setLocalPosition(p);
@@ -42,7 +42,7 @@ UnlockableStatus& WorkersHut::loadStatus(int num) {
       u->setName(nameManager ? nameManager->getName(num, i) : std::string());
   if (IdleUnit* m = idleUnit.get()) m->setName({});
   if (plat::GameObject* p = platform.get()) {
-    if (auto* tw = scene().service<plat::Tweens>()) tw->cancelAll(*p);
+    if (auto* tw = tweens_) tw->cancelAll(*p);
     glm::vec3 at = p->transform().localPosition();
     at.y = r.unlocked ? platformHigh : platformLow;
     p->transform().setLocalPosition(at);
@@ -58,11 +58,11 @@ void WorkersHut::unlock() {
   plat::GameObject* p = platform.get();
   if (!p) return;
   p->transform().setLocalScale(1.0f);
-  if (auto* tw = scene().service<plat::Tweens>())
+  if (auto* tw = tweens_)
     tw->localY(*p, platformHigh, platformMoveTime).ease(plat::Ease::OutElastic);
   else
-    p->transform().setLocalPosition({p->transform().localPosition().x, platformHigh,
-                                     p->transform().localPosition().z});
+    p->transform().setLocalPosition(
+        {p->transform().localPosition().x, platformHigh, p->transform().localPosition().z});
 }
 
 void WorkersHut::enterShop(plat::Collider& other) {
@@ -86,11 +86,12 @@ void WorkersHut::showWorkersPopup(PopupWindow& window) {
   if (!popup) return;
   const bool alt = alternativeWay ? alternativeWay(number) : false;
   plat::Weak<WorkersHut> self(this);
-  popup->initialize(number, alt,
-                    [self] {
-                      if (WorkersHut* h = self.get()) h->firstWorkerBought();
-                    },
-                    this);
+  popup->initialize(
+      number, alt,
+      [self] {
+        if (WorkersHut* h = self.get()) h->firstWorkerBought();
+      },
+      this);
 }
 
 void WorkersHut::firstWorkerBought() {
@@ -103,7 +104,7 @@ void WorkersHut::firstWorkerBought() {
 void WorkersHut::hideWorkSign() {
   plat::GameObject* s = workSign.get();
   if (!s || !s->activeSelf()) return;
-  auto* tw = scene().service<plat::Tweens>();
+  auto* tw = tweens_;
   if (!tw) {
     s->setActive(false);
     return;
@@ -116,6 +117,7 @@ void WorkersHut::hideWorkSign() {
 
 void WorkersHut::onCreate() {
   PlotSubtile::onCreate();
+  tweens_ = &need<plat::Tweens>();
   home_ = transform().localPosition();
 }
 
@@ -123,10 +125,12 @@ void WorkersHut::offsetLeft() {
   transform().setLocalPosition(home_ + glm::vec3(kOffsetLeft, 0.0f, 0.0f));
 }
 
-void WorkersHut::center() { transform().setLocalPosition(home_); }
+void WorkersHut::center() {
+  transform().setLocalPosition(home_);
+}
 
 void WorkersHut::offsetLeftAnimate() {
-  if (auto* tw = scene().service<plat::Tweens>())
+  if (auto* tw = tweens_)
     tw->localX(gameObject(), home_.x + kOffsetLeft, kOffsetSeconds).ease(plat::Ease::InOutQuad);
   else
     offsetLeft();

@@ -12,6 +12,7 @@
 namespace plat {
 class Collider;
 class GameObject;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
@@ -74,7 +75,8 @@ class WorkersHut : public PlotSubtile {
   void onCreate() override;
 
  private:
-  glm::vec3 home_{0.0f};  // the hut's place on a floor without an office
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
+  glm::vec3 home_{0.0f};            // the hut's place on a floor without an office
   bool open_ = false;
 };
 
