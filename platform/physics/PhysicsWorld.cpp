@@ -88,12 +88,12 @@ struct PhysicsWorld::Bullet {
   btSphereShape probeShape{1.0f};
   btCollisionObject probe;
   std::vector<const btCollisionObject*> candidates;
+  std::vector<const btCollisionObject*> onBodies;  // proxies of bodies and of their triggers
 };
 
 // ---- life -------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), bt_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bt_(std::make_unique<Bullet>()) {
   layerMatrix_.fill(0xffffffffu);
   bt_->filter.matrix = &layerMatrix_;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
@@ -739,13 +739,30 @@ void PhysicsWorld::findTriggerOverlaps(std::vector<TriggerTracker::Key>& out) {
     if (o.hit) out.push_back(TriggerTracker::key(t.id_, c.id_));
   };
   overlapsNext_.clear();
+  // A trigger on no body meets only what is on one (a pair needs a body): it looks through
+  // those few leaves rather than the whole tree, which is mostly the level's ground.
+  bt_->onBodies.clear();
+  for (Rigidbody* b : bodies_)
+    if (b->inWorld_ && b->detectCollisions_ && b->body_->getBroadphaseHandle())
+      bt_->onBodies.push_back(b->body_.get());
+  for (Collider* c : triggerList_)
+    if (c->body_ && c->inWorld_ && c->object_->getBroadphaseHandle())
+      bt_->onBodies.push_back(c->object_.get());
   for (size_t i = 0; i < triggerList_.size(); ++i) {
     Collider& t = *triggerList_[i];
     if (!participates(t) || !t.inWorld_) continue;
     const btBroadphaseProxy* proxy = t.object_->getBroadphaseHandle();
     if (!proxy) continue;
     bt_->candidates.clear();
-    bt_->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+    if (t.body_) {
+      bt_->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+    } else {
+      // The test the tree makes at a leaf: its (loose) box against the trigger's own.
+      const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+      for (const btCollisionObject* o : bt_->onBodies)
+        if (Intersect(static_cast<const btDbvtProxy*>(o->getBroadphaseHandle())->leaf->volume, box))
+          bt_->candidates.push_back(o);
+    }
     for (const btCollisionObject* o : bt_->candidates) {
       if (o == t.object_.get()) continue;
       if (Collider* c = asCollider(o)) {
