@@ -430,6 +430,8 @@ void PhysicsWorld::bodyFiltersChanged(Rigidbody& b) {
     for (Collider* c : mine) dropTriggers(*c);
   }
   reinsert(b);
+  // Carried about while it met nothing, it has its pose to catch up before the next query.
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::bodyTypeChanged(Rigidbody& b) {
@@ -488,6 +490,10 @@ void PhysicsWorld::syncBody(Rigidbody& b, bool force) {
   // The common case, checked for every body before every query: nothing happened.
   if (!force && v == b.syncedVersion_ && layer == b.layer_ && !b.partsDirty_ && !b.remoteParts_)
     return;
+  // Carried goods: kinematic and meeting nothing, they go where their carrier goes every step.
+  // Their pose in physics waits until they meet things again: the version stays behind, so the
+  // first sync after that moves them.
+  if (!force && b.kinematic_ && !b.detectCollisions_) return;
   if (layer != b.layer_) {
     b.layer_ = layer;
     b.body_->setUserIndex(layer);
