@@ -92,6 +92,23 @@ TEST_F(VanishTest, PiecesShrinkAwayOnTheirTimeline) {
   }
 }
 
+// The set of pieces is removed as a whole while they still shrink: their shrinks end with them.
+TEST_F(VanishTest, ASetRemovedMidShrinkTakesItsShrinksAlong) {
+  int teardowns = 0;
+  plat::GameObject& root = scene_.createObject("fragment1_root");
+  for (int i = 0; i < 3; ++i) {
+    plat::GameObject& piece = scene_.createObject("piece", &root.transform());
+    piece.addComponent<Teardowns>().count = &teardowns;
+    piece.addComponent<VanishOnCollision>();
+  }
+  steps(20);  // 0.4 s: every piece is shrinking
+  ASSERT_GT(tweens_.activeCount(), 0u);
+  scene_.destroy(root);
+  steps(40);
+  EXPECT_EQ(teardowns, 3);
+  EXPECT_EQ(tweens_.activeCount(), 0u);
+}
+
 TEST_F(VanishTest, OneShotObjectsGoAfterTheirLifeTime) {
   plat::GameObject& burst = scene_.createObject("burst");
   burst.setActive(false);  // set up before it wakes, as a template is
