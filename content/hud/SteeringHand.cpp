@@ -73,7 +73,7 @@ void hand(HudKit& k, plat::Transform& tip) {
 }  // namespace
 
 bakery::EightTrace& SteeringHand::build(HudKit& k, plat::Transform& hud, const Wiring& w) {
-  RectTransform& area = k.node("SteeringHand", hud, {0.5f, 0}, {400, 160}, {0, 560});
+  RectTransform& area = k.node("SteeringHand", hud, {0.5f, 0}, {400, 160}, {0, 640});
   plat::GameObject& obj = area.gameObject();
   obj.setActive(false);  // wired before it wakes: it scales itself and reads the status then
 
