@@ -1,5 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
+#include "app/autoplay/HutVisits.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,13 +22,18 @@
 #include "game/production/Register.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/WarningIcon.h"
+#include "game/workers/WorkerInfo.h"
+#include "game/workers/WorkersHut.h"
+#include "game/workers/WorkersPopup.h"
 #include "game/world/BakedGoodInfo.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/PriceTag.h"
 #include "game/world/World.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -40,6 +47,7 @@ namespace {
 
 constexpr float kDragRadius = 120.0f;
 constexpr double kPickupPatience = 1.5;
+constexpr double kSellAtMost = 20.0;  // seconds at the register before a look at the cash
 constexpr double kCounterPatience = 1.0;
 
 template <class T>
@@ -118,18 +126,32 @@ bakery::PriceTag* Autoplay::affordableTag() const {
   if (!status || !p) return nullptr;
   bakery::PriceTag* best = nullptr;
   float bestDistance = 1e9f;
-  // Floors' own tags only for now (they sit right under the floor): the areas' tags wait for
-  // the systems they open. Only the loaded floors show any.
+  // Floors' own tags (they sit right under the floor) and the workers' huts'; the other areas'
+  // tags wait for the systems they open. Only the loaded floors show any.
+  std::vector<bakery::PriceTag*> tags;
   for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
     bakery::BakeryTile* floor = floorIn(i);
     if (!floor || !floor->gameObject().activeInHierarchy()) continue;
-    for (plat::Transform* child : floor->transform().children()) {
-      plat::GameObject& o = child->gameObject();
+    tags.clear();
+    for (plat::Transform* child : floor->transform().children())
+      if (auto* tag = child->gameObject().getComponent<bakery::PriceTag>()) tags.push_back(tag);
+    const size_t floorTags = tags.size();
+    // A hut's tag takes coins once its floor is bought (its offer was made before).
+    if (HutVisits::forSale(*floor) && floor->debt() <= 0.0f)
+      for (auto& w : floor->subtiles)
+        if (auto* hut = dynamic_cast<bakery::WorkersHut*>(w.get()))
+          if (bakery::PriceTag* tag = hut->priceTag.get()) tags.push_back(tag);
+    for (size_t k = 0; k < tags.size(); ++k) {
+      bakery::PriceTag* tag = tags[k];
+      plat::GameObject& o = tag->gameObject();
       if (!o.activeInHierarchy()) continue;
-      auto* tag = o.getComponent<bakery::PriceTag>();
-      if (!tag || !tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
+      if (!tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
+      // A tag that takes no payer yet (floor 1 before the first worker) is not for sale.
+      const bool open = std::any_of(tag->colliders.begin(), tag->colliders.end(),
+                                    [](const auto& c) { return c && c->enabled(); });
+      if (!open) continue;
       const bakery::PriceInfo& info = *tag->info();
-      if (!info.available || info.locked || info.debt() <= 0.0f) continue;
+      if ((k < floorTags && !info.available) || info.locked || info.debt() <= 0.0f) continue;
       if (info.debt() > status->coins() + 0.01f) continue;
       const float d = glm::length(flat(o.transform().position() - p->transform().position()));
       if (d < bestDistance) {
@@ -219,6 +241,8 @@ void Autoplay::choose(double now) {
   Phase next = Phase::kFill;
   if (tagInSight())
     next = Phase::kPay;
+  else if (hutWorthVisiting(now))
+    next = Phase::kHire;
   else if (floor && current && floor->number != current->number)
     next = Phase::kTravel;
   if (phase_ != next) phaseStart_ = now;
@@ -300,8 +324,9 @@ bool Autoplay::answerWindow() {
   plat::GameObject* within = &window->gameObject();
   if (auto* card = within->getComponentInChildren<bakery::BakedGoodInfo>())
     within = &card->gameObject();
-  plat::Component* target = nullptr;
-  for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
+  plat::Component* target = workersButton(*window);
+  if (!target)
+    for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
     if (b->interactable()) {
       target = b;
       break;
@@ -317,6 +342,43 @@ bool Autoplay::answerWindow() {
     tapping_ = true;
   }
   return true;  // not on the screen yet (still growing in): look again soon
+}
+
+plat::Component* Autoplay::workersButton(bakery::PopupWindow& window) const {
+  auto* popup = dynamic_cast<bakery::WorkersPopup*>(&window);
+  if (!popup) return nullptr;
+  const auto* status = engine_.scene().service<bakery::GameStatusSO>();
+  const float coins = status ? status->coins() : 0.0f;
+  bakery::UIButton* best = nullptr;
+  float bestPrice = 0.0f;
+  bool bestHire = false;
+  for (int i = 0; i < bakery::WorkersPopup::kSlots; ++i) {
+    bakery::WorkerInfo* slot = popup->slot(i);
+    bakery::UIButton* b = slot ? slot->button() : nullptr;
+    if (!b || !b->interactable() || !b->gameObject().activeInHierarchy()) continue;
+    const bool hire = !slot->toggle() || !slot->toggle()->gameObject().activeSelf();
+    const float price = slot->price();
+    if (!hire && coins < 2.0f * price) continue;
+    // Hires before upgrades, then the cheaper.
+    if (!best || (hire && !bestHire) || (hire == bestHire && price < bestPrice)) {
+      best = b;
+      bestPrice = price;
+      bestHire = hire;
+    }
+  }
+  if (best) return best;
+  // Nothing more worth buying: the close button (absent while the tutorial wants a hire).
+  for (bakery::UIButton* b : window.gameObject().getComponentsInChildren<bakery::UIButton>())
+    if (b->interactable() && b->gameObject().name() == "Close") return b;
+  return nullptr;
+}
+
+bool Autoplay::hutWorthVisiting(double now) const {
+  if (now < nextHutVisit_) return false;
+  bakery::BakeryTile* floor = floorUnder();
+  const auto* status = engine_.scene().service<bakery::GameStatusSO>();
+  if (!floor || !status || !HutVisits::hutOf(*floor)) return false;
+  return HutVisits::worthIt(HutVisits::offer(engine_.scene(), *floor), status->coins());
 }
 
 bool Autoplay::tap(plat::Component& target) {
@@ -352,6 +414,7 @@ bool Autoplay::collectOrders() {
 void Autoplay::update() {
   if (answerWindow()) {
     note_ = "choosing a product";
+    if (phase_ == Phase::kHire) hutWindowSeen_ = true;
     return;
   }
   if (collectOrders()) {
@@ -398,6 +461,19 @@ void Autoplay::update() {
         break;
       }
       walkTo(t->transform().position(), 0.2f);
+      break;
+    }
+    case Phase::kHire: {
+      bakery::WorkersHut* hut = HutVisits::hutOf(*floor);
+      // Done with the window, or it did not open: out again, and back in a while.
+      if (!hut || hutWindowSeen_ || inPhase > 8.0) {
+        hutWindowSeen_ = false;
+        nextHutVisit_ = now + 20.0;
+        release();
+        choose(now);
+        break;
+      }
+      walkTo(HutVisits::doorstep(*hut), 0.2f);
       break;
     }
     case Phase::kTravel: {
@@ -454,7 +530,8 @@ void Autoplay::update() {
     }
     case Phase::kSell: {
       if (!display || !cashRegister) break;
-      if (display->stock() == 0 && inPhase > 0.5) {
+      // Workers keep the display stocked: now and then the cash wants collecting anyway.
+      if ((display->stock() == 0 && inPhase > 0.5) || inPhase > kSellAtMost) {
         go(cash && cash->collectedPiles() > 0.0f ? Phase::kCollect : Phase::kFill);
         break;
       }

@@ -150,6 +150,31 @@ void readWorld(const ConfigNode& n, GameData& d) {
   if (t.cornerRadius > smallest) f.fail("cornerRadius", "is larger than the smallest border");
 }
 
+void readWorkers(const ConfigNode& n, GameData& d) {
+  GameData::Workers& w = d.workers;
+  w.minSpeed = n.number("minSpeed", 0.01f, 100.0f);
+  w.speedIncrement = n.integer("speedIncrement", 0, 1000);
+  readFormula(n, "hirePrices", w.hirePrices);
+  readFormula(n, "upgradePrices", w.upgradePrices);
+  const ConfigNode t = n.child("texts");
+  w.title = t.text("title");
+  w.hire = t.text("hire");
+  w.sign = t.text("sign");
+  w.speed = t.text("speed");
+  w.carry = t.text("carry");
+  const std::vector<ConfigNode> sets = n.array("names");
+  if (sets.empty() && n.has("names")) n.fail("names", "needs at least one set of names");
+  for (const ConfigNode& set : sets) {
+    bakery::WorkerNamesSO names;
+    for (const ConfigNode& e : set.array("people"))
+      names.value.push_back({e.text("name"), e.text("description")});
+    // Four workers, the cashier and the manager.
+    if (names.value.size() < 6)
+      set.fail("people", "needs six names (four workers, the cashier, the manager)");
+    w.names.names.push_back(std::move(names));
+  }
+}
+
 void readTitles(const ConfigNode& root, GameData& d) {
   GameData::Titles& t = d.titles;
   t.firstLevel = root.integer("firstLevel", 1, 1000000);
@@ -219,6 +244,7 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kProgress, readSteps);
   read(kTexts, readTexts);
   read(kWorld, readWorld);
+  read(kWorkers, readWorkers);
   read(kTitles, readTitles);
   read(kOrders, readOrders);
   if (!report.ok()) return nullptr;

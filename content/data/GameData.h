@@ -7,6 +7,7 @@
 
 #include "game/progression/Batch.h"
 #include "game/units/PlayerLevelData.h"
+#include "game/workers/WorkerNameManagerSO.h"
 #include "game/world/PriceFormulaSO.h"
 #include "game/world/ProductListSO.h"
 #include "game/world/ProgessSO.h"
@@ -31,6 +32,7 @@ class GameData {
   static constexpr const char* kProgress = "progress.json";
   static constexpr const char* kTexts = "texts.json";
   static constexpr const char* kWorld = "world.json";
+  static constexpr const char* kWorkers = "workers.json";
   static constexpr const char* kTitles = "titles.json";
   static constexpr const char* kOrders = "orders.json";
 
@@ -60,6 +62,19 @@ class GameData {
     std::string newTitleLevel;  // "{0}": the new player level
     std::string closeButton;
   } windows;
+  // The workers: their pace, the hut's prices, names and words.
+  struct Workers {
+    float minSpeed = 2.0f;
+    int speedIncrement = 2;
+    bakery::PriceFormulaSO hirePrices;
+    bakery::PriceFormulaSO upgradePrices;
+    bakery::WorkerNameManagerSO names;
+    std::string title;  // the window's
+    std::string hire;   // the buy button of a slot to hire
+    std::string sign;   // over a hut with slots to fill
+    std::string speed;
+    std::string carry;
+  } workers;
   struct LevelTexts {
     std::string title;     // the level-up window's
     std::string capacity;  // the two upgrades

@@ -10,6 +10,7 @@
 #include "content/hud/LevelWidget.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
+#include "content/hud/SteeringHand.h"
 #include "content/hud/WorldWindows.h"
 #include "content/kit/CurrencyCounter.h"
 #include "content/kit/DebugPage.h"
@@ -256,6 +257,8 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   }
   SaveNotice::build(*hud.kit, canvas.transform(),
                     scene.require<plat::SettingsStore>("the main HUD"));
+  SteeringHand::build(*hud.kit, canvas.transform(),
+                      {&status, &hud.disableEightTrace, &UnitKit::of(scene).firstTouch});
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage(std::move(options.debugActions));

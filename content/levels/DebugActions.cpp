@@ -3,7 +3,9 @@
 #include "content/progression/ProgressionRun.h"
 #include "content/units/UnitKit.h"
 #include "game/production/Oven.h"
+#include "game/status/GameStatusSO.h"
 #include "game/units/PlayerLevel.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
 #include "game/world/WorldTile.h"
@@ -18,6 +20,10 @@ bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars, Unit
   bakery::WorldVariables* v = &vars;
   const auto world = [v] { return v->world.value.get(); };
   bakery::DebugTool::Actions a;
+  // Every free slot of the player's floor, hut included.
+  a.giveAllWorkers = [world] {
+    if (auto* m = bakery::WorkerManagerSO::of(world())) m->debugUnlockWorkers();
+  };
   a.unlockTile = [world] {
     if (bakery::World* w = world()) w->debugUnlockTile();
   };

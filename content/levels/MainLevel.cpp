@@ -15,15 +15,17 @@
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitKit.h"
 #include "content/units/UnitsSetup.h"
+#include "content/workers/WorkersSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
-#include "game/save/DatabaseDiagnostic.h"
 #include "game/debug/Log.h"
-#include "game/tick/Move.h"
+#include "game/save/DatabaseDiagnostic.h"
+#include "game/services/GameSounds.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/status/GameStatusSO.h"
-#include "game/services/GameSounds.h"
+#include "game/tick/Move.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
 #include "platform/audio/AudioSystem.h"
@@ -68,8 +70,9 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.variables = &kit.variables;
   bakery::WorldLinks links;
   links.random = &s.require<plat::Random>(kWho);
-  // The hiring system when the scene offers one; until then the world's stand-in.
+  // The hiring system the scene offers (a test's), else the level's own, made below.
   links.workers = s.service<bakery::IWorkerManagement>();
+  if (links.workers || overview) kit.workersHut = {};
   links.bigOrders = run->progression().jobs.get();
 
   plat::CameraRig rig;
@@ -128,6 +131,10 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, hud, run->gameStatus());
+  // Workers: the huts, their window, and the displays sending them to rest.
+  if (!links.workers && !overview)
+    links.workers = &WorkersSetup::addTo(
+        s, a, kit, {run->data(), hud, run->database(), run->storageType(), run->gameStatus()});
   // Paying ticks, buying rings and throws confetti.
   a.tileTemplate = PurchaseFeedback::wrap(a.tileTemplate, hud.sounds.get());
 
