@@ -55,6 +55,24 @@ void Ladder::onCreate() {
   if (plat::MeshRenderer* m = ladderModel.get()) m->gameObject().setActive(false);
 }
 
+void Ladder::onEnable() {
+  if (pendingAlign_) {
+    const float h = *pendingAlign_;
+    pendingAlign_.reset();
+    alignTriggers(h);
+  }
+}
+
+void Ladder::requestAlign(float h) {
+  if (isActiveAndEnabled()) {
+    alignTriggers(h);
+    return;
+  }
+  pendingAlign_ = h;
+  // The floor's workers look for ground from here even before the ladder wakes.
+  if (WorldTile* t = tile.get()) t->groundDetectorAltitude = h;
+}
+
 void Ladder::enableElevator(bool elev, float h) {
   elevatorMode = elev;
   if (platformPool_) platformPool_->clear();

@@ -61,6 +61,8 @@ class Ladder : public plat::Component, public ILadder {
   void enableElevator(bool elev, float h);
   // Drops both triggers onto the ground below height h and rebuilds to the height between them.
   void alignTriggers(float h);
+  // Aligns now, or as soon as the ladder is live (a floor set up while its content is hidden).
+  void requestAlign(float h);
 
   // ILadder.
   bool ascend(LadderTicket& ticket, float deltaTime, const glm::vec3& direction,
@@ -95,6 +97,7 @@ class Ladder : public plat::Component, public ILadder {
   void unitEntered(LadderTrigger& trigger, plat::GameObject& body);
 
   void onCreate() override;
+  void onEnable() override;
 
  private:
   bool playerHere() const;
@@ -113,6 +116,7 @@ class Ladder : public plat::Component, public ILadder {
   int deltaLayer_ = 1;
   float deltaY_ = 0.3f;
   float currentSign_ = -1.0f;
+  std::optional<float> pendingAlign_;
 };
 
 }  // namespace bakery
