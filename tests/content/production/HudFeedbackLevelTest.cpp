@@ -79,6 +79,7 @@ TEST(MainLevelStackCounter, CountsOverTheBakerAndBlinksFullWithTheSharedFlag) {
   const float a = pulse.localScale().x;
   game.steps(12);
   EXPECT_GT(pulse.localScale().x, a) << "it swells while full";
+  game.picture("main-stack-full.png");
 }
 
 TEST(MainLevelGems, AGemTheBakerTouchesFliesToTheGemCounterAndPaysAsItLands) {
@@ -104,6 +105,7 @@ TEST(MainLevelGems, AGemTheBakerTouchesFliesToTheGemCounterAndPaysAsItLands) {
   EXPECT_EQ(gem.gameObject().layer(), bakery::CollectibleUIGrab::kHudLayer) << "drawn over the HUD";
   game.steps(40);
   EXPECT_FLOAT_EQ(game.status().gems(), before) << "paid on arrival, not on touch";
+  game.picture("main-gem-flight.png");
   game.steps(15);
   EXPECT_FLOAT_EQ(game.status().gems(), before + 1.0f);
   EXPECT_FALSE(gem.gameObject().activeSelf()) << "back in the oven's pool";

@@ -73,6 +73,7 @@ TEST(MainLevelLadders, TheBakerClimbsUpToARaisedWorkAreaAndBackDown) {
     climbed = !baker->usingLadder() && body->transform().position().y > at.y + 2.3f;
   }
   ASSERT_TRUE(climbed) << "at y " << body->transform().position().y;
+  game.picture("main-ladder-top.png");
   EXPECT_TRUE(signs) << "height signs beside the climbing baker";
   EXPECT_GT(body->transform().position().z, at.z) << "stepped off onto the work area";
 
