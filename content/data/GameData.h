@@ -29,6 +29,7 @@ class GameData {
   static constexpr const char* kProgress = "progress.json";
   static constexpr const char* kTexts = "texts.json";
   static constexpr const char* kWorld = "world.json";
+  static constexpr const char* kServices = "services.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -56,6 +57,15 @@ class GameData {
     std::string newTitleLevel;  // "{0}": the new player level
     std::string closeButton;
   } windows;
+
+  // The local advert and analytics package's settings, and the notched phone a development run
+  // may simulate.
+  struct Services {
+    int consentState = 0;
+    float interstitialSeconds = 3.0f;
+    bool interstitials = true;
+    bool simulateNotchedPhone = false;  // "sim": "None" or "NotchedPhone"
+  } services;
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

@@ -5,20 +5,26 @@
 #include "content/data/ContentDir.h"
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
+#include "content/levels/AdvertHost.h"
+#include "content/levels/WorldEvents.h"
 #include "content/production/ProductionRunKit.h"
 #include "content/sales/SalesKit.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/debug/Log.h"
 #include "game/save/Database.h"
+#include "game/services/Analytics.h"
+#include "game/services/DeviceHaptics.h"
+#include "game/services/RewardedAds.h"
 #include "game/status/GameStatusSO.h"
 #include "game/tick/Movers.h"
+#include "game/ui/UI.h"
 #include "game/world/World.h"
-#include "game/services/DeviceHaptics.h"
 #include "platform/base/LogSink.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/device/Haptics.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LocalServicePackage.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -69,10 +75,12 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   const plat::Clock& clock = scene.require<plat::Clock>(kWho);
   plat::LogSink& sink = scene.require<plat::LogSink>(kWho);
   plat::Haptics& device = scene.require<plat::Haptics>(kWho);
+  plat::ServicePackage& package = scene.require<plat::ServicePackage>(kWho);
   // The game's own are the run's alone: a scene that offers them already was wired twice.
   if (scene.service<bakery::Movers>() || scene.service<bakery::Log>())
-    throw std::logic_error("the game run provides the movers and the log itself, but the scene "
-                           "offers them already");
+    throw std::logic_error(
+        "the game run provides the movers and the log itself, but the scene "
+        "offers them already");
 
   state_->kit = std::make_unique<WorldKit>(*state_->data);
   state_->movers = std::make_unique<bakery::Movers>();
@@ -80,8 +88,8 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   // What the save finds wrong with itself (a damaged entry set aside, a counter rebuilt) goes to
   // the run's log, which lives as long as the scene's services.
   bakery::Log* log = state_->log.get();
-  state_->database = std::make_unique<bakery::Database>(
-      store, [log](std::string_view line) { log->error(line); });
+  state_->database =
+      std::make_unique<bakery::Database>(store, [log](std::string_view line) { log->error(line); });
   state_->hud = std::make_unique<HudAssets>();
   bakery::GameStatusLinks links;
   links.coinsUpdated = &state_->hud->coinsUpdated;
@@ -96,6 +104,25 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   state_->units = std::make_unique<UnitKit>();
   state_->sales = std::make_unique<SalesKit>();
   state_->production = std::make_unique<ProductionRunKit>();
+  // The local package takes its settings from the configuration; a phone's backend has its own.
+  if (auto* local = dynamic_cast<plat::LocalServicePackage*>(&package)) {
+    const GameData::Services& c = state_->data->services;
+    local->configure({.consentState = c.consentState,
+                      .interstitialSeconds = c.interstitialSeconds,
+                      .interstitialsAvailable = c.interstitials,
+                      .bannerDesignHeight = bakery::UI::kBannerReservedArea});
+  }
+  state_->analytics = std::make_unique<bakery::Analytics>(package, *state_->log);
+  state_->advertHost = std::make_unique<AdvertHost>(scene, *state_->database);
+  state_->ads =
+      std::make_unique<bakery::RewardedAds>(package, *state_->analytics, *state_->advertHost);
+  state_->worldEvents =
+      std::make_unique<WorldEvents>(WorldEvents::Links{.scene = &scene,
+                                                       .analytics = state_->analytics.get(),
+                                                       .ads = state_->ads.get(),
+                                                       .package = &package,
+                                                       .status = state_->status.get(),
+                                                       .host = state_->advertHost.get()});
 
   // Every service of the game, here and nowhere else.
   scene.provide<GameRun>(*this);
@@ -106,6 +133,8 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   scene.provide<UnitKit>(*state_->units);
   scene.provide<SalesKit>(*state_->sales);
   scene.provide<ProductionRunKit>(*state_->production);
+  scene.provide<bakery::Analytics>(*state_->analytics);
+  scene.provide<bakery::RewardedAds>(*state_->ads);
   return true;
 }
 
@@ -119,6 +148,8 @@ void GameRun::onDestroy() {
   if (state_->units) s.withdraw<UnitKit>(*state_->units);
   if (state_->sales) s.withdraw<SalesKit>(*state_->sales);
   if (state_->production) s.withdraw<ProductionRunKit>(*state_->production);
+  if (state_->analytics) s.withdraw<bakery::Analytics>(*state_->analytics);
+  if (state_->ads) s.withdraw<bakery::RewardedAds>(*state_->ads);
 }
 
 }  // namespace content

@@ -13,7 +13,9 @@ class Scene;
 }  // namespace plat
 
 namespace bakery {
+class Analytics;
 class Database;
+class RewardedAds;
 class DeviceHaptics;
 class GameStatusSO;
 class Log;
@@ -29,6 +31,8 @@ struct ProductionRunKit;
 struct SalesKit;
 struct UnitKit;
 struct WorldKit;
+class AdvertHost;
+class WorldEvents;
 
 // What the game keeps for the whole run, across levels: the save over the platform's settings
 // store, the movers and the log, the game status, the configuration, the world's shared assets
@@ -51,6 +55,8 @@ class GameRun : public plat::Component {
   GameData& data() { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
   HudAssets& hud() { return *state_->hud; }
+  // What the world reports, as analytics events and adverts.
+  WorldEvents& worldEvents() { return *state_->worldEvents; }
   // The level's world while one lives (the main level's), else null.
   bakery::World* world() const;
   // The world of the scene's run, or null (no run, or between levels).
@@ -78,6 +84,10 @@ class GameRun : public plat::Component {
     std::unique_ptr<UnitKit> units;
     std::unique_ptr<SalesKit> sales;
     std::unique_ptr<ProductionRunKit> production;
+    std::unique_ptr<bakery::Analytics> analytics;
+    std::unique_ptr<AdvertHost> advertHost;
+    std::unique_ptr<bakery::RewardedAds> ads;
+    std::unique_ptr<WorldEvents> worldEvents;
   };
   std::shared_ptr<State> state_;
 };

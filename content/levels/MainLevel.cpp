@@ -8,6 +8,7 @@
 #include "content/levels/DebugActions.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/levels/WorldEvents.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
@@ -17,12 +18,13 @@
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
-#include "game/save/DatabaseDiagnostic.h"
 #include "game/debug/Log.h"
-#include "game/tick/Move.h"
+#include "game/save/DatabaseDiagnostic.h"
+#include "game/services/GameSounds.h"
+#include "game/services/RewardedAds.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/status/GameStatusSO.h"
-#include "game/services/GameSounds.h"
+#include "game/tick/Move.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
 #include "platform/audio/AudioSystem.h"
@@ -69,6 +71,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   links.random = &s.require<plat::Random>(kWho);
   // The hiring system when the scene offers one; until then the world's stand-in.
   links.workers = s.service<bakery::IWorkerManagement>();
+  links.analytics = &run->worldEvents();
 
   plat::CameraRig rig;
   if (overview) {
@@ -97,7 +100,10 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;
   hudOptions.debugPage = options.debugPage;
-  if (options.debugPage) hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
+  hudOptions.safeArea = {.developmentRun = options.debugPage,
+                         .simulateNotchedPhone = data.services.simulateNotchedPhone};
+  if (options.debugPage)
+    hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
   if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
     WorldWindows* windows = hud.windows.get();
@@ -129,6 +135,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
                                                     run->share());
+  // The world is set up: its banner shows.
+  s.require<bakery::RewardedAds>(kWho).initializeBannerAds();
 }
 
 }  // namespace content

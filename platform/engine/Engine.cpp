@@ -14,10 +14,9 @@ namespace plat {
 
 Engine::Engine(const EngineOptions& options)
     : options_(options),
-      random_(options.seed != 0
-                  ? options.seed
-                  : static_cast<uint64_t>(
-                        std::chrono::steady_clock::now().time_since_epoch().count())),
+      random_(options.seed != 0 ? options.seed
+                                : static_cast<uint64_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count())),
       uiResources_(options.fontPath),
       // Haptics are best effort: a machine without a rumble device is the normal case.
       haptics_([](std::string_view) {}),
@@ -72,9 +71,8 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   if (options.dataDir == "-") {
     e->store_ = SettingsStore::inMemory(storeLog);
   } else {
-    Outcome<DataFolder> folder = options.dataDir.empty()
-                                     ? DataFolder::preferred()
-                                     : DataFolder::at(options.dataDir);
+    Outcome<DataFolder> folder =
+        options.dataDir.empty() ? DataFolder::preferred() : DataFolder::at(options.dataDir);
     if (folder) {
       e->store_ = SettingsStore::open(folder.value().file(SettingsStore::kFileName), storeLog);
     } else {
@@ -83,6 +81,13 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     }
   }
   e->committer_ = std::make_unique<StoreCommitter>(*e->store_, options.commitIntervalSeconds);
+  e->screen_.simulateNotch(options.notchTop, options.notchBottom);
+  // Analytics lines beside the save; a save kept in memory keeps no events either.
+  e->services_ = std::make_unique<LocalServicePackage>(
+      e->screen_,
+      e->store_->persistent() ? e->store_->file().parent_path() / "analytics.jsonl"
+                              : std::filesystem::path(),
+      storeLog);
 
   Scene& scene = e->scene_;
   e->renderer_ = std::make_unique<Renderer>(scene, e->surface_.get());
@@ -119,6 +124,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<WebLinks>(e->webLinks_);
   scene.provide<LogSink>(e->log_);
   scene.provide<SettingsStore>(*e->store_);
+  scene.provide<ServicePackage>(*e->services_);
   if (options.clockStart)
     e->runClock_ = std::make_unique<RunClock>(scene.time(), options.clockStart->localNow,
                                               options.clockStart->utcOffset);
@@ -135,10 +141,13 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   loop.addSystem(*e->audio_);
   loop.addSystem(*e->renderer_);
   loop.addSystem(*e->committer_);
+  loop.addSystem(*e->services_);
   return e;
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+  shutdown();
+}
 
 bool Engine::pumpEvents() {
   bool running = true;
@@ -189,7 +198,10 @@ void Engine::setAppFocus(bool focused) {
   input_.setFocused(focused);
   audio_->setPaused(!focused);
   scene_.broadcastAppFocus(focused);
-  if (!focused) committer_->commitNow();
+  if (!focused) {
+    committer_->commitNow();
+    services_->flush();
+  }
 }
 
 void Engine::resizeScreen(int width, int height) {
@@ -197,7 +209,9 @@ void Engine::resizeScreen(int width, int height) {
   if (!surface_) renderer_->setNullScreenSize(screen_.width(), screen_.height());
 }
 
-void Engine::frame(double seconds) { loop_.frame(seconds); }
+void Engine::frame(double seconds) {
+  loop_.frame(seconds);
+}
 
 void Engine::shutdown() {
   if (shutDown_) return;
@@ -214,6 +228,7 @@ void Engine::shutdown() {
     scene_.flushDestroyed();
   }
   committer_->commitNow();
+  services_->flush();
   loop_.removeSystem(*renderer_);
 }
 
