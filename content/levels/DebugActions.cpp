@@ -1,7 +1,7 @@
 #include "content/levels/DebugActions.h"
 
-#include "game/production/Oven.h"
 #include "game/status/GameStatusSO.h"
+#include "game/production/Oven.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
 #include "game/world/WorldTile.h"

@@ -5,7 +5,7 @@
 namespace bakery {
 class GameStatusSO;
 struct WorldVariables;
-}  // namespace bakery
+}
 
 namespace content {
 

@@ -18,13 +18,13 @@
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
-#include "game/debug/Log.h"
 #include "game/save/DatabaseDiagnostic.h"
-#include "game/services/GameSounds.h"
-#include "game/services/RewardedAds.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/status/GameStatusSO.h"
-#include "game/tick/Move.h"
+#include "game/services/GameSounds.h"
+#include "game/services/RewardedAds.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
 #include "platform/audio/AudioSystem.h"
@@ -102,8 +102,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   hudOptions.debugPage = options.debugPage;
   hudOptions.safeArea = {.developmentRun = options.debugPage,
                          .simulateNotchedPhone = data.services.simulateNotchedPhone};
-  if (options.debugPage)
-    hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
+  if (options.debugPage) hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
   if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
     WorldWindows* windows = hud.windows.get();

@@ -50,8 +50,8 @@ GameSounds::GameSounds(SFXManagerSO& m, const plat::ClipLibrary& c) {
   sell_ = make({"sell", SoundBank::kSell, 0.95f, 1.1f, 0.6f, 0.7f, 0.08f, R::Skip, true}, m, c);
   displaySend_ = make(
       {"displaySend", SoundBank::kPop, 0.95f, 1.15f, 0.55f, 0.65f, 0.07f, R::Skip, true}, m, c);
-  collectCash_ =
-      make({"collectCash", SoundBank::kCoin, 0.95f, 1.1f, 0.5f, 0.6f, 0.09f, R::Skip, true}, m, c);
+  collectCash_ = make(
+      {"collectCash", SoundBank::kCoin, 0.95f, 1.1f, 0.5f, 0.6f, 0.09f, R::Skip, true}, m, c);
   whoosh_ = make(
       {"whoosh", SoundBank::kWhoosh, 0.95f, 1.05f, 0.5f, 0.5f, 0.2f, R::PlayAgain, false}, m, c);
 }

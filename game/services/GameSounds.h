@@ -35,10 +35,10 @@ class GameSounds {
   SoundEffectSO& levelUp() { return *levelUp_; }       // the player levelled up
   SoundEffectSO& workerHired() { return *workerHired_; }
   SoundEffectSO& eggDrop() { return *eggDrop_; }
-  SoundEffectSO& sell() { return *sell_; }                // loops while goods go to a customer
+  SoundEffectSO& sell() { return *sell_; }  // loops while goods go to a customer
   SoundEffectSO& displaySend() { return *displaySend_; }  // loops while a stack unloads
   SoundEffectSO& collectCash() { return *collectCash_; }  // loops while cash is swept up
-  SoundEffectSO& whoosh() { return *whoosh_; }            // a window opening
+  SoundEffectSO& whoosh() { return *whoosh_; }  // a window opening
 
   // By name ("click", "purchaseTick"...); null for a name it does not know.
   SoundEffectSO* find(std::string_view name);
