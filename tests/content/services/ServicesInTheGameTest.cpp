@@ -11,6 +11,7 @@
 #include "content/services/ServiceScreens.h"
 #include "game/services/Music.h"
 #include "game/world/BakeSelection.h"
+#include "game/world/WorldTile.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -114,6 +115,36 @@ TEST(ServicesInTheGame, ChoosingFloorOnesProductShowsTheAdvertAndEveryEventIsKep
   for (const char* line : {"*** MissionCompleted(1,", "*** MissionStarted(2,",
                            "*** BakersChoice(1,3)", "*** Impression(1,\"postBakedGood\",True)"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// The fifth floor's choice asks for a rating instead of an advert; the prompt only closes.
+TEST(ServicesInTheGame, TheFifthFloorsChoiceOpensTheRatingPromptInsteadOfAnAdvert) {
+  Game game("-", {.before = testsupport::boughtFloors(4)});
+  if (!game.started()) GTEST_SKIP() << game.error();
+  // Walk to floor 3, so that floor 4 is loaded.
+  for (int n = 1; n <= 3; ++n) {
+    bakery::WorldTile* t = game.world()->tile(n);
+    ASSERT_NE(t, nullptr) << n;
+    plat::GameObject* baker = game.world()->currentPlayer();
+    glm::vec3 at = baker->transform().position();
+    at.x = t->transform().position().x;
+    baker->transform().setPosition(at);
+    game.world()->debugEnterTile(n);
+    game.steps(20);
+  }
+  game.world()->debugUnlockTile();  // floor 4's tag
+  game.steps(40);
+  bakery::BakeSelection* sel = game.choiceWindow();
+  ASSERT_NE(sel, nullptr);
+  ASSERT_EQ(sel->number(), 5);
+  sel->choose(0);
+  game.steps(10);
+  EXPECT_FALSE(game.active(ServiceScreens::kAdvertName));
+  EXPECT_TRUE(game.active("RatingStandIn"));
+  EXPECT_TRUE(game.musicPlaying());
+  game.engine().services().closeRating();
+  game.steps(2);
+  EXPECT_FALSE(game.active("RatingStandIn"));
 }
 
 // The area plots report their own shop type when bought.
