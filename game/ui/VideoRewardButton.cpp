@@ -1,6 +1,7 @@
 #include "game/ui/VideoRewardButton.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace bakery {
 
