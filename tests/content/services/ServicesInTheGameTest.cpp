@@ -9,6 +9,7 @@
 #include "content/hud/MainHud.h"
 #include "content/services/SafeAreaPanel.h"
 #include "content/services/ServiceScreens.h"
+#include "game/services/BackgroundBannerController.h"
 #include "game/services/Music.h"
 #include "game/world/BakeSelection.h"
 #include "game/world/WorldTile.h"
@@ -115,6 +116,20 @@ TEST(ServicesInTheGame, ChoosingFloorOnesProductShowsTheAdvertAndEveryEventIsKep
   for (const char* line : {"*** MissionCompleted(1,", "*** MissionStarted(2,",
                            "*** BakersChoice(1,3)", "*** Impression(1,\"postBakedGood\",True)"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// The loading screen starts the package and shows its banner; the banner's listener lives on
+// into the main level.
+TEST(ServicesInTheGame, TheLoadingScreenStartsTheServicesAndTheirBanner) {
+  Game game("-", {.name = "Loading"});
+  if (!game.started()) GTEST_SKIP() << game.error();
+  EXPECT_TRUE(game.engine().services().initialized());
+  EXPECT_TRUE(game.engine().services().bannerShown());
+  game.steps(80);  // past the bar's second
+  ASSERT_NE(game.world(), nullptr);
+  const auto listeners = game.all<bakery::BackgroundBannerController>();
+  ASSERT_EQ(listeners.size(), 1u);
+  EXPECT_EQ(listeners[0]->lastHeight(), game.engine().services().bannerHeightPixels());
 }
 
 // The fifth floor's choice asks for a rating instead of an advert; the prompt only closes.
