@@ -104,7 +104,7 @@ TEST(ServicesInTheGame, ChoosingFloorOnesProductShowsTheAdvertAndEveryEventIsKep
   for (const Json& l : lines)
     if (l["kind"] == "missionStarted" && l["mission"] == 2) started = &l;
   ASSERT_NE(started, nullptr);
-  EXPECT_GT((*started)["params"]["cost"].get<int>(), 0);
+  EXPECT_EQ((*started)["params"]["cost"], 100);  // floor 1's price
   EXPECT_EQ((*started)["params"]["coinBalance"], (*started)["params"]["coins"]);
   const Json* choice = find("event", "bakersChoice");
   ASSERT_NE(choice, nullptr);
