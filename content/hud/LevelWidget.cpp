@@ -13,6 +13,7 @@
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/core/Constants.h"
+#include "game/services/Analytics.h"
 #include "game/services/GameSounds.h"
 #include "game/signals/GameEventListener.h"
 #include "game/status/GameStatusSO.h"
@@ -113,62 +114,65 @@ plat::Template levelUpWindow(HudKit& ui, HudAssets& hud, WorldKit& kit,
   WorldKit* wk = &kit;
   bakery::GameStatusSO* gs = &status;
   ProgressionRun* run = &progression;
-  return plat::Template("LevelUp", [k, h, wk, gs, run](plat::Scene& s) -> plat::GameObject& {
-    const GameData& data = wk->data;
-    WindowFrame f = WindowFrame::build(*k, "LevelUp", {900, 1220}, data.levelTexts.title,
-                                       HudColors::kSecondary);
-    plat::GameObject& root = f.root->gameObject();
-    plat::Transform& p = f.panel->transform();
-    RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {600, 90}, {0, -100});
-    auto& level = k->text(lvBox.transform(), "", 64, HAlign::kCenter, HudColors::kInk, 0);
-    // The baker on a warm glow, dressed as the player is, cheering.
-    RectTransform& stage = k->node("Stage", p, {0.5f, 1}, {400, 400}, {0, -215});
-    k->pill(stage, 0xFFF1C2, false);
-    RectTransform& feet = k->node("Feet", stage.transform(), {0.5f, 0}, {10, 10}, {0, 40});
-    CharacterLook look = CharacterLook::baker();
-    look.hat = CharacterLook::Hat::None;
-    plat::GameObject& baker = Character::build(s, look, "Baker");
-    baker.transform().setParent(&feet.transform(), false);
-    baker.transform().setLocalScale(glm::vec3(270.0f));
-    baker.transform().setLocalEulerAngles({-10, 180, 0});
-    baker.setLayerRecursive(bakery::Constants::layerUI);
-    plat::Transform* hatSlot = baker.transform().find("HatSlot");
-    const bakery::WorldVariables* vars = &wk->variables;
-    auto& equip = baker.addComponent<bakery::LevelUpEquip>();
-    equip.jacketContainer.reset(&baker);
-    equip.hatContainer.reset(hatSlot ? &hatSlot->gameObject() : nullptr);
-    equip.sRenderer.reset(baker.getComponent<plat::SkinnedMeshRenderer>());
-    equip.gameStatus = gs;
-    equip.presentTemplate = [vars](int n) -> const plat::Template* {
-      const bakery::World* w = vars->world.value.get();
-      return w ? w->presentTemplate(n) : nullptr;
-    };
-    equip.defaultHat = &vars->defaultHat;
-    baker.addComponent<OverWindow>();
-    const auto pick = [&](auto method, const char* name) {
-      return GameAction<>::bind(root, method, "LevelUp", name);
-    };
-    const Choice capacity = choiceCard(*k, p, "Capacity", {-215, -300}, HudColors::kSecondary,
-                                       Icon::kPlus, data.levelTexts.capacity, data.levelTexts.pick,
-                                       pick(&bakery::LevelUp::levelUpCapacity, "levelUpCapacity"));
-    const Choice speed =
-        choiceCard(*k, p, "Speed", {215, -300}, 0x4D96FF, Icon::kArrow, data.levelTexts.speed,
-                   data.levelTexts.pick, pick(&bakery::LevelUp::levelUpSpeed, "levelUpSpeed"));
-    root.addComponent<bakery::LevelUp>(
-        bakery::PopupWindow::Links{f.panel, &h->screenCenter, &h->popupClosed},
-        bakery::LevelUp::Texts{.level = &level,
-                               .oldCapacity = capacity.was,
-                               .newCapacity = capacity.will,
-                               .oldSpeed = speed.was,
-                               .newSpeed = speed.will,
-                               .animator = baker.getComponent<plat::Animator>(),
-                               .animationToPlay = "Cheer",
-                               .choiceMade = [run](int plevel, bakery::LevelUp::Choice choice) {
-                                 if (bakery::IPlayerAnalytics* a = run->analytics)
-                                   a->levelUpChoice(run->lastFloor(), plevel, choice);
-                               }});
-    return root;
-  });
+  bakery::Analytics* analytics = &ui.scene().require<bakery::Analytics>("the level-up window");
+  return plat::Template(
+      "LevelUp", [k, h, wk, gs, run, analytics](plat::Scene& s) -> plat::GameObject& {
+        const GameData& data = wk->data;
+        WindowFrame f = WindowFrame::build(*k, "LevelUp", {900, 1220}, data.levelTexts.title,
+                                           HudColors::kSecondary);
+        plat::GameObject& root = f.root->gameObject();
+        plat::Transform& p = f.panel->transform();
+        RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {600, 90}, {0, -100});
+        auto& level = k->text(lvBox.transform(), "", 64, HAlign::kCenter, HudColors::kInk, 0);
+        // The baker on a warm glow, dressed as the player is, cheering.
+        RectTransform& stage = k->node("Stage", p, {0.5f, 1}, {400, 400}, {0, -215});
+        k->pill(stage, 0xFFF1C2, false);
+        RectTransform& feet = k->node("Feet", stage.transform(), {0.5f, 0}, {10, 10}, {0, 40});
+        CharacterLook look = CharacterLook::baker();
+        look.hat = CharacterLook::Hat::None;
+        plat::GameObject& baker = Character::build(s, look, "Baker");
+        baker.transform().setParent(&feet.transform(), false);
+        baker.transform().setLocalScale(glm::vec3(270.0f));
+        baker.transform().setLocalEulerAngles({-10, 180, 0});
+        baker.setLayerRecursive(bakery::Constants::layerUI);
+        plat::Transform* hatSlot = baker.transform().find("HatSlot");
+        const bakery::WorldVariables* vars = &wk->variables;
+        auto& equip = baker.addComponent<bakery::LevelUpEquip>();
+        equip.jacketContainer.reset(&baker);
+        equip.hatContainer.reset(hatSlot ? &hatSlot->gameObject() : nullptr);
+        equip.sRenderer.reset(baker.getComponent<plat::SkinnedMeshRenderer>());
+        equip.gameStatus = gs;
+        equip.presentTemplate = [vars](int n) -> const plat::Template* {
+          const bakery::World* w = vars->world.value.get();
+          return w ? w->presentTemplate(n) : nullptr;
+        };
+        equip.defaultHat = &vars->defaultHat;
+        baker.addComponent<OverWindow>();
+        const auto pick = [&](auto method, const char* name) {
+          return GameAction<>::bind(root, method, "LevelUp", name);
+        };
+        const Choice capacity =
+            choiceCard(*k, p, "Capacity", {-215, -300}, HudColors::kSecondary, Icon::kPlus,
+                       data.levelTexts.capacity, data.levelTexts.pick,
+                       pick(&bakery::LevelUp::levelUpCapacity, "levelUpCapacity"));
+        const Choice speed =
+            choiceCard(*k, p, "Speed", {215, -300}, 0x4D96FF, Icon::kArrow, data.levelTexts.speed,
+                       data.levelTexts.pick, pick(&bakery::LevelUp::levelUpSpeed, "levelUpSpeed"));
+        root.addComponent<bakery::LevelUp>(
+            bakery::PopupWindow::Links{f.panel, &h->screenCenter, &h->popupClosed},
+            bakery::LevelUp::Texts{
+                .level = &level,
+                .oldCapacity = capacity.was,
+                .newCapacity = capacity.will,
+                .oldSpeed = speed.was,
+                .newSpeed = speed.will,
+                .animator = baker.getComponent<plat::Animator>(),
+                .animationToPlay = "Cheer",
+                .choiceMade = [run, analytics](int plevel, bakery::LevelUp::Choice choice) {
+                  analytics->levelUpChoice(run->lastFloor(), plevel, choice);
+                }});
+        return root;
+      });
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game/progression/JobsManagerSO.h"
 #include "game/signals/GameEvent.h"
 #include "game/signals/ReadySignalSO.h"
-#include "game/units/EmptyPlayerAnalytics.h"
 #include "game/units/LevelUpManagerSO.h"
 
 namespace plat {
@@ -51,9 +50,6 @@ struct ProgressionRun {
   bakery::GameEventFloatSO jobProgress;
   bakery::GameEventFloatSO firstJobUnlocked;
   bakery::NoOnboardingSteps onboarding;  // until the tutorial exists
-  // Where the level-up choices are reported: nowhere until the analytics exist.
-  bakery::EmptyPlayerAnalytics noAnalytics;
-  bakery::IPlayerAnalytics* analytics = &noAnalytics;
   // The newest bought floor, as the world reports it (0 before there is a world).
   int lastFloor() const;
   bakery::LevelUpManagerSO levels;

@@ -4,7 +4,10 @@
 // are collected in the Big Orders window; a restart keeps all of it and counts the time away.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +24,6 @@
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
-#include "game/units/IPlayerAnalytics.h"
 #include "game/units/LevelUp.h"
 #include "game/units/LevelUpEquip.h"
 #include "game/units/Player.h"
@@ -88,21 +90,19 @@ struct Bakery : testsupport::GameLevel {
   bakery::Cookie* good_ = nullptr;
 };
 
-// The level-up choices as the analytics would get them.
-struct Choices : bakery::IPlayerAnalytics {
-  void levelUpChoice(int floor, int plevel, int choice) override {
-    seen.push_back({floor, plevel, choice});
-  }
-  std::vector<std::array<int, 3>> seen;
-};
+// The analytics events the run wrote beside its save, one JSON line each.
+std::vector<nlohmann::ordered_json> analyticsLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::ordered_json> out;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) out.push_back(nlohmann::ordered_json::parse(l));
+  return out;
+}
 
 TEST(PlayerLevelInTheGame, ScoopingLevelsUpAndTheChosenUpgradeIsFeltAndKept) {
   ScratchFolder dir;
   float baseSpeed = 0;
   {
-    Choices choices;
     Bakery game(dir.path().string(), kMorning);
-    game.run().progression().analytics = &choices;
     baseSpeed = game.player().walkSpeed;
     EXPECT_EQ(game.level().goal(), 30);
     game.scoop(0, 29);
@@ -129,10 +129,18 @@ TEST(PlayerLevelInTheGame, ScoopingLevelsUpAndTheChosenUpgradeIsFeltAndKept) {
     EXPECT_EQ(game.player().upgradeProgress().speedBoostCount, 1);
     EXPECT_EQ(game.player().upgradeProgress().capacityBoost, 0);
     EXPECT_FLOAT_EQ(game.player().walkSpeed, baseSpeed * 1.02f);
-    // Reported once: on floor 0, at level 2, speed.
-    EXPECT_EQ(choices.seen, (std::vector<std::array<int, 3>>{{0, 2, 1}}));
     game.scoop(0, 7);
   }
+  // The choice was reported once: on floor 0, at level 2, speed.
+  int choices = 0;
+  for (const auto& line : analyticsLines(dir / "analytics.jsonl")) {
+    if (line.value("name", "") != "levelUpChoice") continue;
+    ++choices;
+    EXPECT_EQ(line["params"]["missionID"], 0);
+    EXPECT_EQ(line["params"]["level"], 2);
+    EXPECT_EQ(line["params"]["choice"], 1);
+  }
+  EXPECT_EQ(choices, 1);
   Bakery again(dir.path().string(), kMorning + kHour);
   EXPECT_EQ(again.status().playerLevel(), 1);
   EXPECT_EQ(again.status().playerLevelProgress(), 7);
