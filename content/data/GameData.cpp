@@ -168,6 +168,10 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kProgress, readSteps);
   read(kTexts, readTexts);
   read(kWorld, readWorld);
+  read(kSettings,
+       [](const ConfigNode& n, GameData& g) { SettingsData::readSettings(n, g.settings); });
+  read(kServices,
+       [](const ConfigNode& n, GameData& g) { SettingsData::readServices(n, g.settings); });
   if (!report.ok()) return nullptr;
   return d;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/data/SettingsData.h"
 #include "game/world/PriceFormulaSO.h"
 #include "game/world/ProductListSO.h"
 #include "game/world/ProgessSO.h"
@@ -29,6 +30,8 @@ class GameData {
   static constexpr const char* kProgress = "progress.json";
   static constexpr const char* kTexts = "texts.json";
   static constexpr const char* kWorld = "world.json";
+  static constexpr const char* kSettings = "settings.json";
+  static constexpr const char* kServices = "services.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -56,6 +59,7 @@ class GameData {
     std::string newTitleLevel;  // "{0}": the new player level
     std::string closeButton;
   } windows;
+  SettingsData settings;  // the settings window, grandma's letters, the publisher's site
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

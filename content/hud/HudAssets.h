@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/signals/GameEvent.h"
@@ -55,6 +56,13 @@ struct HudAssets {
   bakery::HUDBehaviorSO progressBehavior{bakery::HUDBehavior::Normal};
   bakery::HUDBehaviorSO petButtonBehavior{bakery::HUDBehavior::Normal};
   bakery::HUDBehaviorSO jobsButtonBehavior{bakery::HUDBehavior::Normal};
+  bakery::HUDBehaviorSO settingsButtonBehavior{bakery::HUDBehavior::Normal};
+
+  // The settings window: hides the movement tutorial's trace while it shows; the privacy
+  // service's consent state and settings screen, once a service offers them (unset: state 0).
+  bakery::GameEventSO disableEightTrace;
+  std::function<int()> consentState;
+  std::function<void()> privacyScreen;
 
   bakery::SFXManagerSO sfx;
   std::unique_ptr<bakery::GameSounds> sounds;  // once there is an audio system

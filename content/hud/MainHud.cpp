@@ -8,6 +8,7 @@
 #include "content/hud/HudAssets.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
+#include "content/hud/SettingsWindow.h"
 #include "content/hud/WorldWindows.h"
 #include "content/kit/CurrencyCounter.h"
 #include "content/kit/DebugPage.h"
@@ -248,6 +249,8 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
+  SettingsWindow::build(*hud.kit, canvas.transform(), hud, kit.data.settings, status,
+                        kit.signals.popupActive);
   SaveNotice::build(*hud.kit, canvas.transform(),
                     scene.require<plat::SettingsStore>("the main HUD"));
   b.blockerAndManager();

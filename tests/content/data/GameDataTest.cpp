@@ -82,7 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"steps": [{"level": 10, "sprite": "", "infoText": "", "windowSubtitle": "",
                        "windowDescrip": ""}, {"level": 5, "sprite": "", "infoText": "",
                        "windowSubtitle": "", "windowDescrip": ""}]})",
-                   "level"}),
+                   "level"},
+        // The links open in the player's browser: https only, and only from this file.
+        BrokenCase{"services.json", R"({"siteAddress": "http://publisher.example"})",
+                   "siteAddress"},
+        BrokenCase{"services.json", R"({"siteAddress": "https://publisher.example/"})",
+                   "siteAddress"},
+        BrokenCase{"services.json", "{}", "siteAddress"},
+        BrokenCase{"settings.json",
+                   R"({"texts": {}, "letter": {}, "firstCashLetter": {}, "dailyLetters": []})",
+                   "dailyLetters"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
