@@ -170,6 +170,7 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kWorld, readWorld);
   read(kSettings,
        [](const ConfigNode& n, GameData& g) { SettingsData::readSettings(n, g.settings); });
+  read(kSounds, [](const ConfigNode& n, GameData& g) { SoundsData::read(n, g.sounds); });
   read(kServices,
        [](const ConfigNode& n, GameData& g) { SettingsData::readServices(n, g.settings); });
   if (!report.ok()) return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/data/SettingsData.h"
+#include "content/data/SoundsData.h"
 #include "game/world/PriceFormulaSO.h"
 #include "game/world/ProductListSO.h"
 #include "game/world/ProgessSO.h"
@@ -32,6 +33,7 @@ class GameData {
   static constexpr const char* kWorld = "world.json";
   static constexpr const char* kSettings = "settings.json";
   static constexpr const char* kServices = "services.json";
+  static constexpr const char* kSounds = "sounds.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -59,6 +61,7 @@ class GameData {
     std::string newTitleLevel;  // "{0}": the new player level
     std::string closeButton;
   } windows;
+  SoundsData sounds;      // the mixer's channels and the effects
   SettingsData settings;  // the settings window, grandma's letters, the publisher's site
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/signals/GameEvent.h"
 #include "game/signals/Variable.h"
 #include "game/services/SFXManagerSO.h"
+#include "game/services/SoundRecipe.h"
 #include "game/ui/HUDBehaviorSO.h"
 
 namespace plat {
@@ -32,8 +34,8 @@ struct HudAssets {
   HudAssets(const HudAssets&) = delete;
   HudAssets& operator=(const HudAssets&) = delete;
 
-  // Makes the sounds on the first call; kept for the rest of the run.
-  void makeSounds(plat::AudioSystem& audio);
+  // Makes the sounds from their recipes on the first call; kept for the rest of the run.
+  void makeSounds(plat::AudioSystem& audio, const std::vector<bakery::SoundRecipe>& recipes);
 
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;

@@ -62,17 +62,16 @@ using plat::RectTransform;
 namespace {
 
 constexpr float kFov = 40.0f;
-constexpr int kSoundChannels = 8;
 constexpr const char* kCanvasName = "HUD";
 
 // The sound object and the music, each following its switch: the sound switch cuts what is
 // playing, the music switch (also raised by the world around an advert) stops and starts the tune.
 void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status) {
   plat::AudioSystem& audio = scene.require<plat::AudioSystem>("the main HUD's sound");
-  hud.makeSounds(audio);
+  hud.makeSounds(audio, kit.data.sounds.effects);
   plat::GameObject& sfxObj = scene.createObject("SFX");
   std::vector<plat::AudioSource*> sources;
-  for (int i = 0; i < kSoundChannels; ++i)
+  for (int i = 0; i < kit.data.sounds.channels; ++i)
     sources.push_back(&sfxObj.addComponent<plat::AudioSource>());
   sfxObj.addComponent<bakery::SFX>(hud.sfx, sources);
   sfxObj.addComponent<bakery::GameEventBoolListener>(

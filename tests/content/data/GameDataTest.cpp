@@ -91,7 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"services.json", "{}", "siteAddress"},
         BrokenCase{"settings.json",
                    R"({"texts": {}, "letter": {}, "firstCashLetter": {}, "dailyLetters": []})",
-                   "dailyLetters"}),
+                   "dailyLetters"},
+        // Every effect the game plays, once, on a clip that is synthesised, with sane ranges.
+        BrokenCase{"sounds.json", R"({"channels": 8, "effects": []})", "has no \"click\""},
+        BrokenCase{"sounds.json",
+                   R"({"channels": 8, "effects": [{"name": "click", "clip": "kazoo",
+                       "pitch": [1, 1], "volume": [0.8, 0.8], "time": 0.1,
+                       "loopUntilCanceled": false, "ifAlreadyPlaying": "Skip"}]})",
+                   "kazoo"},
+        BrokenCase{"sounds.json",
+                   R"({"channels": 8, "effects": [{"name": "click", "clip": "click",
+                       "pitch": [1.2, 0.9], "volume": [0.8, 0.8], "time": 0.1,
+                       "loopUntilCanceled": false, "ifAlreadyPlaying": "Sometimes"}]})",
+                   "pitch"},
+        BrokenCase{"sounds.json", R"({"channels": 0, "effects": []})", "channels"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
