@@ -38,6 +38,10 @@ void SettingsData::readSettings(const ConfigNode& root, SettingsData& d) {
   s.termsOfUse = t.text("termsOfUse");
   s.privacySettings = t.text("privacySettings");
   s.restorePurchase = t.text("restorePurchase");
+  s.more = t.text("more");
+  s.back = t.text("back");
+  s.musicVolume = t.text("musicVolume");
+  s.effectsVolume = t.text("effectsVolume");
   const ConfigNode l = root.child("letter");
   LetterTexts& lt = d.letterTexts;
   lt.title = l.text("title");

@@ -15,6 +15,7 @@ namespace content {
 struct SettingsTexts {
   std::string title, music, sound, vibration, on, off;
   std::string privacyPolicy, termsOfUse, privacySettings, restorePurchase;
+  std::string more, back, musicVolume, effectsVolume;
 };
 
 // Grandma's letters: the one after the first cash, the daily ones in their cycle, and the

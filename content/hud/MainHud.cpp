@@ -16,6 +16,7 @@
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/debug/Log.h"
+#include "game/save/Database.h"
 #include "game/signals/GameEventListener.h"
 #include "game/tick/Movers.h"
 #include "game/status/GameStatusSO.h"
@@ -79,6 +80,8 @@ void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameSta
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
+  hud.options.attach(scene.require<bakery::Database>("the main HUD's options"), hud.sfx,
+                     musicSource);
   musicObj.addComponent<bakery::Music>(musicSource, audio.clip(plat::SoundBank::kMusic), &status);
   musicObj.addComponent<bakery::GameEventBoolListener>(
       kit.signals.useMusicToggled,

@@ -88,6 +88,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.tileTemplate =
       FloorTemplate::make(kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera});
   HudAssets& hud = run->hud();
+  hud.options.storageType = &run->storageType();
   if (!overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.

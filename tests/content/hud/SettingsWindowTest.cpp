@@ -9,6 +9,7 @@
 #include "content/world/WorldKit.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
+#include "game/services/PlayerOptionsSO.h"
 #include "game/services/SFXManagerSO.h"
 #include "game/signals/GameEvent.h"
 #include "game/status/GameStatusSO.h"
@@ -16,6 +17,7 @@
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIButton.h"
 #include "game/world/BakeryWorld.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/WebLinks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -214,6 +216,48 @@ TEST(SettingsLinks, OpenTheConfiguredSiteWithEachPagesPath) {
   Game::tap(game.part("Close"));
   game.seconds(1.0f);
   EXPECT_EQ(game.window(), nullptr);
+}
+
+// The "More" page's volumes: each step reaches the mixer and the music at once and is kept in
+// the options' own record, so it survives a restart; a save without the record plays at full.
+TEST(SettingsVolumes, StepsReachTheMixerAndTheMusicAndSurviveARestart) {
+  ScratchFolder scratch;
+  auto musicSource = [](Game& g) {
+    return g.first<bakery::Music>()->gameObject().getComponent<plat::AudioSource>();
+  };
+  {
+    Game game(scratch.path().string());
+    bakery::SFXManagerSO& sfx = game.run().hud().sfx;
+    EXPECT_FLOAT_EQ(sfx.volumeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(musicSource(game)->volume(), bakery::PlayerOptionsSO::kMusicLevel);
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    ASSERT_TRUE(game.part("More").activeSelf());
+    EXPECT_FALSE(game.part("Main").activeSelf());
+    auto step = [&](const char* row, const char* button, int times) {
+      for (int i = 0; i < times; ++i) {
+        Game::tap(game.part(row).transform().find(button)->gameObject());
+        game.seconds(0.7f);
+      }
+    };
+    step("EffectsVolume", "Minus", 3);
+    step("MusicVolume", "Minus", 12);  // stops at silence
+    step("MusicVolume", "Plus", 2);
+    EXPECT_FLOAT_EQ(sfx.volumeScale(), 0.7f);
+    EXPECT_FLOAT_EQ(musicSource(game)->volume(), bakery::PlayerOptionsSO::kMusicLevel * 0.2f);
+    // A new play is heard at the player's level.
+    bakery::SoundEffectSO& levelUp = game.run().hud().sounds->levelUp();
+    levelUp.play();
+    float loudest = 0;
+    for (const bakery::Channel& c : sfx.channels())
+      if (c.playing() && c.effect.get() == &levelUp) loudest = c.source->volume();
+    EXPECT_NEAR(loudest, levelUp.maximumVolume * 0.7f, 1e-4f);
+  }
+  Game again(scratch.path().string());
+  EXPECT_FLOAT_EQ(again.run().hud().sfx.volumeScale(), 0.7f);
+  EXPECT_FLOAT_EQ(musicSource(again)->volume(), bakery::PlayerOptionsSO::kMusicLevel * 0.2f);
+  EXPECT_FLOAT_EQ(again.run().hud().options.musicVolume(), 0.2f);
 }
 
 }  // namespace
