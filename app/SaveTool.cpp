@@ -9,8 +9,10 @@
 #include <set>
 #include <sstream>
 
-#include "game/core/Database.h"
-#include "game/core/RecordRegistry.h"
+#include "game/records/RecordJson.h"
+#include "game/save/Database.h"
+#include "game/records/RecordRegistry.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/JsonValues.h"
@@ -21,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bakery::Database;
+using bakery::DatabaseJson;
 using bakery::RecordRegistry;
 using plat::Json;
 using plat::SettingsStore;
@@ -175,9 +178,9 @@ const RecordRegistry::Type* recordTypeOf(const std::string& key) {
 std::string kindOf(const SettingsStore& store, const std::string& key) {
   if (store.kind(key) == SettingsStore::Kind::Integer) return "counter";
   if (const auto* type = recordTypeOf(key)) {
-    const auto json = Database::decodeJson(store.getString(key));
+    const auto json = DatabaseJson::decode(store.getString(key));
     if (!json.ok()) return type->typeName + " (damaged: " + json.error() + ")";
-    const auto checked = RecordRegistry::standard().check(type->name, json.value(), false);
+    const auto checked = checkJson(RecordRegistry::standard(), type->name, json.value(), false);
     if (!checked.ok()) return type->typeName + " (damaged: " + checked.error() + ")";
     return type->typeName;
   }
@@ -194,7 +197,7 @@ Json exportEntries(const SettingsStore& store) {
       continue;
     }
     const std::string text = store.getString(key);
-    const auto json = Database::decodeJson(text);
+    const auto json = DatabaseJson::decode(text);
     entries[key] = json.ok() && json.value().is_object() ? json.value() : Json(text);
   }
   return entries;
@@ -283,7 +286,7 @@ int show(const SettingsStore& store, const std::string& key, std::ostream& out, 
     return kDone;
   }
   const std::string text = store.getString(key);
-  const auto json = Database::decodeJson(text);
+  const auto json = DatabaseJson::decode(text);
   const auto* type = recordTypeOf(key);
   if (!json.ok()) {
     if (type) {
@@ -294,7 +297,7 @@ int show(const SettingsStore& store, const std::string& key, std::ostream& out, 
     return kDone;
   }
   if (type) {
-    const auto checked = RecordRegistry::standard().check(type->name, json.value(), false);
+    const auto checked = checkJson(RecordRegistry::standard(), type->name, json.value(), false);
     if (!checked.ok()) {
       out << plat::dumpJson(json.value(), 2) << "\n";
       err << "bakery save: " << key << " is not a valid " << type->typeName << ": "
@@ -395,20 +398,20 @@ Checked checkImport(const Json& doc) {
       if (type) {
         Json record = value;
         if (value.is_string()) {
-          const auto decoded = Database::decodeJson(value.get<std::string>());
+          const auto decoded = DatabaseJson::decode(value.get<std::string>());
           if (!decoded.ok()) {
             c.problems.push_back(key + ": not a valid " + type->typeName + ": " + decoded.error());
             continue;
           }
           record = decoded.value();
         }
-        const auto checked = RecordRegistry::standard().check(type->name, record, true);
+        const auto checked = checkJson(RecordRegistry::standard(), type->name, record, true);
         if (!checked.ok()) {
           c.problems.push_back(key + ": " + checked.error());
           continue;
         }
         indexes[entry->name].insert(entry->index);
-        c.entries.emplace_back(key, checked.value()->toJson());
+        c.entries.emplace_back(key, toJson(*checked.value()));
         continue;
       }
     } else {

@@ -1,6 +1,8 @@
-# Each layer (platform, game, content, app) sees only its own folder and the layers below it:
-# a layer's include root holds a link to its own folder alone, so an include against the grain
-# (platform including game/...) fails to compile.
+# Each layer (platform, game, content, app) sees only its own folder and the layers below it,
+# and inside a layer each module sees only its own folder and the modules it names as DEPS: a
+# module's include root holds a link to its own folder alone (include_roots/<target>/<layer>/
+# <folder>) and reaches its DEPS' roots through linking, so an include against the grain
+# (platform including game/..., the world including content/levels/...) fails to compile.
 
 function(bakery_include_root layer)
   set(root "${CMAKE_BINARY_DIR}/include_roots/${layer}")
@@ -23,20 +25,34 @@ function(bakery_warnings target)
   endif()
 endfunction()
 
+# The include root of module <target> in the current folder: a link to that folder alone, at its
+# path from the source tree's top (include_roots/game_core/game/core -> game/core).
+function(bakery_module_root target)
+  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(root "${CMAKE_BINARY_DIR}/include_roots/${target}")
+  if(NOT EXISTS "${root}/${folder}")
+    get_filename_component(parent "${root}/${folder}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  endif()
+  set(BAKERY_MODULE_ROOT "${root}" PARENT_SCOPE)
+endfunction()
+
 # bakery_module(<target> LAYER <layer> [DEPS <targets...>])
-# A static library of every .cpp under the current folder.
+# A static library of every .cpp under the current folder. It sees its own folder and, through
+# linking, the folders of its DEPS (and theirs): nothing else of its layer.
 function(bakery_module target)
   cmake_parse_arguments(M "" "LAYER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  bakery_include_root(${M_LAYER})
+  bakery_module_root(${target})
   if(sources)
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC "${BAKERY_ROOT_${M_LAYER}}")
+    target_include_directories(${target} PUBLIC "${BAKERY_MODULE_ROOT}")
     target_link_libraries(${target} PUBLIC ${M_DEPS})
     bakery_warnings(${target})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE "${BAKERY_ROOT_${M_LAYER}}")
+    target_include_directories(${target} INTERFACE "${BAKERY_MODULE_ROOT}")
     target_link_libraries(${target} INTERFACE ${M_DEPS})
   endif()
   string(TOUPPER "${M_LAYER}" layer_upper)

@@ -7,8 +7,9 @@
 #include <ostream>
 #include <thread>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/levels/GameRun.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Collector.h"
 #include "game/production/CustomerQueue.h"
@@ -53,7 +54,7 @@ glm::vec3 flat(glm::vec3 v) {
 Autoplay::Autoplay(plat::Engine& engine) : engine_(engine) {}
 
 bakery::World* Autoplay::world() const {
-  return engine_.scene().service<bakery::World>();
+  return content::GameRun::worldOf(engine_.scene());
 }
 
 plat::GameObject* Autoplay::player() const {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/replay/ReplayRecord.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace app {
 

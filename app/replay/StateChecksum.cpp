@@ -1,8 +1,10 @@
 #include "app/replay/StateChecksum.h"
 
 #include "app/replay/Hash64.h"
-#include "game/core/WorldTileStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/levels/GameRun.h"
+#include "game/records/RecordJson.h"
+#include "game/records/WorldTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cashier.h"
 #include "game/production/Customer.h"
 #include "game/production/Dropable.h"
@@ -32,13 +34,13 @@ std::uint64_t stateChecksum(plat::Scene& scene) {
   h.addValue(scene.time().stepCount);
   if (const auto* random = scene.service<plat::Random>()) h.addValue(random->state());
   if (const auto* status = scene.service<bakery::GameStatusSO>())
-    h.add(status->status().toJson().dump());
-  if (auto* world = scene.service<bakery::World>()) {
+    h.add(toJson(status->status()).dump());
+  if (auto* world = content::GameRun::worldOf(scene)) {
     h.addValue(world->leftTile());
     h.addValue(world->playerTileNo());
     const int records = world->recordCount();
     h.addValue(records);
-    for (int i = 0; i < records; ++i) h.add(world->tileRecord(i).toJson().dump());
+    for (int i = 0; i < records; ++i) h.add(toJson(world->tileRecord(i)).dump());
   }
   for (const auto& object : scene.objects()) {
     const plat::GameObject& o = *object;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/levels/GameRun.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/World.h"
 #include "platform/scene/Scene.h"
 
@@ -47,7 +48,7 @@ RunRow GameProbe::row(const char* event) const {
 }
 
 int GameProbe::floorsUnlocked() const {
-  auto* world = scene_.service<bakery::World>();
+  auto* world = content::GameRun::worldOf(scene_);
   if (!world) return floors_;  // between levels: what was bought stays bought
   int n = 0;
   // Floor 0 is every new game's own: count the ones bought.
@@ -57,7 +58,7 @@ int GameProbe::floorsUnlocked() const {
 }
 
 int GameProbe::pans() const {
-  auto* world = scene_.service<bakery::World>();
+  auto* world = content::GameRun::worldOf(scene_);
   if (!world) return 0;
   int n = 0;
   for (int i = 0; i < world->recordCount(); ++i)

@@ -15,7 +15,7 @@
 
 #include "app/StopSignals.h"
 #include "app/sim/ProgressBar.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 extern char** environ;
 

@@ -20,7 +20,7 @@
 #include "content/data/GameData.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/storage/DataFolderLock.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace app {
 namespace {

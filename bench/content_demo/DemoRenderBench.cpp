@@ -28,6 +28,8 @@ void demoFrame(benchmark::State& state, bool gl, bool instancing) {
   plat::AnimationSystem animation(scene);
   plat::Renderer renderer(scene, surface.get());
   renderer.setInstancing(instancing);
+  scene.provide(animation);
+  scene.provide(renderer);
   loop.addSystem(animation);
   loop.addSystem(renderer);
   content::buildDemoLevel(scene, {300, 10});

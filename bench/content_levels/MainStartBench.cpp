@@ -4,10 +4,10 @@
 #include <string>
 
 #include "content/levels/Levels.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/RecordRegistry.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/records/RecordRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SettingsStore.h"

@@ -1,16 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/pool/Pool.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
+#include "game/pool/Pool.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
 #include "game/production/JellyTower.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -37,6 +39,8 @@ struct Bench {
     scene.provide<Movers>(movers);
     scene.provide<Log>(log);
     scene.provide<plat::Tweens>(tweens);
+    scene.provide(physics);
+    scene.provide(renderer);
     loop.addSystem(tweens);
     scene.createObject("tick").addComponent<Move>();
     plat::GameObject& o = scene.createObject("unit");
@@ -66,6 +70,8 @@ struct Bench {
   VariableIntSO initial;
   plat::Scene scene;
   plat::GameLoop loop{scene};
+  plat::PhysicsWorld physics{scene};  // registered with, never stepped
+  plat::Renderer renderer{scene, nullptr};
   Pool<PoolItem> goods{scene, "goods",
                        plat::Template("good",
                                       [this](plat::Scene& s) -> plat::GameObject& {

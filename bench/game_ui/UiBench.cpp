@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/ui/CompactAmount.h"
 #include "game/ui/ItemSelector.h"
 #include "game/ui/UIRoundRect.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiBuild.h"
@@ -39,6 +41,12 @@ struct Scene {
   plat::ScreenMetrics screen{1080, 2400};
   plat::Input input{screen};
   plat::UiSystem ui{scene, screen, resources(), &input};
+  plat::Renderer renderer{scene, nullptr};
+  bakery::Movers movers;
+  plat::Tweens tweens{256};
+  // What the canvas and the elements need as they are made, provided before them.
+  bool provided = (scene.provide(ui), scene.provide(renderer), scene.provide(input),
+                   scene.provide(movers), scene.provide(tweens), true);
   plat::Canvas& canvas = plat::makeCanvas(scene, "Canvas");
 };
 

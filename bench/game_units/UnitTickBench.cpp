@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "game/core/debug/Constants.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/core/Constants.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/units/Walker.h"
 #include "game/units/Way.h"
 #include "game/units/WayPoint.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -27,7 +31,16 @@ void BM_WalkersStep(benchmark::State& state) {
   plat::Scene scene;
   plat::GameLoop loop(scene);
   plat::PhysicsWorld physics(scene);
+  plat::Renderer renderer(scene, nullptr);
+  plat::AnimationSystem animation(scene);
+  plat::Tweens tweens{256};
+  bakery::Log log{movers, [](std::string_view) {}};
   loop.addSystem(physics);
+  scene.provide(physics);
+  scene.provide(renderer);
+  scene.provide(animation);
+  scene.provide(tweens);
+  scene.provide(log);
   scene.provide<bakery::Movers>(movers);
   scene.createObject("Move").addComponent<bakery::Move>();
   plat::GameObject& ground = scene.createObject("Ground");

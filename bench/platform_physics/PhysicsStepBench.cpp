@@ -66,6 +66,7 @@ struct Level {
   Scene scene;
   GameLoop loop{scene};
   PhysicsWorld world{scene};
+  bool provided = (scene.provide(world), true);
   std::vector<Rigidbody*> units;
   std::vector<glm::vec3> homes;
   uint64_t tick = 0;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Label.h"
@@ -21,6 +22,9 @@ struct ListScreen {
   plat::Scene scene;
   plat::ScreenMetrics screen{1080, 2400};
   plat::UiSystem ui{scene, screen, resources()};
+  plat::Renderer renderer{scene, nullptr};
+  // What the canvas needs as it is made, provided before it.
+  bool provided = (scene.provide(ui), scene.provide(renderer), true);
   plat::Canvas& canvas = plat::makeCanvas(scene, "Canvas");
   plat::ScrollView* list = nullptr;
   std::vector<plat::Label*> labels;

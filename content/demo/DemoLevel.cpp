@@ -4,9 +4,10 @@
 
 #include "content/characters/Character.h"
 #include "content/demo/DemoCameraFollow.h"
-#include "content/demo/DemoProps.h"
 #include "content/demo/DemoTextureScroll.h"
 #include "content/demo/DemoWalker.h"
+#include "content/kit/MeshParts.h"
+#include "content/kit/Props.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Rotations.h"
 #include "platform/render/BlobShadow.h"
@@ -22,14 +23,11 @@
 namespace content {
 namespace {
 
+using mesh::hex;
 using plat::Color;
 using plat::GameObject;
 using plat::Material;
 using plat::MeshRenderer;
-
-Color hex(uint32_t rgb) {
-  return Color::fromRgbHex(rgb);
-}
 
 // One lit white material for every vertex-coloured prop, so repeats batch together.
 const std::shared_ptr<Material>& propMaterial() {
@@ -62,7 +60,7 @@ void floor(plat::Scene& s, const glm::vec3& centre, const glm::vec2& size, uint3
   const Color a = hex(surface);
   const Color c{a.r * 0.965f, a.g * 0.95f, a.b * 0.93f, 1};
   prop(s, "Tiles",
-       DemoProps::floorTiles(static_cast<int>(size.x) - 1, static_cast<int>(size.y) - 1, a, c),
+       Props::floorTiles(static_cast<int>(size.x) - 1, static_cast<int>(size.y) - 1, a, c),
        centre + glm::vec3(0, 0.003f, 0));
 }
 
@@ -84,7 +82,7 @@ void buildDemoLevel(plat::Scene& s, const DemoOptions& options) {
     GameObject& sea = s.createObject("Sea");
     sea.transform().setPosition({0, -1.6f, 0});
     auto mat = Material::lit(hex(0x5BC0DE), "sea");
-    mat->setMainTexture(DemoProps::seaCrests());
+    mat->setMainTexture(Props::seaCrests());
     mat->setMainTextureScale({28.0f, 28.0f});
     // After the floors, which hide most of it.
     mat->setRenderQueue(2100);
@@ -104,8 +102,8 @@ void buildDemoLevel(plat::Scene& s, const DemoOptions& options) {
   }
 
   // The bakery corner: ovens with pans, the counter of goods, the cash pile.
-  prop(s, "Oven", DemoProps::oven(), {-1.2f, 0, 5.0f});
-  prop(s, "Oven", DemoProps::oven(), {1.5f, 0, 5.6f});
+  prop(s, "Oven", Props::oven(), {-1.2f, 0, 5.0f});
+  prop(s, "Oven", Props::oven(), {1.5f, 0, 5.6f});
   {
     GameObject& smoke = s.createObject("OvenSmoke");
     smoke.transform().setPosition({-0.78f, 1.82f, 5.15f});
@@ -129,26 +127,25 @@ void buildDemoLevel(plat::Scene& s, const DemoOptions& options) {
     p.setSeed(7);
     for (int i = 0; i < 40; ++i) p.simulate(0.05f);  // already smoking
   }
-  prop(s, "Pan", DemoProps::panWithCookies(), {-0.9f, 0.0f, 3.3f}, 0, 0.8f);
-  prop(s, "Pan", DemoProps::panWithCookies(), {-0.9f, 0.085f, 3.3f});
-  prop(s, "Counter", DemoProps::counter(), {1.25f, 0, 2.2f}, 0, 1.3f);
+  prop(s, "Pan", Props::panWithCookies(), {-0.9f, 0.0f, 3.3f}, 0, 0.8f);
+  prop(s, "Pan", Props::panWithCookies(), {-0.9f, 0.085f, 3.3f});
+  prop(s, "Counter", Props::counter(), {1.25f, 0, 2.2f}, 0, 1.3f);
   {
     GameObject& glass = s.createObject("CounterGlass");
     glass.transform().setPosition({1.25f, 0, 2.2f});
     auto m = Material::lit(Color(0.8f, 0.93f, 1.0f, 0.28f), "glass");
     m->setBlend(Material::Blend::Alpha);
-    glass.addComponent<MeshRenderer>(DemoProps::counterGlass(), m);
+    glass.addComponent<MeshRenderer>(Props::counterGlass(), m);
   }
   for (int i = 0; i < 3; ++i) {
-    prop(s, "Donut", DemoProps::donut(), {0.45f + i * 0.3f, 0.85f, 2.05f}, i * 40.0f);
-    prop(s, "Cupcake", DemoProps::cupcake(), {1.45f + i * 0.3f, 0.85f, 2.05f});
-    prop(s, "Croissant", DemoProps::croissant(), {0.6f + i * 0.55f, 0.85f, 2.4f},
-         20.0f + i * 30.0f);
+    prop(s, "Donut", Props::donut(), {0.45f + i * 0.3f, 0.85f, 2.05f}, i * 40.0f);
+    prop(s, "Cupcake", Props::cupcake(), {1.45f + i * 0.3f, 0.85f, 2.05f});
+    prop(s, "Croissant", Props::croissant(), {0.6f + i * 0.55f, 0.85f, 2.4f}, 20.0f + i * 30.0f);
   }
-  prop(s, "CashPile", DemoProps::cashPile(), {-1.6f, 0, 0.7f}, 10.0f, 0.55f);
-  prop(s, "CashPile", DemoProps::cashPile(), {-1.6f, 0.33f, 0.7f}, -8.0f);
+  prop(s, "CashPile", Props::cashPile(), {-1.6f, 0, 0.7f}, 10.0f, 0.55f);
+  prop(s, "CashPile", Props::cashPile(), {-1.6f, 0.33f, 0.7f}, -8.0f);
   for (int i = 0; i < 6; ++i)
-    prop(s, "Coin", DemoProps::coin(),
+    prop(s, "Coin", Props::coin(),
          {-1.2f + (i % 3) * 0.22f, 0.0f + (i / 3) * 0.052f, -0.1f + (i % 2) * 0.1f}, i * 17.0f,
          i < 3 ? 0.16f : 0.0f);
   {
@@ -177,16 +174,16 @@ void buildDemoLevel(plat::Scene& s, const DemoOptions& options) {
     p.setSeed(3);
     for (int i = 0; i < 20; ++i) p.simulate(0.05f);
   }
-  prop(s, "Table", DemoProps::table(), {-1.0f, 0, -2.1f}, 0, 0.5f);
-  prop(s, "Stool", DemoProps::stool(), {-1.75f, 0, -2.1f}, 0, 0.22f);
-  prop(s, "Stool", DemoProps::stool(), {-1.0f, 0, -2.85f}, 0, 0.22f);
+  prop(s, "Table", Props::table(), {-1.0f, 0, -2.1f}, 0, 0.5f);
+  prop(s, "Stool", Props::stool(), {-1.75f, 0, -2.1f}, 0, 0.22f);
+  prop(s, "Stool", Props::stool(), {-1.0f, 0, -2.85f}, 0, 0.22f);
   for (const glm::vec3 at :
        {glm::vec3(-3.0f, 0, -4.8f), glm::vec3(3.0f, 0, -4.8f), glm::vec3(-3.0f, 0, 8.8f),
         glm::vec3(3.0f, 0, 8.8f), glm::vec3(2.3f, 0, -0.2f), glm::vec3(-2.3f, 0, -3.7f),
         glm::vec3(2.2f, 0, -3.9f)})
-    prop(s, "Plant", DemoProps::plant(), at, at.x * 20.0f, 0.35f);
-  prop(s, "Crate", DemoProps::crate(), {-2.2f, 0, 2.0f}, 8.0f, 0.4f);
-  prop(s, "Crate", DemoProps::crate(), {-2.2f, 0.5f, 2.0f}, -5.0f);
+    prop(s, "Plant", Props::plant(), at, at.x * 20.0f, 0.35f);
+  prop(s, "Crate", Props::crate(), {-2.2f, 0, 2.0f}, 8.0f, 0.4f);
+  prop(s, "Crate", Props::crate(), {-2.2f, 0.5f, 2.0f}, -5.0f);
 
   // People.
   GameObject& baker = character(s, CharacterLook::baker(), "Baker", {0, 0, -1.0f}, 0);
@@ -238,9 +235,8 @@ void buildDemoLevel(plat::Scene& s, const DemoOptions& options) {
   int renderers = 0;
   for (const auto& o : s.objects())
     if (o->getComponent<MeshRenderer>()) ++renderers;
-  const std::shared_ptr<plat::Mesh> fillers[] = {DemoProps::crate(), DemoProps::donut(),
-                                                 DemoProps::cupcake(), DemoProps::coin(),
-                                                 DemoProps::croissant()};
+  const std::shared_ptr<plat::Mesh> fillers[] = {Props::crate(), Props::donut(), Props::cupcake(),
+                                                 Props::coin(), Props::croissant()};
   for (int i = 0; renderers < options.objects; ++i, ++renderers) {
     const int col = i % 12, row = i / 12;
     const float x = -3.0f + (col % 6) * 1.1f + (col >= 6 ? 9.0f : 0.0f);

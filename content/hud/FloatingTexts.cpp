@@ -1,6 +1,6 @@
 #include "content/hud/FloatingTexts.h"
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupMessagePool.h"
 #include "platform/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 
 namespace plat {
 class Scene;

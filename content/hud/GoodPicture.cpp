@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/ui/UIPill.h"
 #include "game/ui/UIRoundRect.h"
 #include "game/world/OvenProductSO.h"

@@ -2,10 +2,14 @@
 
 #include <memory>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "game/services/SFXManagerSO.h"
 #include "game/ui/HUDBehaviorSO.h"
+
+namespace plat {
+class AudioSystem;
+}
 
 namespace bakery {
 class GameSounds;
@@ -26,6 +30,9 @@ struct HudAssets {
   ~HudAssets();
   HudAssets(const HudAssets&) = delete;
   HudAssets& operator=(const HudAssets&) = delete;
+
+  // Makes the sounds on the first call; kept for the rest of the run.
+  void makeSounds(plat::AudioSystem& audio);
 
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;

@@ -9,14 +9,15 @@
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
 #include "content/hud/WorldWindows.h"
-#include "content/levels/DebugActions.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/CurrencyCounter.h"
+#include "content/kit/DebugPage.h"
+#include "content/kit/HudKit.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/signals/GameEventListener.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
 #include "game/services/SFX.h"
@@ -66,9 +67,8 @@ constexpr const char* kCanvasName = "HUD";
 // The sound object and the music, each following its switch: the sound switch cuts what is
 // playing, the music switch (also raised by the world around an advert) stops and starts the tune.
 void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status) {
-  plat::AudioSystem* audio = scene.service<plat::AudioSystem>();
-  if (!audio) return;
-  if (!hud.sounds) hud.sounds = std::make_unique<bakery::GameSounds>(hud.sfx, audio->clips());
+  plat::AudioSystem& audio = scene.require<plat::AudioSystem>("the main HUD's sound");
+  hud.makeSounds(audio);
   plat::GameObject& sfxObj = scene.createObject("SFX");
   std::vector<plat::AudioSource*> sources;
   for (int i = 0; i < kSoundChannels; ++i)
@@ -79,7 +79,7 @@ void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameSta
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
-  musicObj.addComponent<bakery::Music>(musicSource, audio->clip(plat::SoundBank::kMusic), &status);
+  musicObj.addComponent<bakery::Music>(musicSource, audio.clip(plat::SoundBank::kMusic), &status);
   musicObj.addComponent<bakery::GameEventBoolListener>(
       kit.signals.useMusicToggled,
       GameAction<bool>::bind(musicObj, &bakery::Music::toggle, "Music", "toggle"));
@@ -98,30 +98,10 @@ struct Builder {
         kit.signals.popupActive, GameAction<bool>::bind(obj, method, component, name));
   }
 
-  // A dark pill, the currency in a white disc, a bold outlined number.
   void counter(const char* name, glm::vec2 anchor, glm::vec2 pos, bakery::VariableStringSO& iconTag,
                bakery::GameEventFloatSO& signal, const bakery::HUDBehaviorSO& behavior) {
-    RectTransform& rt = ui.node(name, root, anchor, {400, 120}, pos);
-    RectTransform& slide = ui.fill("Anchor", rt.transform());
-    ui.shadow(slide.transform(), {0.5f, 0.5f}, {400, 110}, {0, 0}, 55);
-    RectTransform& body = ui.node("Body", slide.transform(), {0.5f, 0.5f}, {400, 110});
-    auto& pill = body.gameObject().addComponent<bakery::UIPill>();
-    pill.setVerticalGradient(Color(0.23f, 0.18f, 0.16f, 0.62f), Color(0.23f, 0.18f, 0.16f, 0.5f));
-    RectTransform& disc = ui.node("Disc", slide.transform(), {0, 0.5f}, {130, 130}, {-10, 0});
-    ui.pill(disc, 0xFFFFFF, false);
-    RectTransform& iconBox = ui.node("IconBox", disc.transform(), {0.5f, 0.5f}, {110, 110});
-    auto& icon = ui.text(iconBox.transform(), "", 96);
-    icon.setSpriteScale(1.15f);
-    RectTransform& number =
-        ui.node(std::string(name) + "Number", slide.transform(), {1, 0.5f}, {270, 110}, {-36, 0});
-    auto& count = ui.text(number.transform(), "0", 64, HAlign::kRight, 0xFFFFFF, 6);
-    rt.gameObject().addComponent<bakery::UICounter>(
-        bakery::UIBasicElement::Layout{&slide, {0, 320}, 0, &behavior}, &icon, &count, &iconTag);
-    listenPopups(rt.gameObject(), &bakery::UIBasicElement::popupStatusChanged, "UICounter",
-                 "popupStatusChanged");
-    rt.gameObject().addComponent<bakery::GameEventFloatListener>(
-        signal, GameAction<float>::bind(rt.gameObject(), &bakery::UICounter::updateCounter,
-                                        "UICounter", "updateCounter"));
+    CurrencyCounter::build(ui, root, name, anchor, pos,
+                           {&iconTag, &signal, &behavior, &kit.signals.popupActive});
   }
 
   // The player's floor: its name over a bar filling towards the next progress step.
@@ -195,44 +175,16 @@ struct Builder {
                                             "PopupManager", "closed"));
   }
 
-  void debugPage() {
+  void debugPage(bakery::DebugTool::Actions actions) {
     RectTransform& dbg = ui.fill("Debug", root);
     plat::GameObject& dbgObj = dbg.gameObject();
     // Built asleep: the buttons bind to the tool when they wake, so it must be there first.
     dbgObj.setActive(false);
-    auto& walk = dbgObj.addComponent<RingWalk>();
-    (void)walk;
+    dbgObj.addComponent<RingWalk>().world = &kit.variables.world;
     const auto call = [&](auto method, const char* name) {
-      return GameAction<>::bind(dbgObj, method, "DebugTool", name);
+      return DebugPage::call(dbgObj, method, name);
     };
-    auto& open = ui.button("Open", dbg.transform(), {0, 0}, {150, 90}, {40, 40}, HudColors::kInk,
-                           "DEV", call(&bakery::DebugTool::debug, "debug"), 45, 36);
-    RectTransform& page = ui.fill("Page", dbg.transform());
-    RectTransform& dimRt = ui.fill("Dim", page.transform());
-    dimRt.gameObject().addComponent<plat::UiImage>().setColor(Color(0.16f, 0.11f, 0.09f, 0.5f));
-    RectTransform& window = ui.node("Window", page.transform(), {0.5f, 0.5f}, {940, 1160});
-    ui.shadow(window.transform(), {0.5f, 0.5f}, {940, 1160}, {0, 0}, 60);
-    RectTransform& face = ui.fill("Face", window.transform());
-    ui.roundRect(face, HudColors::kPanel, 60, false);
-    RectTransform& title = ui.node("Title", page.transform(), {0.5f, 0.5f}, {600, 130}, {0, 580});
-    ui.pill(title, HudColors::kInk);
-    ui.text(title.transform(), "Debug", 72, HAlign::kCenter, 0xFFFFFF, 6);
-    auto& close = ui.button("Close", page.transform(), {0.5f, 0.5f}, {110, 110}, {410, 520},
-                            HudColors::kWarning, "", call(&bakery::DebugTool::close, "close"), 55);
-    ui.icon(*close.transform().find("Face"), Icon::kCross, {0.5f, 0.5f}, 64)
-        .setColor(Color::white());
-    RectTransform& altBox =
-        ui.node("AltProgress", window.transform(), {0.5f, 0}, {800, 70}, {0, 40});
-    auto& alt = ui.text(altBox.transform(), "", 36, HAlign::kCenter, 0x8A7A6E);
-
-    bakery::DebugTool::Actions actions = DebugActions::make(scene, status);
-    struct Entry {
-      const char* caption;
-      GameAction<> action;
-      uint32_t color;
-      bool wired;
-    };
-    const Entry entries[] = {
+    const std::vector<DebugPage::Entry> entries = {
         {"+25K coins", call(&bakery::DebugTool::giveCoins, "giveCoins"), HudColors::kPrimary, true},
         {"+2.5M coins", call(&bakery::DebugTool::giveMoreCoins, "giveMoreCoins"),
          HudColors::kPrimary, true},
@@ -256,26 +208,11 @@ struct Builder {
         {"Finish order", call(&bakery::DebugTool::completeBigOrder, "completeBigOrder"),
          HudColors::kSecondary, bool(actions.completeBigOrder)},
     };
-    int i = 0;
-    for (const Entry& e : entries) {
-      const float x = (i % 2 == 0 ? -215.0f : 215.0f), y = -130.0f - 170.0f * (i / 2);
-      auto& b = ui.button(e.caption, window.transform(), {0.5f, 1}, {400, 140}, {x, y},
-                          e.wired ? e.color : HudColors::kDisabled, e.caption, e.action, 44, 44);
-      if (!e.wired) b.enable(false);
-      ++i;
-    }
-    auto& tool = dbgObj.addComponent<bakery::DebugTool>(
-        bakery::DebugTool::Links{.debugPage = &page.gameObject(),
-                                 .window = &window,
-                                 .title = &title,
-                                 .close = close.gameObject().getComponent<RectTransform>(),
-                                 .button = open.gameObject().getComponent<RectTransform>(),
-                                 .alternProgress = &alt,
-                                 .status = &status,
-                                 .popupActive = &kit.signals.popupActive,
-                                 .alternativeWay = &kit.variables.alternativeWay},
-        std::move(actions));
-    (void)tool;
+    DebugPage::build(ui, dbgObj, 1160, entries,
+                     {.status = &status,
+                      .popupActive = &kit.signals.popupActive,
+                      .alternativeWay = &kit.variables.alternativeWay},
+                     std::move(actions));
     dbgObj.setActive(true);
   }
 };
@@ -289,9 +226,9 @@ plat::Canvas* MainHud::canvas(plat::Scene& scene) {
 
 bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status,
                     const plat::CameraRig& rig, Options options) {
-  plat::UiSystem* uiSystem = scene.service<plat::UiSystem>();
-  if (!uiSystem || !scene.service<bakery::Movers>() || !rig.ui || !rig.root) {
-    bakery::Log::reportIn(scene, "the main HUD needs the scene's UiSystem, Movers and camera rig");
+  plat::UiSystem* uiSystem = &scene.require<plat::UiSystem>("the main HUD");
+  if (!rig.ui || !rig.root) {
+    bakery::Log::reportIn(scene, "the main HUD needs a camera rig with an interface camera");
     return false;
   }
   addSound(scene, hud, kit, status);
@@ -311,11 +248,11 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
-  if (const auto* store = scene.service<plat::SettingsStore>())
-    SaveNotice::build(*hud.kit, canvas.transform(), *store);
+  SaveNotice::build(*hud.kit, canvas.transform(),
+                    scene.require<plat::SettingsStore>("the main HUD"));
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
-  if (options.debugPage) b.debugPage();
+  if (options.debugPage) b.debugPage(std::move(options.debugActions));
 
   // The counters take the amounts when the HUD is ready and the world has loaded them (the
   // player's listener of the ready signal); told now, they would start from an unloaded status.

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/ui/DebugTool.h"
+
 namespace plat {
 class Canvas;
 class Scene;
@@ -24,6 +26,7 @@ struct WorldKit;
 struct MainHud {
   struct Options {
     bool debugPage = false;  // the debug page and the small button that opens it
+    bakery::DebugTool::Actions debugActions;  // what the debug page's jumps do in the level
   };
 
   // False (the reason in the scene's log) without the scene's UiSystem or Movers.

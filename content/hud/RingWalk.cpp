@@ -1,6 +1,6 @@
 #include "content/hud/RingWalk.h"
 
-#include "game/core/WorldTileStatus.h"
+#include "game/records/WorldTileStatus.h"
 #include "game/world/World.h"
 #include "game/world/WorldTile.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +17,7 @@ bool walkable(bakery::World& w, int number) {
 }  // namespace
 
 void RingWalk::step() {
-  bakery::World* w = scene().service<bakery::World>();
+  bakery::World* w = world ? world->value.get() : nullptr;
   if (!w) return;
   const int here = w->playerTileNo();
   if (!walkable(*w, here + direction_)) direction_ = -direction_;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
+
+namespace bakery {
+class World;
+}
 
 namespace content {
 
@@ -9,6 +14,9 @@ namespace content {
 // world recycles and shifts its floors on the way).
 class RingWalk : public plat::Component {
  public:
+  // The run's world while one lives; set by the builder.
+  const bakery::VariableRefSO<bakery::World>* world = nullptr;
+
   void step();
   int direction() const { return direction_; }
 

@@ -1,6 +1,6 @@
 #include "content/hud/SaveNotice.h"
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "game/ui/UI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

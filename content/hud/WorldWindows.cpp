@@ -5,7 +5,8 @@
 #include "content/data/GameData.h"
 #include "content/hud/GoodPicture.h"
 #include "content/hud/HudAssets.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
+#include "content/kit/WindowFrame.h"
 #include "content/world/WorldKit.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIButton.h"
@@ -31,29 +32,6 @@ using plat::RectTransform;
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 
-struct Frame {
-  RectTransform* root;
-  RectTransform* panel;
-};
-
-// The full-screen root carrying the window, the panel that grows and its title plate.
-Frame frame(HudKit& kit, const std::string& name, glm::vec2 size, const std::string& title,
-            uint32_t titleColor) {
-  RectTransform& root = plat::makeUiObject(kit.scene(), name, nullptr);
-  root.stretchToParent();
-  RectTransform& panel = kit.node("Panel", root.transform(), kCenter, size, {0, -40});
-  kit.shadow(panel.transform(), kCenter, size, {0, 0}, 64);
-  RectTransform& face = kit.fill("Face", panel.transform());
-  kit.roundRect(face, HudColors::kPanel, 64, false);
-  kit.shadow(panel.transform(), {0.5f, 1.0f}, {size.x * 0.78f, 130}, {0, 0}, 65, true);
-  RectTransform& plate =
-      kit.node("Title", panel.transform(), {0.5f, 1.0f}, {size.x * 0.78f, 130}, {0, 0});
-  plate.setPivot({0.5f, 0.5f});
-  kit.pill(plate, titleColor);
-  kit.text(plate.transform(), title, 68, HAlign::kCenter, 0xFFFFFF, 6);
-  return {&root, &panel};
-}
-
 // A card of the choice: the good on a cream plate, its name, its price and a pick button.
 bakery::BakedGoodInfo& card(HudKit& kit, plat::Transform& parent, const std::string& name,
                             glm::vec2 pos, const GameData& data, plat::GameObject& window,
@@ -72,13 +50,13 @@ bakery::BakedGoodInfo& card(HudKit& kit, plat::Transform& parent, const std::str
   kit.pill(priceBox, 0xFFF1C2, false);
   auto& price = kit.text(priceBox.transform(), "", 40, HAlign::kCenter, 0x8A5A1E);
   HudKit* k = &kit;
-  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>(bakery::BakedGoodInfo::Links{
-      .modelContainer = &model,
-      .productName = &productName,
-      .price = &price,
-      .picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
-        GoodPicture::draw(*k, c, p, 240);
-      }});
+  auto& info = rt.gameObject().addComponent<bakery::BakedGoodInfo>();
+  info.modelContainer.reset(&model);
+  info.productName.reset(&productName);
+  info.price.reset(&price);
+  info.picture = [k](plat::Transform& c, const bakery::OvenProductSO& p) {
+    GoodPicture::draw(*k, c, p, 240);
+  };
   plat::Weak<plat::GameObject> win(&window);
   kit.button("Pick", rt.transform(), {0.5f, 0}, {300, 110}, {0, 40}, HudColors::kPrimary,
              data.windows.chooseButton,
@@ -105,8 +83,8 @@ void WorldWindows::build(HudKit& ui) {
 
   bakeSelection_ = plat::Template("BakeSelection", [k, hud, wk](plat::Scene&) -> plat::GameObject& {
     const GameData& data = wk->data;
-    Frame f =
-        frame(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle, HudColors::kSecondary);
+    WindowFrame f = WindowFrame::build(*k, "BakeSelection", {920, 980}, data.windows.chooseTitle,
+                                       HudColors::kSecondary);
     plat::GameObject& root = f.root->gameObject();
     auto& a = card(*k, f.panel->transform(), "Card1", {-215, -30}, data, root, 0);
     auto& b = card(*k, f.panel->transform(), "Card2", {215, -30}, data, root, 1);
@@ -119,7 +97,8 @@ void WorldWindows::build(HudKit& ui) {
   unlockStep_ =
       plat::Template("UnlockStep", [k, hud, wk, status](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
-        Frame f = frame(*k, "UnlockStep", {860, 980}, data.windows.stepTitle, HudColors::kPrimary);
+        WindowFrame f = WindowFrame::build(*k, "UnlockStep", {860, 980}, data.windows.stepTitle,
+                                           HudColors::kPrimary);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         RectTransform& floorBox = k->node("Floor", p, {0.5f, 1}, {760, 70}, {0, -110});
@@ -134,7 +113,6 @@ void WorldWindows::build(HudKit& ui) {
         auto& elements = k->text(elBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF);
         RectTransform& descBox = k->node("Description", p, {0.5f, 1}, {760, 90}, {0, -670});
         auto& description = k->text(descBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
-        plat::Scene* sc = &k->scene();
         auto& window = root.addComponent<bakery::UnlockStep>(
             bakery::PopupWindow::Links{f.panel, &hud->screenCenter, &hud->popupClosed},
             bakery::UnlockStep::Texts{.elements = &elements,
@@ -144,8 +122,8 @@ void WorldWindows::build(HudKit& ui) {
                                       .icon = {},
                                       .elementUnlockName = &wk->variables.elementStepName,
                                       .floorName =
-                                          [sc](int n) {
-                                            bakery::World* w = sc->service<bakery::World>();
+                                          [wk](int n) {
+                                            bakery::World* w = wk->variables.world.value.get();
                                             return w ? w->tileName(n) : std::to_string(n + 1);
                                           },
                                       .gameStatus = status,
@@ -160,7 +138,8 @@ void WorldWindows::build(HudKit& ui) {
   newTitle_ =
       plat::Template("NewTilePopup", [k, hud, wk, status, this](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
-        Frame f = frame(*k, "NewTilePopup", {860, 900}, data.windows.newTitleTitle, 0xB983FF);
+        WindowFrame f = WindowFrame::build(*k, "NewTilePopup", {860, 900},
+                                           data.windows.newTitleTitle, 0xB983FF);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
         RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {220, 220}, {0, -260});

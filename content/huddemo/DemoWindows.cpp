@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "content/huddemo/HudKit.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/kit/HudKit.h"
+#include "content/kit/WindowFrame.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/CompactAmount.h"
 #include "game/ui/FullPageScroller.h"
 #include "game/ui/ItemSelector.h"
@@ -32,31 +33,8 @@ using plat::RectTransform;
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 // The arrow icon is orange like the page buttons: darkened, it stands out on them.
 constexpr Color kArrowTint{0.42f, 0.3f, 0.26f, 1.0f};
-
-// A window's frame: the full-screen root (which carries the window component), the panel that
-// grows, its coloured title plate and the close button.
-struct Frame {
-  RectTransform* root;
-  RectTransform* panel;
-};
-
-Frame frame(HudKit& kit, const std::string& name, glm::vec2 size, const std::string& title,
-            uint32_t titleColor) {
-  RectTransform& root = plat::makeUiObject(kit.scene(), name, nullptr);
-  root.stretchToParent();
-  RectTransform& panel = kit.node("Panel", root.transform(), kCenter, size, {0, -40});
-  kit.shadow(panel.transform(), kCenter, size, {0, 0}, 64);
-  RectTransform& face = kit.fill("Face", panel.transform());
-  kit.roundRect(face, HudColors::kPanel, 64, false);
-  // The title plate rides on the top edge.
-  kit.shadow(panel.transform(), {0.5f, 1.0f}, {size.x * 0.7f, 130}, {0, 0}, 65, true);
-  RectTransform& plate =
-      kit.node("Title", panel.transform(), {0.5f, 1.0f}, {size.x * 0.7f, 130}, {0, 0});
-  plate.setPivot({0.5f, 0.5f});
-  kit.pill(plate, titleColor);
-  kit.text(plate.transform(), title, 72, HAlign::kCenter, 0xFFFFFF, 6);
-  return {&root, &panel};
-}
+// The show windows carry a narrower plate with a larger title than the game's.
+constexpr TitlePlate kPlate{0.7f, 72.0f};
 
 GameAction<> hideOf(plat::GameObject& window) {
   return GameAction<>::bind(window, &PopupWindow::hide, "PopupWindow", "hide");
@@ -182,7 +160,8 @@ plat::Template petCard(HudKit& kit) {
 
 plat::Template DemoWindows::orders(HudKit& kit, DemoWindowLinks links) {
   return plat::Template("OrdersWindow", [&kit, links](plat::Scene& s) -> plat::GameObject& {
-    Frame f = frame(kit, "OrdersWindow", {920, 1560}, "Big Orders", HudColors::kSecondary);
+    WindowFrame f = WindowFrame::build(kit, "OrdersWindow", {920, 1560}, "Big Orders",
+                                       HudColors::kSecondary, kPlate);
     plat::ScrollView& scroll = plat::ScrollView::create(s, f.panel->transform(), "Scroll");
     scroll.gameObject().getComponent<RectTransform>()->place(kCenter, {860, 1300}, {0, -60});
     auto& w = f.root->gameObject().addComponent<OrdersWindow>(
@@ -196,7 +175,7 @@ plat::Template DemoWindows::orders(HudKit& kit, DemoWindowLinks links) {
 
 plat::Template DemoWindows::pets(HudKit& kit, DemoWindowLinks links) {
   return plat::Template("PetsWindow", [&kit, links](plat::Scene&) -> plat::GameObject& {
-    Frame f = frame(kit, "PetsWindow", {920, 1400}, "Pets", 0xB983FF);
+    WindowFrame f = WindowFrame::build(kit, "PetsWindow", {920, 1400}, "Pets", 0xB983FF, kPlate);
     RectTransform& content =
         kit.node("Content", f.panel->transform(), kCenter, {820, 960}, {0, 20});
     RectTransform& info =
@@ -243,7 +222,8 @@ class DailyWindow : public PopupWindow {
 
 plat::Template DemoWindows::daily(HudKit& kit, DemoWindowLinks links) {
   return plat::Template("DailyWindow", [&kit, links](plat::Scene&) -> plat::GameObject& {
-    Frame f = frame(kit, "DailyWindow", {820, 820}, "Daily Gift", HudColors::kPrimary);
+    WindowFrame f = WindowFrame::build(kit, "DailyWindow", {820, 820}, "Daily Gift",
+                                       HudColors::kPrimary, kPlate);
     plat::GameObject& root = f.root->gameObject();
     RectTransform& glow = kit.node("Glow", f.panel->transform(), kCenter, {300, 300}, {0, 90});
     kit.pill(glow, 0xFFF1C2, false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Template.h"
 
 namespace bakery {

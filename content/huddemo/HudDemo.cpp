@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "content/huddemo/DemoWindows.h"
-#include "content/huddemo/HudKit.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/kit/CurrencyCounter.h"
+#include "content/kit/DebugPage.h"
+#include "content/kit/HudKit.h"
+#include "game/debug/Log.h"
+#include "game/signals/GameEventListener.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
 #include "game/services/SFX.h"
@@ -153,29 +155,8 @@ bool HudDemo::build(plat::Scene& scene) {
   // Counters: a dark pill, the currency's coin or gem in a disc, a bold outlined number.
   const auto counter = [&](const char* name, glm::vec2 anchor, glm::vec2 pos,
                            bakery::VariableStringSO& iconTag, bakery::GameEventFloatSO& signal) {
-    RectTransform& rt = kit.node(name, root, anchor, {400, 120}, pos);
-    RectTransform& slide = kit.fill("Anchor", rt.transform());
-    kit.shadow(slide.transform(), {0.5f, 0.5f}, {400, 110}, {0, 0}, 55);
-    RectTransform& body = kit.node("Body", slide.transform(), {0.5f, 0.5f}, {400, 110});
-    auto& pill = body.gameObject().addComponent<bakery::UIPill>();
-    pill.setVerticalGradient(Color(0.23f, 0.18f, 0.16f, 0.62f), Color(0.23f, 0.18f, 0.16f, 0.5f));
-    RectTransform& disc = kit.node("Disc", slide.transform(), {0, 0.5f}, {130, 130}, {-10, 0});
-    kit.pill(disc, 0xFFFFFF, false);
-    RectTransform& iconBox = kit.node("IconBox", disc.transform(), {0.5f, 0.5f}, {110, 110});
-    auto& icon = kit.text(iconBox.transform(), "", 96);
-    icon.setSpriteScale(1.15f);
-    RectTransform& number =
-        kit.node(std::string(name) + "Number", slide.transform(), {1, 0.5f}, {270, 110}, {-36, 0});
-    auto& count = kit.text(number.transform(), "0", 64, HAlign::kRight, 0xFFFFFF, 6);
-    auto& c = rt.gameObject().addComponent<bakery::UICounter>(
-        bakery::UIBasicElement::Layout{&slide, {0, 320}, 0, &counterBehavior_}, &icon, &count,
-        &iconTag);
-    listen(rt.gameObject(), &bakery::UIBasicElement::popupStatusChanged, "UICounter",
-           "popupStatusChanged");
-    rt.gameObject().addComponent<bakery::GameEventFloatListener>(
-        signal, GameAction<float>::bind(rt.gameObject(), &bakery::UICounter::updateCounter,
-                                        "UICounter", "updateCounter"));
-    return &c;
+    CurrencyCounter::build(kit, root, name, anchor, pos,
+                           {&iconTag, &signal, &counterBehavior_, &popupActive_});
   };
   counter("Coins", {0, 1}, {60, -120}, coinIcon_, coinsUpdated_);
   counter("Gems", {1, 1}, {-40, -120}, gemIcon_, gemsUpdated_);
@@ -247,72 +228,35 @@ bool HudDemo::build(plat::Scene& scene) {
     // Built asleep: the buttons bind to the tool when they wake, so it must be there first.
     dbgObj.setActive(false);
     const auto call = [&](auto method, const char* name) {
-      return GameAction<>::bind(dbgObj, method, "DebugTool", name);
+      return DebugPage::call(dbgObj, method, name);
     };
-    auto& open = kit.button("Open", dbg.transform(), {0, 0}, {150, 90}, {40, 40}, HudColors::kInk,
-                            "DEV", call(&bakery::DebugTool::debug, "debug"), 45, 36);
-    RectTransform& page = kit.fill("Page", dbg.transform());
-    RectTransform& dimRt = kit.fill("Dim", page.transform());
-    dimRt.gameObject().addComponent<plat::UiImage>().setColor(Color(0.16f, 0.11f, 0.09f, 0.5f));
-    RectTransform& window = kit.node("Window", page.transform(), {0.5f, 0.5f}, {940, 1480});
-    kit.shadow(window.transform(), {0.5f, 0.5f}, {940, 1480}, {0, 0}, 60);
-    RectTransform& face = kit.fill("Face", window.transform());
-    kit.roundRect(face, HudColors::kPanel, 60, false);
-    // Title and close sit on the page, not in the window: the tool scales all three itself.
-    RectTransform& title = kit.node("Title", page.transform(), {0.5f, 0.5f}, {600, 130}, {0, 740});
-    kit.pill(title, HudColors::kInk);
-    kit.text(title.transform(), "Debug", 72, HAlign::kCenter, 0xFFFFFF, 6);
-    auto& close = kit.button("Close", page.transform(), {0.5f, 0.5f}, {110, 110}, {410, 680},
-                             HudColors::kWarning, "", call(&bakery::DebugTool::close, "close"), 55);
-    kit.icon(*close.transform().find("Face"), Icon::kCross, {0.5f, 0.5f}, 64)
-        .setColor(Color::white());
-
-    RectTransform& altBox =
-        kit.node("AltProgress", window.transform(), {0.5f, 0}, {800, 70}, {0, 40});
-    auto& alt = kit.text(altBox.transform(), "", 36, HAlign::kCenter, 0x8A7A6E);
-    struct Action {
-      const char* caption;
-      void (bakery::DebugTool::*method)();
-      const char* name;
-      bool wired;
+    using bakery::DebugTool;
+    const std::vector<DebugPage::Entry> entries = {
+        {"+25K coins", call(&DebugTool::giveCoins, "giveCoins"), HudColors::kPrimary, true},
+        {"+2.5M coins", call(&DebugTool::giveMoreCoins, "giveMoreCoins"), HudColors::kPrimary,
+         true},
+        {"+1000 gems", call(&DebugTool::giveGems, "giveGems"), HudColors::kPrimary, true},
+        {"All workers", call(&DebugTool::giveAllWorkers, "giveAllWorkers"), HudColors::kSecondary,
+         false},
+        {"All pets", call(&DebugTool::giveAllPets, "giveAllPets"), HudColors::kSecondary, false},
+        {"Floor +10", call(&DebugTool::advance10Levels, "advance10Levels"), HudColors::kSecondary,
+         false},
+        {"Floor +100", call(&DebugTool::advance100Levels, "advance100Levels"),
+         HudColors::kSecondary, false},
+        {"Alt. way", call(&DebugTool::alternProgress, "alternProgress"), HudColors::kSecondary,
+         false},
+        {"Unlock floor", call(&DebugTool::unlockTile, "unlockTile"), HudColors::kSecondary, false},
+        {"Unlock all", call(&DebugTool::unlockAllItems, "unlockAllItems"), HudColors::kSecondary,
+         false},
+        {"Player +10", call(&DebugTool::advancePlayer10Levels, "advancePlayer10Levels"),
+         HudColors::kSecondary, false},
+        {"Finish order", call(&DebugTool::completeBigOrder, "completeBigOrder"),
+         HudColors::kSecondary, false},
+        {"+5 minutes", call(&DebugTool::advanceTime5Minutes, "advanceTime5Minutes"),
+         HudColors::kSecondary, false},
     };
-    const Action actions[] = {
-        {"+25K coins", &bakery::DebugTool::giveCoins, "giveCoins", true},
-        {"+2.5M coins", &bakery::DebugTool::giveMoreCoins, "giveMoreCoins", true},
-        {"+1000 gems", &bakery::DebugTool::giveGems, "giveGems", true},
-        {"All workers", &bakery::DebugTool::giveAllWorkers, "giveAllWorkers", false},
-        {"All pets", &bakery::DebugTool::giveAllPets, "giveAllPets", false},
-        {"Floor +10", &bakery::DebugTool::advance10Levels, "advance10Levels", false},
-        {"Floor +100", &bakery::DebugTool::advance100Levels, "advance100Levels", false},
-        {"Alt. way", &bakery::DebugTool::alternProgress, "alternProgress", false},
-        {"Unlock floor", &bakery::DebugTool::unlockTile, "unlockTile", false},
-        {"Unlock all", &bakery::DebugTool::unlockAllItems, "unlockAllItems", false},
-        {"Player +10", &bakery::DebugTool::advancePlayer10Levels, "advancePlayer10Levels", false},
-        {"Finish order", &bakery::DebugTool::completeBigOrder, "completeBigOrder", false},
-        {"+5 minutes", &bakery::DebugTool::advanceTime5Minutes, "advanceTime5Minutes", false},
-    };
-    int i = 0;
-    for (const Action& a : actions) {
-      const float x = (i % 2 == 0 ? -215.0f : 215.0f), y = -130.0f - 170.0f * (i / 2);
-      const bool primary = i < 3;
-      auto& b = kit.button(
-          a.caption, window.transform(), {0.5f, 1}, {400, 140}, {x, y},
-          primary ? HudColors::kPrimary : (a.wired ? HudColors::kSecondary : HudColors::kDisabled),
-          a.caption, call(a.method, a.name), 44, 44);
-      if (!a.wired) b.enable(false);
-      ++i;
-    }
-    auto& tool = dbgObj.addComponent<bakery::DebugTool>(
-        bakery::DebugTool::Links{.debugPage = &page.gameObject(),
-                                 .window = &window,
-                                 .title = &title,
-                                 .close = close.gameObject().getComponent<RectTransform>(),
-                                 .button = open.gameObject().getComponent<RectTransform>(),
-                                 .alternProgress = &alt,
-                                 .status = &status_,
-                                 .popupActive = &popupActive_,
-                                 .alternativeWay = nullptr},
-        bakery::DebugTool::Actions{});
+    auto& tool = DebugPage::build(kit, dbgObj, 1480, entries,
+                                  {.status = &status_, .popupActive = &popupActive_}, {});
     built_->debug.reset(&tool);
     dbgObj.setActive(true);
   }

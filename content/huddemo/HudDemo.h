@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/signals/Variable.h"
 #include "game/services/SFXManagerSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 

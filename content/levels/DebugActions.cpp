@@ -1,6 +1,6 @@
 #include "content/levels/DebugActions.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Oven.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
@@ -11,9 +11,10 @@
 
 namespace content {
 
-bakery::DebugTool::Actions DebugActions::make(plat::Scene& scene, bakery::GameStatusSO& status) {
-  plat::Scene* sc = &scene;
-  const auto world = [sc] { return sc->service<bakery::World>(); };
+bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars,
+                                              bakery::GameStatusSO& status) {
+  bakery::WorldVariables* v = &vars;
+  const auto world = [v] { return v->world.value.get(); };
   bakery::DebugTool::Actions a;
   a.unlockTile = [world] {
     if (bakery::World* w = world()) w->debugUnlockTile();

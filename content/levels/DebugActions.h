@@ -2,12 +2,9 @@
 
 #include "game/ui/DebugTool.h"
 
-namespace plat {
-class Scene;
-}
-
 namespace bakery {
 class GameStatusSO;
+struct WorldVariables;
 }
 
 namespace content {
@@ -16,7 +13,8 @@ namespace content {
 // the scene (floors, the Big Orders' timers), the oven of the player's floor and the game
 // status. The jumps whose systems are not built yet stay unset: their buttons are greyed.
 struct DebugActions {
-  static bakery::DebugTool::Actions make(plat::Scene& scene, bakery::GameStatusSO& status);
+  static bakery::DebugTool::Actions make(bakery::WorldVariables& vars,
+                                         bakery::GameStatusSO& status);
 };
 
 }  // namespace content

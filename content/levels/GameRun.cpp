@@ -1,22 +1,26 @@
 #include "content/levels/GameRun.h"
 
-#include <iostream>
+#include <stdexcept>
 
 #include "content/data/ContentDir.h"
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
+#include "content/production/ProductionRunKit.h"
+#include "content/sales/SalesKit.h"
+#include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
-#include "game/core/Database.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
+#include "game/world/World.h"
 #include "game/services/DeviceHaptics.h"
 #include "platform/base/LogSink.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/device/Haptics.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Clock.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/storage/SystemClock.h"
 
 namespace content {
 
@@ -24,23 +28,33 @@ GameRun::GameRun() : state_(std::make_shared<State>()) {}
 GameRun::State::~State() = default;
 GameRun::~GameRun() = default;
 
+namespace {
+constexpr const char* kWho = "the game run";
+}  // namespace
+
 GameRun* GameRun::of(plat::Scene& scene, std::string* error) {
   if (GameRun* run = scene.service<GameRun>()) return run;
+  plat::LogSink& sink = scene.require<plat::LogSink>(kWho);
   plat::GameObject& obj = scene.createObject("Run");
   obj.setKeepOnLevelLoad(true);
   auto& run = obj.addComponent<GameRun>();
   std::string why;
   if (!run.start(scene, why)) {
     if (error) *error = why;
-    if (auto* sink = scene.service<plat::LogSink>())
-      sink->write("bakery: the game's configuration is broken:\n" + why);
-    else
-      std::cerr << "bakery: the game's configuration is broken:\n" << why;
+    sink.write("bakery: the game's configuration is broken:\n" + why);
     scene.destroy(obj);
     return nullptr;
   }
-  scene.provide<GameRun>(run);
   return &run;
+}
+
+bakery::World* GameRun::world() const {
+  return state_->kit ? state_->kit->variables.world.value.get() : nullptr;
+}
+
+bakery::World* GameRun::worldOf(const plat::Scene& scene) {
+  const GameRun* run = scene.service<GameRun>();
+  return run ? run->world() : nullptr;
 }
 
 bool GameRun::start(plat::Scene& scene, std::string& error) {
@@ -50,35 +64,24 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
     error = report.text();
     return false;
   }
-  state_->kit = std::make_unique<WorldKit>(*state_->data);
+  // The platform's services this run builds on, all from the engine.
+  plat::SettingsStore& store = scene.require<plat::SettingsStore>(kWho);
+  const plat::Clock& clock = scene.require<plat::Clock>(kWho);
+  plat::LogSink& sink = scene.require<plat::LogSink>(kWho);
+  plat::Haptics& device = scene.require<plat::Haptics>(kWho);
+  // The game's own are the run's alone: a scene that offers them already was wired twice.
+  if (scene.service<bakery::Movers>() || scene.service<bakery::Log>())
+    throw std::logic_error("the game run provides the movers and the log itself, but the scene "
+                           "offers them already");
 
-  plat::SettingsStore* store = scene.service<plat::SettingsStore>();
-  if (!store) {
-    state_->ownStore = plat::SettingsStore::inMemory();
-    store = state_->ownStore.get();
-  }
-  const plat::Clock* clock = scene.service<plat::Clock>();
-  if (!clock) {
-    state_->ownClock = std::make_unique<plat::SystemClock>();
-    clock = state_->ownClock.get();
-  }
-  if (!scene.service<bakery::Movers>()) {
-    state_->movers = std::make_unique<bakery::Movers>();
-    scene.provide<bakery::Movers>(*state_->movers);
-  }
-  if (!scene.service<bakery::Log>()) {
-    if (auto* sink = scene.service<plat::LogSink>())
-      state_->log = std::make_unique<bakery::Log>(*scene.service<bakery::Movers>(), *sink);
-    else
-      state_->log = std::make_unique<bakery::Log>(
-          *scene.service<bakery::Movers>(), [](std::string_view l) { std::cerr << l << "\n"; });
-    scene.provide<bakery::Log>(*state_->log);
-  }
+  state_->kit = std::make_unique<WorldKit>(*state_->data);
+  state_->movers = std::make_unique<bakery::Movers>();
+  state_->log = std::make_unique<bakery::Log>(*state_->movers, sink);
   // What the save finds wrong with itself (a damaged entry set aside, a counter rebuilt) goes to
   // the run's log, which lives as long as the scene's services.
-  bakery::Log* log = scene.service<bakery::Log>();
+  bakery::Log* log = state_->log.get();
   state_->database = std::make_unique<bakery::Database>(
-      *store, [log](std::string_view line) { log->error(line); });
+      store, [log](std::string_view line) { log->error(line); });
   state_->hud = std::make_unique<HudAssets>();
   bakery::GameStatusLinks links;
   links.coinsUpdated = &state_->hud->coinsUpdated;
@@ -87,13 +90,22 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   links.storageType = &state_->storageType;
   links.useSoundToggled = &state_->hud->useSoundToggled;
   links.useHapticsToggled = &state_->hud->useHapticsToggled;
-  if (auto* device = scene.service<plat::Haptics>()) {
-    state_->haptics = std::make_unique<bakery::DeviceHaptics>(*device);
-    links.haptics = state_->haptics.get();
-  }
-  state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, *clock, links);
+  state_->haptics = std::make_unique<bakery::DeviceHaptics>(device);
+  links.haptics = state_->haptics.get();
+  state_->status = std::make_unique<bakery::GameStatusSO>(*state_->database, clock, links);
+  state_->units = std::make_unique<UnitKit>();
+  state_->sales = std::make_unique<SalesKit>();
+  state_->production = std::make_unique<ProductionRunKit>();
+
+  // Every service of the game, here and nowhere else.
+  scene.provide<GameRun>(*this);
+  scene.provide<bakery::Movers>(*state_->movers);
+  scene.provide<bakery::Log>(*state_->log);
   scene.provide<bakery::Database>(*state_->database);
   scene.provide<bakery::GameStatusSO>(*state_->status);
+  scene.provide<UnitKit>(*state_->units);
+  scene.provide<SalesKit>(*state_->sales);
+  scene.provide<ProductionRunKit>(*state_->production);
   return true;
 }
 
@@ -104,6 +116,9 @@ void GameRun::onDestroy() {
   if (state_->status) s.withdraw<bakery::GameStatusSO>(*state_->status);
   if (state_->movers) s.withdraw<bakery::Movers>(*state_->movers);
   if (state_->log) s.withdraw<bakery::Log>(*state_->log);
+  if (state_->units) s.withdraw<UnitKit>(*state_->units);
+  if (state_->sales) s.withdraw<SalesKit>(*state_->sales);
+  if (state_->production) s.withdraw<ProductionRunKit>(*state_->production);
 }
 
 }  // namespace content

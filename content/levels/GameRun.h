@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/VariableDataStorageTypeSO.h"
+#include "game/save/VariableDataStorageTypeSO.h"
 #include "platform/scene/Component.h"
 
 namespace plat {
@@ -18,17 +18,22 @@ class DeviceHaptics;
 class GameStatusSO;
 class Log;
 class Movers;
+class World;
 }  // namespace bakery
 
 namespace content {
 
 class GameData;
 struct HudAssets;
+struct ProductionRunKit;
+struct SalesKit;
+struct UnitKit;
 struct WorldKit;
 
 // What the game keeps for the whole run, across levels: the save over the platform's settings
-// store, the movers and the log, the game status, the configuration and the world's shared
-// assets. Lives on a kept object and offers each to the scene.
+// store, the movers and the log, the game status, the configuration, the world's shared assets
+// and the kits of the units, the shop and the ovens. Lives on a kept object; its start is the one
+// place the game's services are provided to the scene (the platform's come with the engine).
 class GameRun : public plat::Component {
  public:
   // The run of this scene, made on first use. Null when the configuration cannot be read: the
@@ -42,9 +47,14 @@ class GameRun : public plat::Component {
   bakery::GameStatusSO& gameStatus() { return *state_->status; }
   // The one storage policy of the run: the game status, the world and the units all read it.
   bakery::VariableDataStorageTypeSO& storageType() { return state_->storageType; }
-  const GameData& data() const { return *state_->data; }
+  // The configuration; the level gives its products their templates and its steps the popup.
+  GameData& data() { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
   HudAssets& hud() { return *state_->hud; }
+  // The level's world while one lives (the main level's), else null.
+  bakery::World* world() const;
+  // The world of the scene's run, or null (no run, or between levels).
+  static bakery::World* worldOf(const plat::Scene& scene);
   // Shared ownership of all of it, for objects that may be torn down after the run's object
   // (the world reads its assets until its own end).
   std::shared_ptr<void> share() const { return state_; }
@@ -56,8 +66,6 @@ class GameRun : public plat::Component {
 
   struct State {
     ~State();
-    std::unique_ptr<plat::SettingsStore> ownStore;
-    std::unique_ptr<plat::Clock> ownClock;
     bakery::VariableDataStorageTypeSO storageType;
     std::unique_ptr<bakery::Database> database;
     std::unique_ptr<bakery::Movers> movers;
@@ -66,7 +74,10 @@ class GameRun : public plat::Component {
     std::unique_ptr<GameData> data;
     std::unique_ptr<WorldKit> kit;
     std::unique_ptr<HudAssets> hud;
-    std::unique_ptr<bakery::DeviceHaptics> haptics;  // the device's rumble, where it has one
+    std::unique_ptr<bakery::DeviceHaptics> haptics;  // the device's rumble
+    std::unique_ptr<UnitKit> units;
+    std::unique_ptr<SalesKit> sales;
+    std::unique_ptr<ProductionRunKit> production;
   };
   std::shared_ptr<State> state_;
 };

@@ -1,8 +1,8 @@
 #include "content/levels/Levels.h"
 
-#include "content/huddemo/LoadingScreen.h"
+#include "content/kit/LoadingScreen.h"
 #include "content/levels/MainLevel.h"
-#include "game/core/debug/Loading.h"
+#include "game/ui/Loading.h"
 #include "platform/scene/Scene.h"
 
 namespace content {

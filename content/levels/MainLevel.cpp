@@ -5,23 +5,27 @@
 #include "content/hud/MainHud.h"
 #include "content/hud/PurchaseFeedback.h"
 #include "content/hud/WorldWindows.h"
+#include "content/levels/DebugActions.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/production/ProductionKit.h"
+#include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
+#include "content/units/UnitKit.h"
 #include "content/units/UnitsSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
-#include "game/core/DatabaseDiagnostic.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/ReadySignalListener.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/DatabaseDiagnostic.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/signals/ReadySignalListener.h"
+#include "game/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Random.h"
 #include "platform/base/Rotations.h"
 #include "platform/render/CameraRig.h"
@@ -29,24 +33,25 @@
 #include "platform/storage/SettingsStore.h"
 
 namespace content {
+namespace {
+constexpr const char* kWho = "the main level";
+}  // namespace
 
 void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   GameRun* run = GameRun::of(s);
   if (!run) return;  // the reason is in the log: the level stays empty
   s.createObject("Move").addComponent<bakery::Move>();
   // The key directory file beside the save; a save kept only in memory has no folder for it.
-  if (auto* store = s.service<plat::SettingsStore>(); store && store->persistent()) {
-    bakery::Log* log = s.service<bakery::Log>();
+  if (auto& store = s.require<plat::SettingsStore>(kWho); store.persistent()) {
+    bakery::Log* log = &s.require<bakery::Log>(kWho);
     s.createObject("DatabaseDiagnostic")
         .addComponent<bakery::DatabaseDiagnostic>(
-            store->file().parent_path() / bakery::DatabaseFile::kFileName,
-            [log](std::string_view line) {
-              if (log) log->info(line);
-            });
+            store.file().parent_path() / bakery::DatabaseFile::kFileName,
+            [log](std::string_view line) { log->info(line); });
   }
 
   WorldKit& kit = run->kit();
-  const GameData& data = run->data();
+  GameData& data = run->data();
   bakery::WorldAssets a;
   a.database = &run->database();
   a.storageType = &run->storageType();
@@ -56,13 +61,12 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.colorProfile = data.profileList();
   a.productList = &data.products;
   a.stepList = &data.steps;
-  a.progressSteps = const_cast<bakery::ProgessSO*>(&data.progress);
+  a.progressSteps = &data.progress;
   a.tileShape = &data.floorShape;
-  a.tileTemplate = FloorTemplate::make(kit);
   a.signals = &kit.signals;
   a.variables = &kit.variables;
   bakery::WorldLinks links;
-  links.random = s.service<plat::Random>();
+  links.random = &s.require<plat::Random>(kWho);
   // The hiring system when the scene offers one; until then the world's stand-in.
   links.workers = s.service<bakery::IWorkerManagement>();
 
@@ -79,13 +83,22 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
         .addComponent<bakery::ReadySignalListener>(
             kit.signals.uiReady,
             bakery::GameAction<>::call([status] { status->systemReady(); }, "systemReady"));
-  } else {
-    // The baker, the ways on every floor, the camera that follows and the joystick.
-    rig = UnitsSetup::addTo(s, a, kit, *run);
+  }
+  UnitKit& units = UnitKit::of(s);
+  a.tileTemplate =
+      FloorTemplate::make(kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera});
+  HudAssets& hud = run->hud();
+  if (!overview) {
+    // The baker, the ways on every floor, the camera that follows and the joystick. The baker
+    // scoops with the run's sounds, so they are made first.
+    hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"));
+    rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
   }
   // Before the world: a floor set up fully paid asks for its product at once.
-  HudAssets& hud = run->hud();
-  if (MainHud::build(s, hud, kit, run->gameStatus(), rig, {.debugPage = options.debugPage})) {
+  MainHud::Options hudOptions;
+  hudOptions.debugPage = options.debugPage;
+  if (options.debugPage) hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
+  if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
     WorldWindows* windows = hud.windows.get();
     a.progressSteps->unlockPopup = [windows](const bakery::ProgressWindowParam& p) {
@@ -98,17 +111,19 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   {
     // Ovens on every floor. The run's catalogue gets its goods' templates once, before the
     // world makes its pools from them.
-    auto& products = const_cast<bakery::ProductListSO&>(data.products);
+    bakery::ProductListSO& products = data.products;
     ProductionSetup::Links ovens;
     ovens.floorProgress = &hud.floorProgress;
     if (hud.sounds) ovens.ovenFinished = &hud.sounds->ovenBell();
     ovens.messages = &hud.messagePool;
+    ovens.workAreaHeight = &units.workAreaHeight;
+    ovens.uiCameraReady = &units.uiCameraReady;
+    ovens.uiCamera = &units.uiCamera;
     ProductionSetup::addTo(s, kit, a, products, ovens);
-    if (const ProductionKit* production = s.service<ProductionKit>())
-      a.panCapacity = production->panShape.capacity();
+    a.panCapacity = s.require<ProductionRunKit>(kWho).kit.panShape.capacity();
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
-  SalesSetup::addTo(s, a, kit, *run);
+  SalesSetup::addTo(s, a, kit, hud, run->gameStatus());
   // Paying ticks, buying rings and throws confetti.
   a.tileTemplate = PurchaseFeedback::wrap(a.tileTemplate, hud.sounds.get());
 

@@ -1,7 +1,7 @@
 #include "content/levels/MainLoader.h"
 
 #include "content/levels/KeepAlive.h"
-#include "game/core/debug/Log.h"
+#include "game/debug/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -10,7 +10,7 @@ namespace content {
 void MainLoader::onCreate() {
   // The engine makes the tweens with their capacity and runs the loop at 60 frames a second;
   // a smaller engine (a test's) is told once.
-  if (auto* tweens = scene().service<plat::Tweens>(); tweens && tweens->capacity() < kTweenCapacity)
+  if (need<plat::Tweens>().capacity() < kTweenCapacity)
     bakery::Log::reportIn(scene(), "tweens have room for fewer than 50000");
   plat::GameObject& world = scene().instantiate(world_);
   // The world's assets live as long as the world, whatever is torn down first.

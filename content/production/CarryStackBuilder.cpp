@@ -4,6 +4,7 @@
 #include "game/production/Collector.h"
 #include "game/production/JellyTower.h"
 #include "game/production/PackEmptyIndicator.h"
+#include "game/production/PackFullIndicator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -63,8 +64,11 @@ bakery::Collector& CarryStackBuilder::attach(plat::Scene& s, plat::GameObject& s
     c.notifyEmpty.push_back(GameAction<>::bind(slot, &bakery::PackEmptyIndicator::empty,
                                                "PackEmptyIndicator", "empty"));
   }
-  if (w.packFull.packIsFull) {
-    slot.addComponent<bakery::PackFullIndicator>(w.packFull);
+  if (w.packIsFull) {
+    auto& full = slot.addComponent<bakery::PackFullIndicator>();
+    full.packIsFull = w.packIsFull;
+    full.packFullSound = w.packFullSound;
+    full.world = w.world;
     c.notifyFull.push_back(
         GameAction<>::bind(slot, &bakery::PackFullIndicator::full, "PackFullIndicator", "full"));
     c.notifyEmpty.push_back(

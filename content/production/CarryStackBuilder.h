@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "game/core/events/Variable.h"
-#include "game/production/PackFullIndicator.h"
+#include "game/signals/Variable.h"
 
 namespace plat {
 class GameObject;
@@ -13,6 +12,8 @@ class Scene;
 namespace bakery {
 class Collector;
 class GameStatusSO;
+class SoundEffectSO;
+class World;
 }  // namespace bakery
 
 namespace content {
@@ -28,7 +29,9 @@ struct CarryStackWiring {
   std::function<void()> empty;
   // The shared flags of the player's stack: set, they are kept by pack indicators on it.
   bakery::VariableBoolSO* packIsEmpty = nullptr;
-  bakery::PackFullIndicator::Links packFull;  // used when its packIsFull is set
+  bakery::VariableBoolSO* packIsFull = nullptr;
+  bakery::SoundEffectSO* packFullSound = nullptr;  // when the stack fills
+  const bakery::VariableRefSO<bakery::World>* world = nullptr;  // told when the stack fills
 };
 
 // Turns a unit's stack slot (the baker's "Stack" object, in front of its hands) into a carry

@@ -5,8 +5,7 @@
 #include "content/production/OvenLabels.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionMeshes.h"
-#include "content/units/UnitKit.h"
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"
@@ -144,9 +143,8 @@ bakery::Oven& OvenBuilder::build(Scene& s, bakery::BakeryTile& floor, plat::Tran
     const bakery::GameLoopInfo* sign = t ? t->loopInfo.get() : nullptr;
     return sign ? sign->remaining(level) : 0;
   };
-  UnitKit& units = UnitKit::of(s);
   OvenLabels::attach(s, oven, root, {0, kSink + 2.45f, -0.3f},
-                     OvenLabels::Wiring{&units.uiCameraReady, &units.uiCamera});
+                     OvenLabels::Wiring{w.uiCameraReady, w.uiCamera});
   return oven;
 }
 

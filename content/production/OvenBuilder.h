@@ -2,10 +2,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 
 namespace plat {
+class Camera;
 class Scene;
 class Transform;
 }  // namespace plat
@@ -15,6 +16,7 @@ class BakeryTile;
 class Oven;
 class ProductListSO;
 class ProgessSO;
+class ReadySignalSO;
 class SoundEffectSO;
 struct WorldVariables;
 }  // namespace bakery
@@ -34,6 +36,9 @@ struct OvenWiring {
   bakery::GameEventSO* tileChanged = nullptr;
   bakery::GameEventSO* jobUpdate = nullptr;
   bakery::SoundEffectSO* ovenFinished = nullptr;
+  // Unset: the oven's labels keep their own tilt toward the follow camera.
+  bakery::ReadySignalSO* uiCameraReady = nullptr;
+  const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
 };
 
 // The oven of a floor: the brick oven with its mouth toward -z, knobs, light and flame, the

@@ -1,6 +1,6 @@
 #include "content/production/OvenLabels.h"
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "content/world/FloorSign.h"
 #include "game/production/Oven.h"
 #include "platform/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 
 namespace plat {
 class Camera;

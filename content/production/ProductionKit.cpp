@@ -2,7 +2,7 @@
 
 #include "content/production/ProductionMeshes.h"
 #include "content/world/GoodMeshes.h"
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "game/production/Collectible.h"
 #include "game/production/Cookie.h"
 #include "game/production/GemConfetii.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/production/CollectibleSO.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/PanSO.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/MeshParts.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Shapes.h"
@@ -9,19 +10,11 @@
 namespace content {
 namespace {
 
+using mesh::hex;
+using mesh::once;
 using plat::Color;
 using plat::MeshBuilder;
 using plat::Shapes;
-
-Color hex(uint32_t rgb) {
-  return Color::fromRgbHex(rgb);
-}
-
-template <class F>
-std::shared_ptr<plat::Mesh> once(F make) {
-  static const std::shared_ptr<plat::Mesh> mesh = make();
-  return mesh;
-}
 
 }  // namespace
 

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 
 namespace bakery {
 class PopupMessagePool;
 class ProductListSO;
+class ReadySignalSO;
 class SoundEffectSO;
 struct WorldAssets;
 }  // namespace bakery
 
 namespace plat {
+class Camera;
 class Scene;
-}
+}  // namespace plat
 
 namespace content {
 
@@ -29,6 +31,10 @@ struct ProductionSetup {
     bakery::SoundEffectSO* ovenFinished = nullptr;      // the bell of a baked pan
     // Where a full stack says "满了" over a good it refuses.
     bakery::VariableRefSO<bakery::PopupMessagePool>* messages = nullptr;
+    bakery::VariableFloatSO* workAreaHeight = nullptr;  // the player's, raised near an oven
+    // The UI camera the ovens' labels face once it is ready.
+    bakery::ReadySignalSO* uiCameraReady = nullptr;
+    const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
   };
   static void addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAssets& assets,
                     bakery::ProductListSO& products, const Links& links);

@@ -2,12 +2,12 @@
 
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/sales/SalesMeshes.h"
 #include "content/sales/ShopSigns.h"
 #include "content/units/UnitKit.h"
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "game/production/CashPile.h"
 #include "game/production/Cashier.h"
 #include "game/production/Customer.h"
@@ -32,14 +32,6 @@ namespace {
 using plat::Color;
 using plat::GameObject;
 using plat::Scene;
-
-// Owns the kit and offers it to the scene while it lives.
-class SalesKitHolder : public plat::Component {
- public:
-  explicit SalesKitHolder(Scene& s) : kit(s) {}
-  SalesKit kit;
-  void onDestroy() override { scene().withdraw<SalesKit>(kit); }
-};
 
 const Color kGoldTint{1.0f, 0.86f, 0.42f, 1.0f};
 constexpr float kBarWidth = 0.5f;
@@ -73,7 +65,7 @@ plat::Label& worldLabel(Scene& s, GameObject& parent, const glm::vec3& at, float
 
 }  // namespace
 
-SalesKit::SalesKit(Scene&) {
+SalesKit::SalesKit() {
   props = plat::Material::lit(Color::white(), "shop prop");
   gold = plat::Material::lit(kGoldTint, "gold");
 
@@ -217,13 +209,6 @@ SalesKit::SalesKit(Scene&) {
   });
 }
 
-SalesKit& SalesKit::of(Scene& scene) {
-  if (SalesKit* kit = scene.service<SalesKit>()) return *kit;
-  GameObject& o = scene.createObject("Sales");
-  o.setKeepOnLevelLoad(true);
-  auto& holder = o.addComponent<SalesKitHolder>(scene);
-  scene.provide<SalesKit>(holder.kit);
-  return holder.kit;
-}
+SalesKit& SalesKit::of(Scene& scene) { return scene.require<SalesKit>("the shop's builders"); }
 
 }  // namespace content

@@ -20,7 +20,7 @@ namespace content {
 // What every floor's shop shares for the whole run: the cash pick-up policy, the materials and
 // meshes of the shop's props and the templates of customers and cash piles.
 struct SalesKit {
-  explicit SalesKit(plat::Scene& scene);
+  SalesKit();
   SalesKit(const SalesKit&) = delete;
   SalesKit& operator=(const SalesKit&) = delete;
 
@@ -34,7 +34,7 @@ struct SalesKit {
   // The chime of a customer paying while the player sells; read as each customer is made.
   bakery::SoundEffectSO* sendCash = nullptr;
 
-  // The run's kit, made on first use on an object kept across levels.
+  // The run's kit, which the run provides at its start.
   static SalesKit& of(plat::Scene& scene);
 };
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "content/hud/HudAssets.h"
-#include "content/levels/GameRun.h"
 #include "content/sales/SalesKit.h"
 #include "content/sales/ShopBuilder.h"
 #include "content/units/UnitKit.h"
@@ -32,12 +31,12 @@ std::string cashierName(int floor) {
 
 }  // namespace
 
-void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, GameRun& run) {
+void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, HudAssets& hud,
+                       bakery::GameStatusSO& gameStatus) {
   if (!a.tileTemplate.valid()) return;
   SalesKit& sales = SalesKit::of(s);
-  sales.cashPolicy.gameStatus = &run.gameStatus();
-  sales.cashPolicy.random = s.service<plat::Random>();
-  HudAssets& hud = run.hud();
+  sales.cashPolicy.gameStatus = &gameStatus;
+  sales.cashPolicy.random = &s.require<plat::Random>("the shop setup");
   sales.cashPolicy.messagePoolA = &hud.messagePool;
   sales.sendCash = hud.sounds ? &hud.sounds->cash() : nullptr;
   UnitKit& units = UnitKit::of(s);
@@ -46,9 +45,9 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Ga
   w.packIsEmpty = &units.packIsEmpty;
   w.cameraRig = &units.cameraRig;
   w.facing = {&units.uiCameraReady, &units.uiCamera};
-  if (auto* ui = s.service<plat::UiSystem>()) w.icons = &ui->resources().icons();
+  w.icons = &s.require<plat::UiSystem>("the shop setup").resources().icons();
   w.kit = &sales;
-  w.gameStatus = &run.gameStatus();
+  w.gameStatus = &gameStatus;
   w.frustum = &units.frustum;
   w.worldMoved = &kit.signals.worldMoved;
   w.cashierName = cashierName;

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace bakery {
+class GameStatusSO;
 struct WorldAssets;
-}
+}  // namespace bakery
 
 namespace plat {
 class Scene;
@@ -10,14 +11,15 @@ class Scene;
 
 namespace content {
 
-class GameRun;
+struct HudAssets;
 struct WorldKit;
 
 // Puts a shop on every floor of a level that has a world: display, customers, register, cash
 // area and cashier, in place of the floor template's stand-in props. Call it while building the
 // level, before the world is made, after the oven is on the floor template (the shop finds it).
 struct SalesSetup {
-  static void addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit, GameRun& run);
+  static void addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit, HudAssets& hud,
+                    bakery::GameStatusSO& gameStatus);
 };
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/sales/ShopBuilder.h"
 
+#include "content/kit/HudKit.h"
 #include "content/sales/SalesKit.h"
 #include "content/sales/SalesMeshes.h"
-#include "content/huddemo/HudKit.h"
 #include "content/world/FloorStations.h"
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CashierManager.h"
@@ -105,8 +105,8 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   display.frustum = w.frustum;
   display.signal.reset(
       &ShopSigns::hintMarker(s, d, {-0.8f, 0.03f, 0}, plat::Icon::kCookie, 0.5f, w.icons));
-  display.panelText = ShopSigns::pill(s, d, "FullSign", {-0.8f, 1.25f, 0}, HudColors::kWarning,
-                                      52, w.facing);
+  display.panelText =
+      ShopSigns::pill(s, d, "FullSign", {-0.8f, 1.25f, 0}, HudColors::kWarning, 52, w.facing);
   if (w.sounds) {
     display.cookieDisplaySend = &w.sounds->displaySend();
     display.sellSound = &w.sounds->sell();

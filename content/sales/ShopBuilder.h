@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/sales/ShopSigns.h"
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 
 namespace plat {
 class GameObject;

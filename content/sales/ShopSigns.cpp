@@ -1,6 +1,6 @@
 #include "content/sales/ShopSigns.h"
 
-#include "content/huddemo/HudKit.h"
+#include "content/kit/HudKit.h"
 #include "content/world/FloorSign.h"
 #include "game/ui/WarningIcon.h"
 #include "game/units/TargetLocation.h"

@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "platform/ui/IconSheet.h"
 
 namespace plat {

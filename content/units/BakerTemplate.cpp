@@ -1,12 +1,11 @@
 #include "content/units/BakerTemplate.h"
 
 #include "content/characters/Character.h"
-#include "content/hud/HudAssets.h"
 #include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
-#include "game/core/debug/Constants.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "game/core/Constants.h"
+#include "game/signals/GameEventListener.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/services/GameSounds.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/Player.h"
@@ -113,7 +112,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     p.sRenderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
     p.gameStatus = links.gameStatus;
     p.database = links.database;
-    if (links.hud && links.hud->sounds) p.scoop = &links.hud->sounds->scoop();
+    if (links.sounds) p.scoop = &links.sounds->scoop();
     if (UnitKit* kit = links.kit) {
       p.inputController = &kit->joyStick;
       p.playerReady = &kit->playerReady;
@@ -136,13 +135,13 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       carry.initialCapacity = &v->playerInitialCapacity;
       carry.capacityIncrement = &v->playerCapacityIncrement;
       carry.gameStatus = links.gameStatus;
-      bakery::GameSounds* sounds = links.hud ? links.hud->sounds.get() : nullptr;
+      bakery::GameSounds* sounds = links.sounds;
       if (UnitKit* kit = links.kit) {
         carry.packIsEmpty = &kit->packIsEmpty;
-        carry.packFull.packIsFull = &kit->packIsFull;
+        carry.packIsFull = &kit->packIsFull;
       }
-      carry.packFull.packFullSound = sounds ? &sounds->packFull() : nullptr;
-      carry.packFull.world = &v->world;
+      carry.packFullSound = sounds ? &sounds->packFull() : nullptr;
+      carry.world = &v->world;
       CarryStackBuilder::attach(s, stack, carry);
       p.playerTransform = &v->playerTrans;
       p.maxFallDistance = &v->maxFallDistance;

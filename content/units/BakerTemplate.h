@@ -4,6 +4,7 @@
 
 namespace bakery {
 class Database;
+class GameSounds;
 class GameStatusSO;
 struct WorldSignals;
 struct WorldVariables;
@@ -11,7 +12,6 @@ struct WorldVariables;
 
 namespace content {
 
-struct HudAssets;
 struct UnitKit;
 
 // What the baker is wired to; anything left empty is simply not used.
@@ -21,7 +21,7 @@ struct BakerLinks {
   bakery::GameStatusSO* gameStatus = nullptr;
   bakery::Database* database = nullptr;
   bakery::WorldSignals* signals = nullptr;  // the HUD's ready signal, the world's moves
-  HudAssets* hud = nullptr;  // its sounds, once made, for the scoop and the full stack
+  bakery::GameSounds* sounds = nullptr;     // for the scoop and the full stack
 };
 
 // The player: the generated character in white, a kinematic capsule on the player layer, the

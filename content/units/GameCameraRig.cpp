@@ -1,8 +1,8 @@
 #include "content/units/GameCameraRig.h"
 
 #include "content/units/UnitKit.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "game/signals/GameEventListener.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/units/CameraMover.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

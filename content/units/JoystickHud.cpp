@@ -1,7 +1,7 @@
 #include "content/units/JoystickHud.h"
 
 #include "content/units/UnitKit.h"
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/units/JoyStick.h"
 #include "platform/render/CameraRig.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/events/GameEvent.h"
+#include "game/signals/GameEvent.h"
 
 namespace plat {
 class Canvas;

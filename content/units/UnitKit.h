@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/units/JoyStickSO.h"
 
@@ -39,7 +39,7 @@ struct UnitKit {
   bakery::VariableBoolSO packIsEmpty{true};
   bakery::VariableBoolSO packIsFull;
 
-  // The run's kit, made on first use on an object kept across levels.
+  // The run's kit, which the run provides at its start.
   static UnitKit& of(plat::Scene& scene);
 };
 

@@ -1,6 +1,5 @@
 #include "content/units/UnitsSetup.h"
 
-#include "content/levels/GameRun.h"
 #include "content/units/BakerTemplate.h"
 #include "content/units/FloorWays.h"
 #include "content/units/GameCameraRig.h"
@@ -16,12 +15,12 @@
 namespace content {
 
 plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit,
-                                  GameRun& run) {
+                                  const Links& links) {
   UnitKit& units = UnitKit::of(s);
   units.storage = a.storageType;
   a.playerTemplate =
-      BakerTemplate::make({&units, &kit.variables, &run.gameStatus(), &run.database(),
-                           &kit.signals, &run.hud()});
+      BakerTemplate::make({&units, &kit.variables, links.gameStatus, links.database, &kit.signals,
+                           links.sounds});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
   // Every floor gets its ways, laid out in its own space so they move with it.

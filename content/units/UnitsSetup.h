@@ -3,8 +3,11 @@
 #include "platform/render/CameraRig.h"
 
 namespace bakery {
+class Database;
+class GameSounds;
+class GameStatusSO;
 struct WorldAssets;
-}
+}  // namespace bakery
 
 namespace plat {
 class Scene;
@@ -12,7 +15,6 @@ class Scene;
 
 namespace content {
 
-class GameRun;
 struct WorldKit;
 
 // Puts the moving characters into a level that has a world: the baker as the world's player
@@ -20,8 +22,14 @@ struct WorldKit;
 // follows the baker, and the joystick on the HUD. Call it while building the level, before the
 // world is made; the returned rig replaces any other.
 struct UnitsSetup {
+  // What of the run the baker is wired to.
+  struct Links {
+    bakery::GameStatusSO* gameStatus = nullptr;
+    bakery::Database* database = nullptr;
+    bakery::GameSounds* sounds = nullptr;  // once there is an audio system
+  };
   static plat::CameraRig addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit,
-                               GameRun& run);
+                               const Links& links);
 };
 
 }  // namespace content

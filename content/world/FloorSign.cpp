@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "content/huddemo/HudKit.h"
-#include "game/core/events/GameAction.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "content/kit/HudKit.h"
+#include "game/signals/GameAction.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/ui/UIRoundRect.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/GameLoopInfo.h"
@@ -107,15 +107,15 @@ bakery::GameLoopInfoUnlocked& frame(HudKit& k, plat::Transform& strip, int index
 
   const plat::IconSheet* icons = k.icons();
   plat::Weak<plat::UiImage> iconRef(icon);
-  return root.gameObject().addComponent<bakery::GameLoopInfoUnlocked>(
-      bakery::GameLoopInfoUnlocked::Links{.iconContainer = &reached.gameObject(),
-                                          .lockContainer = &locked.gameObject(),
-                                          .reward = &name,
-                                          .icon = [iconRef, icons](const std::string& sprite) {
-                                            if (plat::UiImage* img = iconRef.get(); img && icons)
-                                              img->setSprite(
-                                                  &icons->sprite(FloorSign::stepIcon(sprite)));
-                                          }});
+  auto& frame = root.gameObject().addComponent<bakery::GameLoopInfoUnlocked>();
+  frame.iconContainer.reset(&reached.gameObject());
+  frame.lockContainer.reset(&locked.gameObject());
+  frame.reward.reset(&name);
+  frame.icon = [iconRef, icons](const std::string& sprite) {
+    if (plat::UiImage* img = iconRef.get(); img && icons)
+      img->setSprite(&icons->sprite(FloorSign::stepIcon(sprite)));
+  };
+  return frame;
 }
 
 }  // namespace

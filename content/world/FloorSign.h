@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/ui/IconSheet.h"
 
 namespace plat {

@@ -1,14 +1,12 @@
 #include "content/world/FloorTemplate.h"
 
 #include "content/data/GameData.h"
-#include "content/demo/DemoProps.h"
-#include "content/levels/GameRun.h"
-#include "content/units/UnitKit.h"
+#include "content/kit/Props.h"
 #include "content/world/FloorSign.h"
 #include "content/world/TagView.h"
 #include "content/world/WorldKit.h"
-#include "game/core/RecordNames.h"
-#include "game/core/debug/Constants.h"
+#include "game/records/RecordNames.h"
+#include "game/core/Constants.h"
 #include "game/ui/CompactAmount.h"
 #include "game/world/AwakeTrigger.h"
 #include "game/world/BakeryTile.h"
@@ -68,7 +66,7 @@ std::shared_ptr<plat::Mesh> coloured(const Color& c, auto&& shape) {
 
 // A tag: the plate, its fill ring, the price label on a world canvas lying on the plate, and the
 // trigger the payer stands in.
-bakery::PriceTag& makeTag(Scene& s, GameObject& parent, const WorldKit& kit, const glm::vec3& at,
+bakery::PriceTag& makeTag(Scene& s, GameObject& parent, WorldKit& kit, const glm::vec3& at,
                           const glm::vec3& triggerSize, float radius = 0.62f) {
   GameObject& root = s.createObject("PriceTag", &parent.transform());
   root.transform().setLocalPosition(at);
@@ -132,7 +130,7 @@ bakery::PriceTag& makeTag(Scene& s, GameObject& parent, const WorldKit& kit, con
   return tag;
 }
 
-void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, const WorldKit& kit,
+void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit& kit,
               const char* recordName, const char* name, const glm::vec3& at,
               const bakery::PriceFormulaSO& prices, auto&& decorate) {
   GameObject& root = s.createObject(name, &content.transform());
@@ -247,7 +245,7 @@ std::shared_ptr<plat::Mesh> cashMat() {
   return b.build("cash mat");
 }
 
-void makeBridge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const WorldKit& kit) {
+void makeBridge(Scene& s, bakery::BakeryTile& floor, GameObject& root, WorldKit& kit) {
   GameObject& obj = s.createObject("Bridge", &root.transform());
   auto& bridge = obj.addComponent<bakery::Bridge>();
   bridge.seaHeight = &kit.variables.seaHeight;
@@ -274,8 +272,7 @@ void makeBridge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const Wor
   floor.bridge.reset(&bridge);
 }
 
-void makeEdge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const WorldKit& kit,
-              bool left) {
+void makeEdge(Scene& s, bakery::BakeryTile& floor, GameObject& root, WorldKit& kit, bool left) {
   GameObject& edge = s.createObject(left ? "AwakeLeft" : "AwakeRight", &root.transform());
   // Forward points into the floor.
   edge.transform().setLocalEulerAngles({0, left ? 90.0f : -90.0f, 0});
@@ -285,16 +282,15 @@ void makeEdge(Scene& s, bakery::BakeryTile& floor, GameObject& root, const World
   auto& trigger = edge.addComponent<bakery::AwakeTrigger>();
   trigger.tile.reset(&floor);
   trigger.playerTransform = &kit.variables.playerTrans;
-  trigger.playerTile =
-      const_cast<bakery::VariableRefSO<bakery::WorldTile>*>(&kit.variables.playerTile);
-  trigger.tileAwoke = const_cast<bakery::GameEventSO*>(&kit.signals.tileAwoke);
+  trigger.playerTile = &kit.variables.playerTile;
+  trigger.tileAwoke = &kit.signals.tileAwoke;
   (left ? floor.awakeTriggerLeft : floor.awakeTriggerRight).reset(&edge);
 }
 
 }  // namespace
 
-plat::Template FloorTemplate::make(const WorldKit& kit) {
-  return plat::Template("WorldTile", [&kit](Scene& s) -> GameObject& {
+plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
+  return plat::Template("WorldTile", [&kit, links](Scene& s) -> GameObject& {
     const GameData& data = kit.data;
     GameObject& root = s.createObject("WorldTile");
     auto& floor = root.addComponent<bakery::BakeryTile>();
@@ -329,19 +325,19 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
       if (!kit.stations.build(which, StationSite{s, floor, spot, kit})) {
         switch (which) {
           case Station::Oven:
-            prop(s, "Stand-in", spot, DemoProps::oven(), {0, 0, 0}, 0, 1.2f);
+            prop(s, "Stand-in", spot, Props::oven(), {0, 0, 0}, 0, 1.2f);
             for (int i = 0; i < 2; ++i)
               prop(s, "Pan", spot, panMesh(), {0, i * 0.085f, -1.7f}, 0, i ? 0 : 0.9f);
             break;
           case Station::Display:
-            prop(s, "Stand-in", spot, DemoProps::counter(), {0, 0, 0}, 0, 1.2f);
+            prop(s, "Stand-in", spot, Props::counter(), {0, 0, 0}, 0, 1.2f);
             break;
           case Station::Register:
             prop(s, "Stand-in", spot, registerMesh(), {0, 0, 0}, 0, 0.5f);
             break;
           case Station::CashArea:
             prop(s, "Stand-in", spot, cashMat(), {0, 0, 0});
-            prop(s, "CashPile", spot, DemoProps::cashPile(), {-0.15f, 0.02f, 0}, 12.0f, 0.4f);
+            prop(s, "CashPile", spot, Props::cashPile(), {-0.15f, 0.02f, 0}, 12.0f, 0.4f);
             break;
         }
       }
@@ -351,16 +347,15 @@ plat::Template FloorTemplate::make(const WorldKit& kit) {
     floor.display.reset(&station(Station::Display, "Display", ShopPlan::display, -90.0f));
     station(Station::Register, "Register", ShopPlan::cashRegister, 0);
     station(Station::CashArea, "CashArea", ShopPlan::cashArea, 0);
-    prop(s, "Plant", content, DemoProps::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
+    prop(s, "Plant", content, Props::plant(), {2.0f, 0, back - 0.5f}, 0, 0.35f);
     {
       // The progress sign hovers over the back of the floor, between the oven and the display.
       FloorSign::Wiring sign;
       sign.progress = &data.progress;
-      if (GameRun* run = GameRun::of(s)) sign.gameStatus = &run->gameStatus();
-      if (plat::UiSystem* ui = s.service<plat::UiSystem>()) sign.icons = &ui->resources().icons();
-      UnitKit& units = UnitKit::of(s);
-      sign.cameraReady = &units.uiCameraReady;
-      sign.uiCamera = &units.uiCamera;
+      sign.gameStatus = links.gameStatus;
+      sign.icons = &s.require<plat::UiSystem>("the floor sign").resources().icons();
+      sign.cameraReady = links.uiCameraReady;
+      sign.uiCamera = links.uiCamera;
       FloorSign::build(s, floor, content.transform(), {0.85f, 1.45f, back - 1.9f}, 3.6f, sign);
     }
     GameObject& office = s.createObject("Office", &content.transform());

@@ -1,6 +1,16 @@
 #pragma once
 
+#include "game/signals/Variable.h"
 #include "platform/scene/Template.h"
+
+namespace plat {
+class Camera;
+}
+
+namespace bakery {
+class GameStatusSO;
+class ReadySignalSO;
+}  // namespace bakery
 
 namespace content {
 
@@ -10,7 +20,14 @@ struct WorldKit;
 // area, the plots of the workers' hut, the pet shop and the cookie monster with their tags, the
 // floor's own tag and its bridge, and the edge triggers.
 struct FloorTemplate {
-  static plat::Template make(const WorldKit& kit);
+  // What of the run a floor reaches beyond the world's kit; anything left empty is skipped.
+  struct Links {
+    bakery::GameStatusSO* gameStatus = nullptr;  // floor 0 keeps its sign hidden at first
+    // The UI camera the floor's sign faces once it is ready.
+    bakery::ReadySignalSO* uiCameraReady = nullptr;
+    const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
+  };
+  static plat::Template make(WorldKit& kit, const Links& links);
 };
 
 }  // namespace content

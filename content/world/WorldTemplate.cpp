@@ -1,9 +1,9 @@
 #include "content/world/WorldTemplate.h"
 
-#include "content/demo/DemoProps.h"
+#include "content/kit/Props.h"
 #include "content/world/WorldKit.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/ReadySignalListener.h"
+#include "game/signals/GameEventListener.h"
+#include "game/signals/ReadySignalListener.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/Sea.h"
 #include "platform/render/Material.h"
@@ -12,10 +12,10 @@
 
 namespace content {
 
-plat::Template WorldTemplate::make(const WorldKit& kit, bakery::WorldAssets assets,
+plat::Template WorldTemplate::make(WorldKit& kit, bakery::WorldAssets assets,
                                    bakery::WorldLinks links) {
   return plat::Template("World", [&kit, assets, links](plat::Scene& s) -> plat::GameObject& {
-    auto& signals = const_cast<bakery::WorldSignals&>(kit.signals);
+    bakery::WorldSignals& signals = kit.signals;
     plat::GameObject& root = s.createObject("World");
     root.addComponent<bakery::BakeryWorld>(assets, links);
     using bakery::GameAction;
@@ -41,7 +41,7 @@ plat::Template WorldTemplate::make(const WorldKit& kit, bakery::WorldAssets asse
     sea.y = -1.0f;
     sea.height = &kit.variables.seaHeight;
     auto mat = plat::Material::lit(plat::Color::fromRgbHex(0x5BC0DE), "sea");
-    mat->setMainTexture(DemoProps::seaCrests());
+    mat->setMainTexture(Props::seaCrests());
     mat->setMainTextureScale({0.07f, 0.07f});
     auto& r = seaObj.addComponent<plat::MeshRenderer>(nullptr, mat);
     sea.mFilter.reset(&r);

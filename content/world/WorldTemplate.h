@@ -10,8 +10,7 @@ struct WorldKit;
 
 // The bakery world: the world component answering its signals, and the sea under the floors.
 struct WorldTemplate {
-  static plat::Template make(const WorldKit& kit, bakery::WorldAssets assets,
-                             bakery::WorldLinks links);
+  static plat::Template make(WorldKit& kit, bakery::WorldAssets assets, bakery::WorldLinks links);
 };
 
 }  // namespace content

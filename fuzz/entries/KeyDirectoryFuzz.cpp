@@ -4,8 +4,8 @@
 
 #include "fuzz/entries/Findings.h"
 #include "fuzz/entries/ScratchFile.h"
-#include "game/core/DatabaseFile.h"
-#include "game/core/DatabaseList.h"
+#include "game/save/DatabaseFile.h"
+#include "game/save/DatabaseList.h"
 
 namespace bakery::fuzz {
 namespace {

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "fuzz/entries/Findings.h"
-#include "game/core/Database.h"
-#include "game/core/RecordRegistry.h"
+#include "game/records/RecordJson.h"
+#include "game/save/Database.h"
+#include "game/records/RecordRegistry.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
 #include "platform/storage/JsonValues.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr std::size_t kMaxRecordBytes = 4u << 20;
 
 std::string formOf(const Record& record) {
-  return plat::dumpJson(record.toJson());
+  return plat::dumpJson(toJson(record));
 }
 
 // A record that decoded must save and load back to the same saved form.
@@ -36,7 +38,7 @@ void decodeJsonAsEveryType(const plat::Json& json, Findings& found) {
   const auto& registry = RecordRegistry::standard();
   for (const auto& type : registry.types()) {
     for (bool strict : {false, true}) {
-      auto checked = registry.check(type.name, json, strict);
+      auto checked = checkJson(registry, type.name, json, strict);
       if (!checked.ok()) continue;
       expectRoundTrip(type, *checked.value(), found);
       if (strict) {
@@ -68,7 +70,7 @@ void readTextAsEveryType(std::string_view text, Findings& found) {
     }
     auto viaValue = type.make();
     try {
-      const std::size_t valueMembers = viaValue->read(parsed.value());
+      const std::size_t valueMembers = readJson(*viaValue, parsed.value());
       found.expect(valueMembers == members, "both readers count the same members", type.typeName);
       found.expect(formOf(*viaValue) == formOf(*direct), "both readers read a record alike",
                    type.typeName);
@@ -136,7 +138,7 @@ std::string RecordDecoderFuzz::run(std::string_view input) {
     found.expect(plat::Base64::encode(bytes.value()) == input, "base64 decoding is canonical");
   }
   // An entry that does not get as far as JSON fails the same way for every type: one will do.
-  const bool reachesJson = Database::decodeJson(input).ok();
+  const bool reachesJson = DatabaseJson::decode(input).ok();
   decodeStoredText(input, reachesJson, found);
   loadFromStore(input, reachesJson, found);
 

@@ -8,11 +8,12 @@
 #include "app/SaveTool.h"
 #include "fuzz/entries/Findings.h"
 #include "fuzz/entries/ScratchFile.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/RecordRegistry.h"
-#include "game/core/WorkerManager.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/records/RecordRegistry.h"
+#include "game/records/WorkerManager.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -42,7 +43,7 @@ std::map<std::string, std::string> decodedForms(const Entries& entries) {
   for (const auto& [key, value] : entries) {
     if (const auto* n = std::get_if<std::int64_t>(&value)) {
       out[key] = "integer " + std::to_string(*n);
-    } else if (auto json = Database::decodeJson(std::get<std::string>(value));
+    } else if (auto json = DatabaseJson::decode(std::get<std::string>(value));
                json.ok() && json.value().is_object()) {
       out[key] = "record " + plat::dumpJson(json.value());
     } else {

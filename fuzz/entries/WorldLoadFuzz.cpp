@@ -9,8 +9,8 @@
 #include "fuzz/entries/Findings.h"
 #include "fuzz/entries/SaveImportFuzz.h"
 #include "fuzz/entries/ScratchFile.h"
-#include "game/core/RecordRegistry.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/RecordRegistry.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -59,7 +59,7 @@ void WorldLoadFuzz::startTheGame(const fs::path& dataDir, Findings& found) {
   scene.applyPendingLevel();
   engine->loop().runSteps(kSteps);
 
-  const World* world = scene.service<World>();
+  const World* world = content::GameRun::worldOf(scene);
   found.expect(world != nullptr, "the main level has its world");
   if (world) {
     // Two floors at least, one for sale past the saved ones: never one per number in the save.

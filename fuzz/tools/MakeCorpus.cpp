@@ -14,18 +14,19 @@
 #include "fuzz/entries/ContentDataFuzz.h"
 #include "fuzz/entries/SaveImportFuzz.h"
 #include "fuzz/entries/ScratchFile.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/CookieMonsterStatus.h"
-#include "game/core/Database.h"
-#include "game/core/DatabaseDiagnostic.h"
-#include "game/core/GameStatus.h"
-#include "game/core/Goal.h"
-#include "game/core/Job.h"
-#include "game/core/OnboardingStatus.h"
-#include "game/core/PetManager.h"
-#include "game/core/PlayerUpgradeProgess.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/WorkerManager.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/records/CookieMonsterStatus.h"
+#include "game/records/RecordJson.h"
+#include "game/save/Database.h"
+#include "game/save/DatabaseDiagnostic.h"
+#include "game/records/GameStatus.h"
+#include "game/records/Goal.h"
+#include "game/records/Job.h"
+#include "game/records/OnboardingStatus.h"
+#include "game/records/PetManager.h"
+#include "game/records/PlayerUpgradeProgess.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorkerManager.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
@@ -118,7 +119,7 @@ std::vector<std::pair<std::string, std::unique_ptr<Record>>> midGameRecords() {
 
 void recordSeeds(const fs::path& folder) {
   for (const auto& [name, record] : midGameRecords()) {
-    const std::string json = plat::dumpJson(record->toJson());
+    const std::string json = plat::dumpJson(toJson(*record));
     const std::string stored = Database::encode(*record);
     put(folder, name + ".stored", stored);
     put(folder, name + ".json", json);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/CashDropData.h"
 #include "game/production/CashPile.h"
 #include "game/production/CollectibleDrop.h"
@@ -14,7 +14,7 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
+#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -28,6 +28,8 @@ Cash::Cash() = default;
 Cash::~Cash() = default;
 
 void Cash::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+  movers_ = &need<Movers>();
   iniRecycle_ = -1;
 }
 
@@ -176,7 +178,7 @@ void Cash::sendBill(const glm::vec3& wallet, int value, CashDropData data) {
   plat::GameObject* d = dropPoint.get();
   plat::Weak<Cash> self(this);
   dropped_.push_back(std::make_unique<CollectibleDrop>(
-      Movers::of(scene()), pile, d ? &d->transform() : &transform(), pileAt(s, h), deliveryTime,
+      *movers_, pile, d ? &d->transform() : &transform(), pileAt(s, h), deliveryTime,
       [self](Dropable& item, bool effects) {
         if (Cash* c = self.get()) c->received(item, effects);
       },
@@ -208,9 +210,7 @@ void Cash::received(Dropable& item, bool effects) {
     return;
   }
   item.enablePhysicsDelayed();
-  if (effects)
-    if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+  if (effects) Utility::flash(item.gameObject(), *tweens_, 0.0f, 0.2f);
 }
 
 void Cash::adjustMultiplier(float m) {

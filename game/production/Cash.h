@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/pool/Pool.h"
+#include "game/pool/Pool.h"
 #include "game/production/CashPile.h"
 #include "game/world/IRecycle.h"
 #include "platform/scene/Component.h"
@@ -15,10 +15,13 @@
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class Collider;
 }
 
 namespace bakery {
+
+class Movers;
 
 class BakeryTile;
 class CameraFrustumSO;
@@ -93,6 +96,8 @@ class Cash : public plat::Component, public IRecycle {
   void onTriggerExit(plat::Collider& other) override;
 
  private:
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   void sendBill(const glm::vec3& wallet, int value, CashDropData data);
   void received(Dropable& item, bool effects);
   void discarded(CashPile& pile);

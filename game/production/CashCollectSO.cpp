@@ -1,7 +1,7 @@
 #include "game/production/CashCollectSO.h"
 
-#include "game/core/debug/Log.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/CashPile.h"
 #include "game/production/ICarrier.h"
 #include "game/ui/PopupMessagePool.h"

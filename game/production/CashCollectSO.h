@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/production/CollectibleTypeSO.h"
 
 namespace plat {

@@ -1,6 +1,6 @@
 #include "game/production/Cashier.h"
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/production/Cash.h"
 #include "game/production/Collector.h"
 #include "game/production/Display.h"
@@ -12,9 +12,7 @@
 
 namespace bakery {
 
-Movers* Cashier::movers() const {
-  return scene().service<Movers>();
-}
+void Cashier::onCreate() { movers_ = &need<Movers>(); }
 
 bool Cashier::applyEffects() const {
   const plat::Renderable* r = renderer.get();

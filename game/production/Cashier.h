@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/production/CustomerWalk.h"
 #include "game/production/ICarrier.h"
 #include "platform/scene/Component.h"
@@ -57,13 +57,15 @@ class Cashier : public plat::Component, public IMove, public ICarrier {
   void ground(float) override {}
 
   void move(float deltaTime) override;
+  void onCreate() override;
   void onDisable() override;
 
  private:
   void startWalking();
   void stopWalking();
-  Movers* movers() const;
+  Movers* movers() const { return movers_; }
 
+  Movers* movers_ = nullptr;  // fetched at creation
   CustomerWalk walk_;
   plat::Weak<Collector> stack_;
   bool moving_ = false;

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/production/Dropable.h"
 #include "platform/base/Color.h"
 

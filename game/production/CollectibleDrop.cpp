@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/production/Dropable.h"
 #include "platform/base/Rotations.h"
 #include "platform/base/Vectors.h"

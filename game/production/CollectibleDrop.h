@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/production/DeliverDropable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Weak.h"

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/production/Collectible.h"
 #include "platform/base/Rotations.h"
 #include "platform/base/Vectors.h"

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Weak.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Collectible.h"
 #include "game/production/CollectibleDrop.h"
 #include "game/production/CollectibleGrab.h"
 #include "game/production/ICarrier.h"
 #include "game/production/UnitCarrier.h"
 #include "game/units/Unit.h"
-#include "game/world/Flash.h"
+#include "game/core/Utility.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -40,9 +40,7 @@ std::vector<std::function<void()>> resolveAll(const std::vector<GameAction<>>& a
 Collector::Collector() = default;
 Collector::~Collector() = default;
 
-Movers& Collector::movers() const {
-  return Movers::of(scene());
-}
+Movers& Collector::movers() const { return *movers_; }
 
 plat::Transform* Collector::container() const {
   plat::GameObject* c = collectExit.get();
@@ -50,6 +48,8 @@ plat::Transform* Collector::container() const {
 }
 
 void Collector::onCreate() {
+  movers_ = &need<Movers>();
+  tweens_ = &need<plat::Tweens>();
   showBasket(false);
   collection_.clear();
   grabbed_.clear();
@@ -233,8 +233,8 @@ void Collector::finishedGrabbing(CollectibleGrab& grab) {
   // The newest slots are at the back, where a landing item mostly is: look from there.
   const bool kept = std::any_of(collection_.rbegin(), collection_.rend(),
                                 [&](const auto& w) { return w.get() == c; });
-  if (plat::Tweens* tw = scene().service<plat::Tweens>()) {
-    Flash::flash(c->gameObject(), *tw, 0.0f, kFlashTime);
+  if (plat::Tweens* tw = tweens_) {
+    Utility::flash(c->gameObject(), *tw, 0.0f, kFlashTime);
     // Landing in its slot, a kept item squashes a little and springs back.
     if (kept) {
       const float s = c->collectScale;

@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameAction.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameAction.h"
+#include "game/signals/Variable.h"
 #include "game/production/DeliverDropable.h"
 #include "game/production/DropParams.h"
 #include "game/units/ICarryStack.h"
@@ -18,6 +18,7 @@
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class CapsuleCollider;
 class Collider;
 class GameObject;
@@ -140,6 +141,8 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
   void onTriggerEnter(plat::Collider& other) override { onItemEntered(other); }
 
  private:
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   std::vector<Collectible*> getDropableItems(int needed, int value);
   plat::Routine dropItems(std::vector<DropParams> dparam, plat::Weak<plat::GameObject> root,
                           int max, float rate, float dtime, int value, DeliverDropable del,

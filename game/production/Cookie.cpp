@@ -2,7 +2,7 @@
 
 
 #include "game/production/Pan.h"
-#include "game/world/Flash.h"
+#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -51,7 +51,7 @@ void Cookie::makeItGold(bool sw, int mul, bool isBaked) {
 void Cookie::baked() {
   if (plat::MeshRenderer* r = renderer.get())
     if (currentMaterial_) r->setSharedMaterial(currentMaterial_);
-  if (plat::Tweens* tw = tweens()) Flash::flash(gameObject(), *tw, 0.0f, 0.2f);
+  if (plat::Tweens* tw = tweens()) Utility::flash(gameObject(), *tw, 0.0f, 0.2f);
 }
 
 void Cookie::enableCollider() {

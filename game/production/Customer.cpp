@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/debug/Log.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"
 #include "game/production/CustomerQueue.h"
 #include "game/production/DisplayItemParams.h"
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
-#include "game/world/Flash.h"
+#include "game/core/Utility.h"
 #include "platform/base/Format.h"
 #include "platform/render/Renderable.h"
 #include "platform/scene/GameObject.h"
@@ -21,12 +21,6 @@
 
 namespace bakery {
 
-plat::Tweens* Customer::tweens() const {
-  return scene().service<plat::Tweens>();
-}
-Movers* Customer::movers() const {
-  return scene().service<Movers>();
-}
 
 void Customer::setQueue(CustomerQueue* queue) {
   queue_.reset(queue);
@@ -36,6 +30,8 @@ void Customer::setCash(Cash* cash) {
 }
 
 void Customer::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+  movers_ = &need<Movers>();
   walk_.speed = walkSpeed;
   if (badgeText) badgeText(plat::format(goldFormat, goldMultiplier));
   if (showBar) showBar(false);
@@ -194,7 +190,7 @@ void Customer::cookieReceived(Dropable& item, bool effects) {
   if (counterText) counterText("");
   if (barColor) barColor(fullColor);
   if (effects)
-    if (plat::Tweens* tw = tweens()) Flash::flash(gameObject(), *tw, 0.0f, 0.2f);
+    if (plat::Tweens* tw = tweens()) Utility::flash(gameObject(), *tw, 0.0f, 0.2f);
   hideUI();
   pendingCookies_ = 0;
   if (effects)

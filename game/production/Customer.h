@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/production/CustomerWalk.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
@@ -107,9 +107,11 @@ class Customer : public plat::Component, public IMove {
   void dropGoldLook();
   void stopWalking();
   void turnToFront();
-  plat::Tweens* tweens() const;
-  Movers* movers() const;
+  plat::Tweens* tweens() const { return tweens_; }
+  Movers* movers() const { return movers_; }
 
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   plat::Weak<CustomerQueue> queue_;
   plat::Weak<Cash> cash_;
   CustomerWalk walk_;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CollectibleDrop.h"
@@ -23,7 +23,6 @@
 #include "game/services/SoundEffectSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/world/Flash.h"
 #include "game/world/OvenProductSO.h"
 #include "platform/base/Ease.h"
 #include "platform/render/Renderable.h"
@@ -41,6 +40,8 @@ constexpr const char* kResume = "Resume";
 }
 
 void Display::onCreate() {
+  movers_ = &need<Movers>();
+  tweens_ = &need<plat::Tweens>();
   iniRecycle_ = -1;
 }
 
@@ -90,8 +91,8 @@ void Display::paint(const plat::Color& c) {
 
 void Display::registerPulse(bool on) {
   if (on == pulseRegistered_) return;
-  Movers* m = scene().service<Movers>();
-  if (!m) return;
+  Movers* m = movers_;
+  if (!m) return;  // never created
   if (on)
     m->registerMover(*this);
   else
@@ -327,9 +328,7 @@ void Display::deliver(Dropable& item, bool effects) {
     fullSign(true);
     if (goIdle) goIdle(false);
   }
-  if (effects)
-    if (plat::Tweens* tw = scene().service<plat::Tweens>())
-      Flash::flash(item.gameObject(), *tw, 0.0f, 0.2f);
+  if (effects) Utility::flash(item.gameObject(), *tweens_, 0.0f, 0.2f);
 }
 
 void Display::finishedDeliver(Collector& /*collector*/) {
@@ -433,7 +432,7 @@ plat::Routine Display::sellCookies(bool haptics) {
           plat::GameObject* mouth = cu->mouth.get();
           const glm::vec3 to = mouth ? mouth->transform().position() : cu->transform().position();
           dropped_.push_back(std::make_unique<CollectibleDrop>(
-              Movers::of(scene()), *good, &transform(), to, deliveryTime,
+              *movers_, *good, &transform(), to, deliveryTime,
               [self](Dropable& item, bool fx) {
                 if (Display* d = self.get()) d->sold(item, fx);
               },

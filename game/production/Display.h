@@ -8,8 +8,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
-#include "game/core/pool/Pool.h"
+#include "game/tick/IMove.h"
+#include "game/pool/Pool.h"
 #include "game/production/Imprint.h"
 #include "game/world/IDisplayHint.h"
 #include "game/world/IRecycle.h"
@@ -18,10 +18,13 @@
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class Renderable;
 }
 
 namespace bakery {
+
+class Movers;
 
 class BakeryTile;
 class CameraFrustumSO;
@@ -135,6 +138,8 @@ class Display : public plat::Component, public IMove, public IRecycle, public ID
   void onTriggerExit(plat::Collider& other) override;
 
  private:
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   plat::Routine sellCookies(bool haptics);
   plat::Routine hardGoIdle();
   void recycleNow();

@@ -1,6 +1,6 @@
 #include "game/production/Dropable.h"
 
-#include "game/core/debug/Constants.h"
+#include "game/core/Constants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,6 +11,7 @@
 namespace bakery {
 
 void Dropable::onCreate() {
+  tweens_ = &need<plat::Tweens>();
   if (!body) body.reset(gameObject().getComponent<plat::Rigidbody>());
   if (!collider) collider.reset(gameObject().getComponentInChildren<plat::Collider>(true));
   if (!renderer) renderer.reset(gameObject().getComponentInChildren<plat::MeshRenderer>(true));
@@ -22,9 +23,6 @@ void Dropable::onCreate() {
       if (m) m->enableKeyword("_EMISSION");
 }
 
-plat::Tweens* Dropable::tweens() const {
-  return scene().service<plat::Tweens>();
-}
 
 void Dropable::setPosition(plat::Transform* parent, const glm::vec3& pos, bool align) {
   transform().setParent(parent, false);

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/pool/PoolItem.h"
+#include "game/pool/PoolItem.h"
 #include "game/production/ItemPayload.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Weak.h"
@@ -67,11 +67,13 @@ class Dropable : public PoolItem {
   void onDisable() override;
 
  protected:
-  plat::Tweens* tweens() const;
+  // Null only before the item is created.
+  plat::Tweens* tweens() const { return tweens_; }
 
  private:
   plat::Routine restoreRigidbody();
 
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   bool continuos_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/pool/PoolItem.h"
+#include "game/pool/PoolItem.h"
 #include "platform/scene/Weak.h"
 
 namespace plat {

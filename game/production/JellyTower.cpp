@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/production/Collectible.h"
 #include "game/production/Collector.h"
 #include "platform/scene/GameObject.h"
@@ -11,14 +11,11 @@
 
 namespace bakery {
 
-void JellyTower::onEnable() {
-  Movers::of(scene()).registerMover(*this);
-}
+void JellyTower::onCreate() { movers_ = &need<Movers>(); }
 
-void JellyTower::onDisable() {
-  // The run's movers may already be gone when the whole scene is torn down.
-  if (Movers* m = scene().service<Movers>()) m->unregisterMover(*this);
-}
+void JellyTower::onEnable() { movers_->registerMover(*this); }
+
+void JellyTower::onDisable() { movers_->unregisterMover(*this); }
 
 void JellyTower::move(float /*deltaTime*/) {
   Collector* c = collector.get();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "platform/base/Curve.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
@@ -12,6 +12,8 @@ class GameObject;
 }
 
 namespace bakery {
+
+class Movers;
 
 class Collectible;
 class Collector;
@@ -27,10 +29,12 @@ class JellyTower : public plat::Component, public IMove {
   plat::Weak<plat::GameObject> center;
 
   void move(float deltaTime) override;
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 
  private:
+  Movers* movers_ = nullptr;  // fetched at creation
   std::vector<Collectible*> items_;
   std::vector<float> heights_;
 };

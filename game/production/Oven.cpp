@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Log.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/debug/Log.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "game/production/Cookie.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"
@@ -27,6 +27,8 @@
 namespace bakery {
 
 void Oven::onCreate() {
+  movers_ = &need<Movers>();
+  random_ = &need<plat::Random>();
   fireDirection_ = 1.0f;
   knobRotationFrom_.assign(knobs.size(), glm::vec3(0.0f));
   knobRotationTo_.assign(knobs.size(), glm::vec3(0.0f));
@@ -35,7 +37,7 @@ void Oven::onCreate() {
 }
 
 void Oven::onEnable() {
-  Movers::of(scene()).registerMover(*this);
+  movers_->registerMover(*this);
   if (BakeryTile* t = tile.get()) {
     registeredTile_.reset(t);
     t->registerActivator(*this);
@@ -44,8 +46,7 @@ void Oven::onEnable() {
 }
 
 void Oven::onDisable() {
-  // The run's movers may already be gone when the whole scene is torn down.
-  if (Movers* m = scene().service<Movers>()) m->unregisterMover(*this);
+  movers_->unregisterMover(*this);
   if (BakeryTile* t = registeredTile_.get()) {
     t->unregisterRecycler(*this);
     t->unregisterActivator(*this);
@@ -58,10 +59,7 @@ int Oven::number() const {
   return t ? t->number : 0;
 }
 
-plat::Random& Oven::random() {
-  if (plat::Random* r = scene().service<plat::Random>()) return *r;
-  return ownRandom_;
-}
+plat::Random& Oven::random() { return *random_; }
 
 Pool<PoolItem>* Oven::cookiePool(int product) const {
   if (links.cookiePool) return links.cookiePool(product);

@@ -7,11 +7,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/IMove.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
-#include "game/core/pool/Pool.h"
+#include "game/signals/GameEvent.h"
+#include "game/tick/IMove.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
+#include "game/pool/Pool.h"
 #include "game/production/Dropable.h"
 #include "game/production/GemConfetii.h"
 #include "game/production/OvenLinks.h"
@@ -29,6 +29,8 @@ class MeshRenderer;
 }  // namespace plat
 
 namespace bakery {
+
+class Movers;
 
 class BakeryTile;
 class BakeryTileStatus;
@@ -172,7 +174,8 @@ class Oven : public plat::Component, public IMove, public IRecycle, public IActi
   int iniRecycle_ = -1;
   bool registered_ = false;
   plat::Weak<BakeryTile> registeredTile_;
-  plat::Random ownRandom_{1};
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Random* random_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery

@@ -6,14 +6,14 @@
 namespace bakery {
 
 void PackFullIndicator::full() {
-  if (links_.world)
-    if (World* w = links_.world->value.get()) w->packFull();
-  if (links_.packIsFull) links_.packIsFull->value = true;
-  if (links_.packFullSound) links_.packFullSound->play();
+  if (world)
+    if (World* w = world->value.get()) w->packFull();
+  if (packIsFull) packIsFull->value = true;
+  if (packFullSound) packFullSound->play();
 }
 
 void PackFullIndicator::empty() {
-  if (links_.packIsFull) links_.packIsFull->value = false;
+  if (packIsFull) packIsFull->value = false;
 }
 
 }  // namespace bakery

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 
 namespace bakery {
@@ -13,20 +13,14 @@ class World;
 // empty notifications.
 class PackFullIndicator : public plat::Component {
  public:
-  struct Links {
-    VariableBoolSO* packIsFull = nullptr;
-    SoundEffectSO* packFullSound = nullptr;
-    const VariableRefSO<World>* world = nullptr;
-  };
-  explicit PackFullIndicator(Links links) : links_(links) {}
+  VariableBoolSO* packIsFull = nullptr;
+  SoundEffectSO* packFullSound = nullptr;
+  const VariableRefSO<World>* world = nullptr;
 
   void full();
   void empty();
 
   void onCreate() override { empty(); }
-
- private:
-  Links links_;
 };
 
 }  // namespace bakery

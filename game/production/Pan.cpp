@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Log.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/debug/Log.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "game/production/Collectible.h"
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
@@ -21,6 +21,8 @@
 namespace bakery {
 
 void Pan::onCreate() {
+  movers_ = &need<Movers>();
+  random_ = &need<plat::Random>();
   if (param) {
     rows_ = std::max(1, param->rows);
     columns_ = std::max(1, param->columns);
@@ -41,10 +43,7 @@ float Pan::destination() const {
   return param ? -param->deliverDistance : 0.0f;
 }
 
-plat::Random& Pan::random() {
-  if (plat::Random* r = scene().service<plat::Random>()) return *r;
-  return ownRandom_;
-}
+plat::Random& Pan::random() { return *random_; }
 
 bool Pan::gemsUnlocked() const {
   const Oven* o = oven.get();
@@ -61,8 +60,8 @@ bool Pan::goldUnlocked() const {
 void Pan::setTicking(bool on) {
   if (on == ticking_) return;
   ticking_ = on;
-  Movers* m = scene().service<Movers>();
-  if (!m) return;
+  Movers* m = movers_;
+  if (!m) return;  // never created
   if (on)
     m->registerMover(*this);
   else

@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
-#include "game/core/pool/Pool.h"
+#include "game/tick/IMove.h"
+#include "game/pool/Pool.h"
 #include "game/production/GemConfetii.h"
 #include "game/production/Imprint.h"
 #include "platform/base/Color.h"
@@ -23,6 +23,8 @@ class Renderable;
 }  // namespace plat
 
 namespace bakery {
+
+class Movers;
 
 class Collectible;
 class Cookie;
@@ -120,7 +122,8 @@ class Pan : public plat::Component, public IMove {
   bool ticking_ = false;
   int number_ = 0;
   float yAngle_ = 0.0f;
-  plat::Random ownRandom_{1};
+  Movers* movers_ = nullptr;         // fetched at creation
+  plat::Random* random_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery

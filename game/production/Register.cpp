@@ -1,6 +1,6 @@
 #include "game/production/Register.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Display.h"
 #include "game/production/DisplayVisitor.h"
 #include "game/production/ICarrier.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/world/IRecycle.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"

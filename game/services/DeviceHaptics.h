@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/status/IHaptics.h"
+#include "game/status/IHaptics.h"
 
 namespace plat {
 class Haptics;

@@ -1,6 +1,6 @@
 #include "game/services/Music.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "platform/audio/AudioSource.h"
 
 namespace bakery {

@@ -1,6 +1,6 @@
 #include "game/services/SFX.h"
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "game/services/SFXManagerSO.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
@@ -17,7 +17,7 @@ void SFX::onCreate() {
   std::vector<plat::AudioSource*> sources;
   for (auto& s : sound_)
     if (plat::AudioSource* live = s.get()) sources.push_back(live);
-  manager->initialize(sources, Movers::of(scene()));
+  manager->initialize(sources, need<Movers>());
 }
 
 void SFX::toggle(bool play) {

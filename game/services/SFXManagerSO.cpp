@@ -1,7 +1,7 @@
 #include "game/services/SFXManagerSO.h"
 
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/services/SoundEffectSO.h"
 #include "platform/audio/AudioSource.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/services/Channel.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Object.h"

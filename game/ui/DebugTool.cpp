@@ -1,6 +1,6 @@
 #include "game/ui/DebugTool.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/UI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

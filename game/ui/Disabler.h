@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

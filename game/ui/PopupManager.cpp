@@ -1,6 +1,6 @@
 #include "game/ui/PopupManager.h"
 
-#include "game/core/debug/Log.h"
+#include "game/debug/Log.h"
 #include "game/ui/PopupWindow.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -10,14 +10,14 @@ namespace bakery {
 
 void PopupManager::onCreate() {
   if (links_.popupManager) links_.popupManager->value.reset(this);
-  input_ = scene().service<plat::Input>();
+  input_ = &need<plat::Input>();
   // Presses from before this level (while it loaded) are not meant for its windows.
-  if (input_) input_->takeBackPresses();
+  input_->takeBackPresses();
 }
 
 void PopupManager::onUpdate(float) {
   // Several presses in one frame close one window: the next one shows only after a shrink.
-  if (input_ && input_->takeBackPresses() > 0) back();
+  if (input_->takeBackPresses() > 0) back();
 }
 
 bool PopupManager::back() {

@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "game/ui/PopupInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"

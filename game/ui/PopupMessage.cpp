@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
@@ -48,7 +48,7 @@ void PopupMessage::animate(glm::vec3 pos, const std::string& val, glm::vec3 scal
   lTime_ = lifeTime;
   fTime_ = ftime;
   if (!movers_) {
-    movers_ = &Movers::of(scene());
+    movers_ = &need<Movers>();
     movers_->registerMover(*this);
   }
 }

@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/IMove.h"
-#include "game/core/events/VariableTransformSO.h"
-#include "game/core/pool/PoolItem.h"
+#include "game/tick/IMove.h"
+#include "game/signals/VariableTransformSO.h"
+#include "game/pool/PoolItem.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Weak.h"
 

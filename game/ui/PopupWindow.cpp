@@ -16,8 +16,9 @@ PopupWindow::PopupWindow(Links links)
 
 PopupWindow::~PopupWindow() = default;
 
-plat::Tweens* PopupWindow::tweens() const {
-  return scene().service<plat::Tweens>();
+plat::Tweens& PopupWindow::tweens() {
+  if (!tweens_) tweens_ = &need<plat::Tweens>();
+  return *tweens_;
 }
 
 void PopupWindow::show() {
@@ -35,13 +36,8 @@ void PopupWindow::show() {
   panel->transform().setLocalScale(glm::vec3(0.0f));
   closeNotification_ = true;
 
-  plat::Tweens* tw = tweens();
-  if (tw) tw->cancel(anim_);
-  if (!tw) {
-    panel->setAnchoredPosition3D(position_);
-    panel->transform().setLocalScale(scale_);
-    return;
-  }
+  plat::Tweens* tw = &tweens();
+  tw->cancel(anim_);
   plat::Weak<PopupWindow> self(this);
   anim_ = tw->value(gameObject(), 0.0f, 1.0f, kGrowSeconds)
               .ease(plat::Ease::OutBack)
@@ -79,9 +75,9 @@ void PopupWindow::startShrink(std::function<void()> finish) {
   ++shrinkCount_;
   afterShrink_ = std::move(finish);
   plat::RectTransform* panel = window_.get();
-  plat::Tweens* tw = tweens();
-  if (tw) tw->cancel(anim_);
-  if (!panel || !tw) {
+  plat::Tweens* tw = &tweens();
+  tw->cancel(anim_);
+  if (!panel) {
     if (panel) panel->transform().setLocalScale(glm::vec3(0.0f));
     shrinkDone();
     return;
@@ -126,7 +122,7 @@ bool PopupWindow::back() {
 }
 
 void PopupWindow::stopAnimations() {
-  if (plat::Tweens* tw = tweens()) tw->cancelAll(gameObject());
+  tweens().cancelAll(gameObject());
   cancelInvoke();
   stopAllRoutines();
 }
@@ -153,7 +149,7 @@ void PopupWindow::onDestroy() {
     destroying_ = true;
     closed_ = true;
     afterShrink_ = nullptr;
-    if (plat::Tweens* tw = tweens()) tw->cancelAll(gameObject());
+    if (tweens_) tweens_->cancelAll(gameObject());  // nothing was ever tweened otherwise
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "platform/tween/TweenId.h"
@@ -74,7 +74,9 @@ class PopupWindow : public plat::Component {
   // Runs after the window object was handed over for destruction.
   virtual void destroyed() {}
   plat::RectTransform* window() const { return window_.get(); }
-  plat::Tweens* tweens() const;
+  // Fetched once, on the first show or shrink (a window shows as it is created, from its own
+  // onCreate, which need not call this class's).
+  plat::Tweens& tweens();
 
  private:
   void startShrink(std::function<void()> finish);
@@ -95,6 +97,7 @@ class PopupWindow : public plat::Component {
   bool closed_ = false;
   bool destroying_ = false;
   int shrinkCount_ = 0;
+  plat::Tweens* tweens_ = nullptr;
   plat::TweenId anim_;
 };
 

@@ -16,6 +16,7 @@ namespace bakery {
 ProgressBar::ProgressBar(Links links) : links_(std::move(links)) {}
 
 void ProgressBar::onCreate() {
+  tweens_ = &need<plat::Tweens>();
   const float s = UI::designerScale(scene());
   scale_ = glm::vec3(s * links_.scale);
   rtrans_.reset(gameObject().getComponent<plat::RectTransform>());
@@ -43,8 +44,8 @@ void ProgressBar::popupStatusChanged(bool active) {
 }
 
 void ProgressBar::scaleTo(glm::vec3 to, bool grow) {
-  plat::Tweens* tw = scene().service<plat::Tweens>();
-  if (!tw || !isActiveAndEnabled()) {
+  plat::Tweens* tw = tweens_;
+  if (!isActiveAndEnabled()) {
     transform().setLocalScale(to);
     return;
   }
@@ -61,8 +62,8 @@ void ProgressBar::tileChanged(int floor, const plat::Color& fillColor) {
     links_.tileName->setText(
         plat::format(links_.tileNameFormat ? links_.tileNameFormat->value : "{0}", floor + 1));
   plat::RectTransform* rt = rtrans_.get();
-  plat::Tweens* tw = scene().service<plat::Tweens>();
-  if (!rt || !tw || !isActiveAndEnabled()) {
+  plat::Tweens* tw = tweens_;
+  if (!rt || !isActiveAndEnabled()) {
     if (rt) rt->setAnchoredPosition(position_);
     transform().setLocalScale(scale_);
     return;

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
@@ -12,6 +12,7 @@
 
 namespace plat {
 class Label;
+class Tweens;
 class RectTransform;
 class UiImage;
 }  // namespace plat
@@ -61,6 +62,7 @@ class ProgressBar : public plat::Component {
   glm::vec3 top_{0.0f};
   int maxLevel_ = 0;
   float fill_ = 0.0f;
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   plat::TweenId anim_;
 };
 

@@ -1,6 +1,6 @@
 #include "game/ui/UI.h"
 
-#include "game/core/events/ReadySignalSO.h"
+#include "game/signals/ReadySignalSO.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -9,8 +9,7 @@
 namespace bakery {
 
 float UI::designerScale(const plat::Scene& scene) {
-  const plat::UiSystem* ui = scene.service<plat::UiSystem>();
-  return ui ? ui->screen().designerScale() : 1.0f;
+  return scene.require<plat::UiSystem>("the interface's designer scale").screen().designerScale();
 }
 
 glm::vec3 UI::worldPosition(const plat::RectTransform& rt) {

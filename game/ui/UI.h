@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Component.h"
 
 namespace plat {

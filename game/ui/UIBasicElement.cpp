@@ -16,11 +16,9 @@ UIBasicElement::UIBasicElement(Layout layout)
       behavior_(layout.behavior),
       autoEnable_(layout.autoEnable) {}
 
-plat::Tweens* UIBasicElement::tweens() const {
-  return scene().service<plat::Tweens>();
-}
 
 void UIBasicElement::onCreate() {
+  tweens_ = &need<plat::Tweens>();
   rtrans_.reset(gameObject().getComponent<plat::RectTransform>());
   if (!anchor_) anchor_ = rtrans_;
   hidden_ = true;

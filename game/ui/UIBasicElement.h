@@ -44,7 +44,8 @@ class UIBasicElement : public plat::Component {
  protected:
   plat::RectTransform* rect() const { return rtrans_.get(); }
   plat::RectTransform* anchor() const { return anchor_.get(); }
-  plat::Tweens* tweens() const;
+  // Null only before the element is created.
+  plat::Tweens* tweens() const { return tweens_; }
 
  private:
   void slideAnchor(glm::vec2 from, glm::vec2 to, bool outBack);
@@ -58,6 +59,7 @@ class UIBasicElement : public plat::Component {
   bool autoEnable_;
   bool hidden_ = true;
   float normalPosition_ = 0.0f;
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   plat::TweenId slide_;
   plat::TweenId move_;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/debug/Log.h"
+#include "game/debug/Log.h"
 #include "game/services/SoundEffectSO.h"
 #include "game/ui/PopupWindow.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +23,7 @@ UIButton::UIButton(Settings s)
       interactable_(s.interactable) {}
 
 void UIButton::onCreate() {
+  tweens_ = &need<plat::Tweens>();
   setResponse(std::move(response_));
   copyOriginalScale_ = true;
   setBackgroundColor();
@@ -87,13 +88,8 @@ void UIButton::tap() {
     copyOriginalScale_ = false;
   }
   if (click_) click_->play();
-  plat::Tweens* tw = scene().service<plat::Tweens>();
-  if (!tw) {
-    endRestore();
-    return;
-  }
   plat::Weak<UIButton> self(this);
-  tw->scale(gameObject(), originalScale_ * kScaleUp, kPressSeconds)
+  tweens_->scale(gameObject(), originalScale_ * kScaleUp, kPressSeconds)
       .ease(plat::Ease::InOutBack)
       .onComplete([self] {
         if (UIButton* b = self.get()) b->restore();
@@ -101,13 +97,8 @@ void UIButton::tap() {
 }
 
 void UIButton::restore() {
-  plat::Tweens* tw = scene().service<plat::Tweens>();
-  if (!tw) {
-    endRestore();
-    return;
-  }
   plat::Weak<UIButton> self(this);
-  tw->scale(gameObject(), originalScale_, kPressSeconds)
+  tweens_->scale(gameObject(), originalScale_, kPressSeconds)
       .ease(plat::Ease::InOutQuad)
       .onComplete([self] {
         if (UIButton* b = self.get()) b->endRestore();

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameAction.h"
+#include "game/signals/GameAction.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
@@ -11,6 +11,7 @@
 namespace plat {
 class GameObject;
 class Graphic;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
@@ -56,6 +57,7 @@ class UIButton : public plat::Component, public plat::PointerClickHandler {
   PopupWindow* window() const;
   bool windowMovedOn() const;
 
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   GameAction<> response_;
   GameAction<>::Callable responseCall_;
   bool isDelayed_;

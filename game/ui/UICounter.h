@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/ui/UIBasicElement.h"
 #include "platform/scene/Weak.h"
 #include "platform/tween/TweenId.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/events/GameAction.h"
+#include "game/signals/GameAction.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

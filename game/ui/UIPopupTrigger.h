@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/ui/UIBasicElement.h"
 #include "platform/scene/Template.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"

@@ -1,6 +1,6 @@
 #include "game/ui/WarningIcon.h"
 
-#include "game/core/events/Movers.h"
+#include "game/tick/Movers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -29,7 +29,7 @@ void WarningIcon::show() {
   if (!c || c->activeSelf()) return;
   c->setActive(true);
   if (!movers_) {
-    movers_ = &Movers::of(scene());
+    movers_ = &need<Movers>();
     movers_->registerMover(*this);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

@@ -2,10 +2,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

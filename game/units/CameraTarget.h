@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

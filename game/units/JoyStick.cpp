@@ -14,10 +14,11 @@
 namespace bakery {
 
 void JoyStick::onCreate() {
-  const plat::ScreenMetrics* screen = scene().service<plat::ScreenMetrics>();
-  const glm::vec2 size = screen ? screen->size() : glm::vec2(1080, 2400);
+  tweens_ = &need<plat::Tweens>();
+  const plat::ScreenMetrics& screen = need<plat::ScreenMetrics>();
+  const glm::vec2 size = screen.size();
   if (plat::RectTransform* pad = joystick.get()) {
-    const float scale = screen ? screen->designerScale() : 1.0f;
+    const float scale = screen.designerScale();
     pad->transform().setLocalScale(scale);
     radius_ = pad->size().x * 0.5f;
   }
@@ -30,7 +31,7 @@ void JoyStick::onCreate() {
     joyStick->enabler = [w = plat::Weak<JoyStick>(this)](bool on) {
       if (JoyStick* j = w.get()) j->enable(on);
     };
-  if (keyboard) input_ = scene().service<plat::Input>();
+  if (keyboard) input_ = &need<plat::Input>();
   if (auto* area = gameObject().getComponent<plat::TouchArea>()) {
     area_.reset(area);
     listenerIds_[0] = area->pointerDown.add([this](glm::vec2 p) { pointerDown(p); });
@@ -183,13 +184,8 @@ void JoyStick::showPad(bool show) {
 void JoyStick::fadeIn() {
   showPad(true);
   setColors(padTransparent_, stickTransparent_);
-  auto* tweens = scene().service<plat::Tweens>();
-  if (!tweens) {
-    setColors(padColor_, stickColor_);
-    return;
-  }
-  tweens->cancelAll(gameObject());
-  tweens->value(gameObject(), 0.0f, 1.0f, kFadeTime)
+  tweens_->cancelAll(gameObject());
+  tweens_->value(gameObject(), 0.0f, 1.0f, kFadeTime)
       .ease(plat::Ease::OutQuad)
       .onUpdate([this](const float& t) {
         setColors(plat::Color(plat::math::lerp(padTransparent_.vec(), padColor_.vec(), t)),
@@ -199,13 +195,8 @@ void JoyStick::fadeIn() {
 
 void JoyStick::fadeOut() {
   setColors(padColor_, stickColor_);
-  auto* tweens = scene().service<plat::Tweens>();
-  if (!tweens) {
-    showPad(false);
-    return;
-  }
-  tweens->cancelAll(gameObject());
-  tweens->value(gameObject(), 0.0f, 1.0f, kFadeTime)
+  tweens_->cancelAll(gameObject());
+  tweens_->value(gameObject(), 0.0f, 1.0f, kFadeTime)
       .ease(plat::Ease::OutQuad)
       .onUpdate([this](const float& t) {
         setColors(plat::Color(plat::math::lerp(padColor_.vec(), padTransparent_.vec(), t)),

@@ -2,13 +2,14 @@
 
 #include <glm/vec2.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class Graphic;
 class Input;
 class RectTransform;
@@ -72,7 +73,8 @@ class JoyStick : public plat::Component {
 
   plat::Weak<plat::TouchArea> area_;
   int listenerIds_[5] = {0, 0, 0, 0, 0};
-  plat::Input* input_ = nullptr;
+  plat::Input* input_ = nullptr;    // with the keyboard only; fetched at creation
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
   plat::Color padColor_;
   plat::Color stickColor_;
   plat::Color padTransparent_;

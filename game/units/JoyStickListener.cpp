@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/debug/Log.h"
+#include "game/debug/Log.h"
 #include "game/units/JoyStickSO.h"
 #include "platform/scene/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "game/core/events/GameAction.h"
+#include "game/signals/GameAction.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

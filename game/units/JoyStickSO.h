@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "game/core/events/ListenerList.h"
+#include "game/signals/ListenerList.h"
 #include "game/units/GameInputSO.h"
 
 namespace bakery {

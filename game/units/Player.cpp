@@ -1,12 +1,12 @@
 #include "game/units/Player.h"
 
-#include "game/core/VariableDataStorageTypeSO.h"
-#include "game/core/debug/Log.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
-#include "game/core/events/VariableObjectSO.h"
-#include "game/core/status/GameStatusReportSO.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/VariableDataStorageTypeSO.h"
+#include "game/debug/Log.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
+#include "game/signals/VariableObjectSO.h"
+#include "game/status/GameStatusReportSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/services/SoundEffectSO.h"
 #include "game/units/GameInputSO.h"
 #include "platform/anim/Animator.h"
@@ -22,6 +22,7 @@ namespace bakery {
 
 void Player::onCreate() {
   Unit::onCreate();
+  movers_ = &need<Movers>();
   if (cameraDistance) cameraDistance->value = normalCamDistance;
   if (playerTransform) playerTransform->setValue(&transform());
   publishCapacity();
@@ -41,17 +42,12 @@ void Player::onCreate() {
 }
 
 void Player::onEnable() {
-  // The run's movers may already be gone while the scene is torn down.
-  if (Movers* m = scene().service<Movers>()) {
-    m->registerMover(*this);
-    registered_ = true;
-  } else {
-    Log::reportIn(scene(), "'" + gameObject().name() + "' has no tick dispatcher to join");
-  }
+  movers_->registerMover(*this);
+  registered_ = true;
 }
 
 void Player::onDisable() {
-  if (Movers* m = registered_ ? scene().service<Movers>() : nullptr) m->unregisterMover(*this);
+  if (registered_) movers_->unregisterMover(*this);
   registered_ = false;
 }
 
@@ -202,9 +198,9 @@ void Player::exitTeleport(std::function<void()> finish) {
     stop();
     if (finish) finish();
   };
-  auto* tweens = scene().service<plat::Tweens>();
+  plat::Tweens* tweens = &this->tweens();
   const float seconds = walkSpeed > 0.0f ? teleportExitDistance / walkSpeed : 0.0f;
-  if (!tweens || seconds <= 0.0f) {
+  if (seconds <= 0.0f) {
     transform().setPosition(target);
     currentPosition_ = target;
     done();

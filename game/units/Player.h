@@ -5,11 +5,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/DataStorageType.h"
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/save/DataStorageType.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "game/units/IChangeHat.h"
 #include "game/units/PlayerUpgrades.h"
 #include "game/units/Unit.h"
@@ -21,6 +21,8 @@ class SkinnedMeshRenderer;
 }  // namespace plat
 
 namespace bakery {
+
+class Movers;
 
 class Database;
 class GameInputSO;
@@ -121,6 +123,7 @@ class Player : public Unit, public IChangeHat {
   void applySpeed();
   void startZoom(int dir, const glm::vec3& target);
 
+  Movers* movers_ = nullptr;  // fetched at creation
   int zooming_ = 0;
   float zoomTm_ = 0.0f;
   glm::vec3 zoom_{0.0f};

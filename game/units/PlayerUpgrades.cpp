@@ -1,6 +1,6 @@
 #include "game/units/PlayerUpgrades.h"
 
-#include "game/core/Database.h"
+#include "game/save/Database.h"
 
 namespace bakery {
 

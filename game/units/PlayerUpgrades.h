@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/DataStorageType.h"
-#include "game/core/PlayerUpgradeProgess.h"
+#include "game/save/DataStorageType.h"
+#include "game/records/PlayerUpgradeProgess.h"
 
 namespace bakery {
 

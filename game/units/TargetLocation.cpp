@@ -1,8 +1,8 @@
 #include "game/units/TargetLocation.h"
 
-#include "game/core/debug/Log.h"
-#include "game/core/debug/Utility.h"
-#include "game/core/events/Movers.h"
+#include "game/debug/Log.h"
+#include "game/core/Utility.h"
+#include "game/tick/Movers.h"
 #include "platform/base/Vectors.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -11,21 +11,17 @@
 namespace bakery {
 
 void TargetLocation::onCreate() {
+  movers_ = &need<Movers>();
   setArrowScale(0.0f);
 }
 
 void TargetLocation::onEnable() {
-  // The run's movers may already be gone while the scene is torn down.
-  if (Movers* m = scene().service<Movers>()) {
-    m->registerMover(*this);
-    registered_ = true;
-  } else {
-    Log::reportIn(scene(), "'" + gameObject().name() + "' has no tick dispatcher to join");
-  }
+  movers_->registerMover(*this);
+  registered_ = true;
 }
 
 void TargetLocation::onDisable() {
-  if (Movers* m = registered_ ? scene().service<Movers>() : nullptr) m->unregisterMover(*this);
+  if (registered_) movers_->unregisterMover(*this);
   registered_ = false;
 }
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/core/events/IMove.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/tick/IMove.h"
+#include "game/signals/VariableTransformSO.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 
@@ -12,6 +12,8 @@ class RectTransform;
 }
 
 namespace bakery {
+
+class Movers;
 
 // A bobbing arrow over something to go to, that pops in while its status says so and shrinks
 // away when it stops.
@@ -40,6 +42,7 @@ class TargetLocation : public plat::Component, public IMove {
  private:
   void setArrowScale(float s);
 
+  Movers* movers_ = nullptr;  // fetched at creation
   std::function<bool()> getStatus_;
   bool active_ = false;
   bool up_ = true;

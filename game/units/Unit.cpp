@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/debug/Constants.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/VariableObjectSO.h"
+#include "game/core/Constants.h"
+#include "game/debug/Log.h"
+#include "game/signals/VariableObjectSO.h"
 #include "game/units/IElevatorPlatform.h"
 #include "game/units/ILadder.h"
 #include "game/units/IReset.h"
@@ -38,6 +38,9 @@ std::string vectorText(const glm::vec3& v) {
 Unit::~Unit() = default;
 
 void Unit::onCreate() {
+  physics_ = &need<plat::PhysicsWorld>();
+  tweens_ = &need<plat::Tweens>();
+  log_ = &need<Log>();
   body_.reset(gameObject().getComponent<plat::Rigidbody>());
   if (body_) bodyKinematic_ = body_->isKinematic();
   currentPosition_ = transform().position();
@@ -51,19 +54,15 @@ void Unit::onDestroy() {
   tool_.reset();
 }
 
-plat::PhysicsWorld* Unit::physics() const {
-  return scene().service<plat::PhysicsWorld>();
-}
-
 ILadder* Unit::ladder() const {
   return ladder_.get();
 }
 
 void Unit::logInfo(std::string_view msg) const {
-  if (const Log* log = scene().service<Log>())
-    log->info(msg);
+  if (log_)
+    log_->info(msg);
   else
-    Log::reportIn(scene(), msg);
+    Log::reportIn(scene(), msg);  // not created yet
 }
 
 // --- animation -------------------------------------------------------------------------------
@@ -318,7 +317,7 @@ void Unit::unregisterReset(IReset& r) {
 }
 
 void Unit::reset() {
-  if (auto* tweens = scene().service<plat::Tweens>()) tweens->cancelAll(gameObject());
+  if (tweens_) tweens_->cancelAll(gameObject());
   for (std::string_view name :
        {kWalkAnimation, kJumpAnimation, kCollectAnimation, kClimbUpAnimation, kClimbDnAnimation})
     setAnimBool(name, false);
@@ -384,19 +383,13 @@ bool Unit::aligned(const glm::vec3& fwd, float angle) {
 void Unit::glide(const glm::vec3& toForward, std::function<void()> done) {
   const glm::vec3 startPos = transform().position();
   const glm::vec3 startFwd = transform().forward();
-  auto* tweens = scene().service<plat::Tweens>();
   auto step = [this, startPos, startFwd, toForward](float t) {
     const float k = plat::math::clamp01(t);
     transform().setPosition(plat::math::lerp(startPos, ladderPoint_, k));
     const glm::vec3 f = plat::math::lerpComponents(startFwd, toForward, glm::vec3(k));
     if (!plat::math::isZero(f)) transform().setForward(f);
   };
-  if (!tweens) {
-    step(1.0f);
-    done();
-    return;
-  }
-  tweens->value(gameObject(), 0.0f, 1.0f, kLadderEngageTime)
+  tweens_->value(gameObject(), 0.0f, 1.0f, kLadderEngageTime)
       .ease(plat::Ease::InOutQuad)
       .onUpdate(step)
       .onComplete(std::move(done));

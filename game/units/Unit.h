@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameAction.h"
-#include "game/core/events/IMove.h"
-#include "game/core/events/ListenerList.h"
-#include "game/core/events/Variable.h"
+#include "game/signals/GameAction.h"
+#include "game/tick/IMove.h"
+#include "game/signals/ListenerList.h"
+#include "game/signals/Variable.h"
 #include "game/units/ICarryStack.h"
 #include "game/units/IChangeSpeed.h"
 #include "game/units/LadderTicket.h"
@@ -20,6 +20,7 @@
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class Animator;
 class GameObject;
 class PhysicsWorld;
@@ -27,6 +28,8 @@ class Rigidbody;
 }  // namespace plat
 
 namespace bakery {
+
+class Log;
 
 class ILadder;
 class IReset;
@@ -157,6 +160,7 @@ class Unit : public plat::Component, public IMove, public IChangeSpeed {
     if (ladderNotify_) ladderNotify_(on);
   }
   void logInfo(std::string_view msg) const;
+  plat::Tweens& tweens() const { return *tweens_; }
 
   float deltaTime_ = 0.0f;
   glm::vec3 currentPosition_{0.0f};
@@ -176,8 +180,12 @@ class Unit : public plat::Component, public IMove, public IChangeSpeed {
   void setBodyCarried(bool carried);
   void glide(const glm::vec3& toForward, std::function<void()> done);
   plat::Routine stopAnimator();
-  plat::PhysicsWorld* physics() const;
+  plat::PhysicsWorld* physics() const { return physics_; }
 
+  // The scene's, fetched at creation.
+  plat::PhysicsWorld* physics_ = nullptr;
+  plat::Tweens* tweens_ = nullptr;
+  const Log* log_ = nullptr;
   plat::Weak<plat::Rigidbody> body_;
   bool bodyKinematic_ = false;  // as made: a kinematic body never fights the ground
   std::function<void()> jumpNotify_;

@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
 #include "game/world/WorldTile.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"

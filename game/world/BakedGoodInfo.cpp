@@ -6,14 +6,8 @@
 
 namespace bakery {
 
-BakedGoodInfo::BakedGoodInfo(Links links)
-    : modelContainer_(links.modelContainer),
-      productName_(links.productName),
-      price_(links.price),
-      picture_(std::move(links.picture)) {}
-
 void BakedGoodInfo::onCreate() {
-  if (plat::RectTransform* c = modelContainer_.get())
+  if (plat::RectTransform* c = modelContainer.get())
     c->setAnchoredPosition(c->anchoredPosition() + glm::vec2(adjustmentX, adjustmentY));
 }
 
@@ -21,10 +15,10 @@ void BakedGoodInfo::initialize(const OvenProductSO& product, std::function<void(
                                const std::string& prc) {
   product_ = &product;
   select_ = std::move(sel);
-  if (plat::Label* l = productName_.get()) l->setText(product.productName);
-  if (plat::Label* l = price_.get()) l->setText(prc);
-  if (plat::RectTransform* c = modelContainer_.get(); c && picture_)
-    picture_(c->transform(), product);
+  if (plat::Label* l = productName.get()) l->setText(product.productName);
+  if (plat::Label* l = price.get()) l->setText(prc);
+  if (plat::RectTransform* c = modelContainer.get(); c && picture)
+    picture(c->transform(), product);
 }
 
 void BakedGoodInfo::select() {

@@ -22,17 +22,12 @@ class BakedGoodInfo : public plat::Component {
   // Puts the product's picture (a model or an icon) into the card's container.
   using Picture = std::function<void(plat::Transform& container, const OvenProductSO& product)>;
 
-  struct Links {
-    plat::RectTransform* modelContainer = nullptr;
-    plat::Label* productName = nullptr;
-    plat::Label* price = nullptr;
-    Picture picture;
-  };
-
+  plat::Weak<plat::RectTransform> modelContainer;
+  plat::Weak<plat::Label> productName;
+  plat::Weak<plat::Label> price;
+  Picture picture;
   float adjustmentX = 0.0f;  // shifts the picture's container once, when the card is made
   float adjustmentY = 0.0f;
-
-  explicit BakedGoodInfo(Links links);
 
   void initialize(const OvenProductSO& product, std::function<void()> sel, const std::string& prc);
   // Bound to the card's button.
@@ -43,10 +38,6 @@ class BakedGoodInfo : public plat::Component {
   void onCreate() override;
 
  private:
-  plat::Weak<plat::RectTransform> modelContainer_;
-  plat::Weak<plat::Label> productName_;
-  plat::Weak<plat::Label> price_;
-  Picture picture_;
   std::function<void()> select_;
   const OvenProductSO* product_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "game/world/BakeryTile.h"
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/ReadySignalSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/debug/Log.h"
+#include "game/signals/ReadySignalSO.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/FloorOffice.h"
 #include "game/world/IAwardManagement.h"

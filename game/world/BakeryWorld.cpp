@@ -1,6 +1,6 @@
 #include "game/world/BakeryWorld.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 #include "game/units/Player.h"
 #include "game/world/BakeryTile.h"
@@ -178,8 +178,19 @@ void BakeryWorld::onStart() {
     links_.popups->openLetter(status->dayCount() - 1);
 }
 
+void BakeryWorld::onDisable() {
+  offScreen_.saveAll();
+  World::onDisable();
+}
+
 void BakeryWorld::onAppQuit() {
+  offScreen_.saveAll();
   if (assets_.gameStatus) assets_.gameStatus->save();
+}
+
+void BakeryWorld::onAppFocus(bool focused) {
+  // A phone may end an app in the background without telling it.
+  if (!focused) offScreen_.saveAll();
 }
 
 }  // namespace bakery

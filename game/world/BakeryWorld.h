@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/pool/Pool.h"
-#include "game/core/pool/PoolItem.h"
+#include "game/pool/Pool.h"
+#include "game/pool/PoolItem.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/world/OffScreenSimulation.h"
 #include "game/world/WorldOf.h"
 
 namespace bakery {
@@ -32,7 +33,9 @@ class BakeryWorld : public WorldOf<BakeryTileStatus> {
   Pool<PoolItem>* cookiePool(int product);
   // The products of floors 0 .. number - 1.
   std::vector<int> productsBelow(int number) const;
+  // Whether the first cookie monster of the bakery is still to be announced.
   bool notifyCookieMonster() const { return notifyCookieMonster_; }
+  void cookieMonsterAnnounced() { notifyCookieMonster_ = false; }
   // Goods one pan holds: a floor's level grows by one for every so many sold off screen.
   int panCapacity() const { return panCapacity_; }
   // The presents: none equipped in the game status, the player back in its own tool and hat.
@@ -42,18 +45,30 @@ class BakeryWorld : public WorldOf<BakeryTileStatus> {
   void debugUnlockAllItems() override;
 
   void onStart() override;
+  void onDisable() override;
   void onAppQuit() override;
+  void onAppFocus(bool focused) override;
 
  protected:
   void initialize() override;
   void prepareTile(WorldTile& tile) override;
   WorldTileStatus& debugTileStatus(int number) override;
+  void simulateStep(float deltaTime) override {
+    offScreen_.begin(recordCount());
+    WorldOf::simulateStep(deltaTime);
+    offScreen_.settle();
+  }
+  void simulate(float deltaTime, AIStatus& ai) override { offScreen_.worker(deltaTime, ai); }
+  void simulateTile(BakeryTileStatus& tile, float deltaTime, int number) override {
+    offScreen_.floor(tile, deltaTime, number);
+  }
 
  private:
   void makePools();
   void cleanUpRecords();
 
   std::vector<std::unique_ptr<Pool<PoolItem>>> pools_;
+  OffScreenSimulation offScreen_{*this};
   bool notifyCookieMonster_ = true;
   int panCapacity_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "game/world/Bridge.h"
 
-#include "game/core/events/Variable.h"
-#include "game/world/Flash.h"
+#include "game/signals/Variable.h"
+#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -13,11 +13,13 @@ float Bridge::colliderDelay() const {
   return kDelayIncrement * static_cast<float>(blocks.size()) + kRiseSeconds;
 }
 
+void Bridge::onCreate() { tweens_ = &need<plat::Tweens>(); }
+
 void Bridge::build() {
   // Seen at once, walkable only once it stands.
   gameObject().setActive(true);
   if (plat::Collider* c = collider.get()) c->setEnabled(false);
-  auto* tweens = scene().service<plat::Tweens>();
+  plat::Tweens* tweens = tweens_;  // null until created: then it stands at once
   const float sea = seaHeight ? seaHeight->value : 0.0f;
   float delay = 0.0f;
   for (auto& b : blocks) {
@@ -27,7 +29,7 @@ void Bridge::build() {
     if (tweens) {
       block->transform().setLocalPosition({p.x, sea + kUnderWater, p.z});
       tweens->localY(*block, 0.0f, kRiseSeconds).delay(delay).ease(plat::Ease::InOutQuad);
-      Flash::flash(*block, *tweens, delay + kRiseSeconds, kFlashSeconds);
+      Utility::flash(*block, *tweens, delay + kRiseSeconds, kFlashSeconds);
     } else {
       block->transform().setLocalPosition({p.x, 0.0f, p.z});
     }

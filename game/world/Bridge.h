@@ -8,6 +8,7 @@
 namespace plat {
 class Collider;
 class GameObject;
+class Tweens;
 }  // namespace plat
 
 namespace bakery {
@@ -36,6 +37,11 @@ class Bridge : public plat::Component {
   void show(bool enable);
   void relocateX(float x);
   void enable();
+
+  void onCreate() override;
+
+ private:
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
 };
 
 }  // namespace bakery

@@ -9,6 +9,7 @@ class EmptyAwardManagement final : public IAwardManagement {
  public:
   void initialize() override {}
   void tileUnlocked() override {}
+  void reward(int, int) override {}
 };
 
 }  // namespace bakery

@@ -9,8 +9,10 @@ namespace bakery {
 class EmptyWorkerManagement final : public IWorkerManagement {
  public:
   void load() override {}
-  void startSimulation(int, int) override {}
-  void setGemProbability(float) override {}
+  std::deque<AIStatus>& ownedWorkers() override { return none_; }
+  const AIShared& aiShared() const override { return shared_; }
+  void setGemProbability(float probability) override { shared_.gemProbability = probability; }
+  void saveWorkers() override {}
   AwakeTile awakeTile(WorldTile& tile) override {
     AwakeTile slot;
     slot.tile.reset(&tile);
@@ -20,7 +22,10 @@ class EmptyWorkerManagement final : public IWorkerManagement {
   void worldMoved(AwakeTile&, float) override {}
   bool hasFirstWorker() const override { return true; }
   void onFirstWorker(std::function<void()>) override {}
-  void simulate(float) override {}
+
+ private:
+  std::deque<AIStatus> none_;
+  AIShared shared_;
 };
 
 }  // namespace bakery

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/GameLoopInfoUnlocked.h"
 #include "game/world/ProgessSO.h"
 #include "game/world/WorldTile.h"

@@ -6,25 +6,19 @@
 
 namespace bakery {
 
-GameLoopInfoUnlocked::GameLoopInfoUnlocked(Links links)
-    : iconContainer_(links.iconContainer),
-      lockContainer_(links.lockContainer),
-      reward_(links.reward),
-      icon_(std::move(links.icon)) {}
-
-void GameLoopInfoUnlocked::unlock(float x, const std::string& sprite, const std::string& reward) {
+void GameLoopInfoUnlocked::unlock(float x, const std::string& sprite, const std::string& text) {
   unlocked_ = true;
-  if (plat::GameObject* o = iconContainer_.get()) o->setActive(true);
-  if (plat::GameObject* o = lockContainer_.get()) o->setActive(false);
-  if (icon_) icon_(sprite);
-  if (plat::Label* l = reward_.get()) l->setText(reward);
+  if (plat::GameObject* o = iconContainer.get()) o->setActive(true);
+  if (plat::GameObject* o = lockContainer.get()) o->setActive(false);
+  if (icon) icon(sprite);
+  if (plat::Label* l = reward.get()) l->setText(text);
   moveTo(x);
 }
 
 void GameLoopInfoUnlocked::lock(float x) {
   unlocked_ = false;
-  if (plat::GameObject* o = iconContainer_.get()) o->setActive(false);
-  if (plat::GameObject* o = lockContainer_.get()) o->setActive(true);
+  if (plat::GameObject* o = iconContainer.get()) o->setActive(false);
+  if (plat::GameObject* o = lockContainer.get()) o->setActive(true);
   moveTo(x);
 }
 

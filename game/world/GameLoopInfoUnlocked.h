@@ -17,16 +17,12 @@ namespace bakery {
 // ahead shows a lock.
 class GameLoopInfoUnlocked : public plat::Component {
  public:
-  struct Links {
-    plat::GameObject* iconContainer = nullptr;
-    plat::GameObject* lockContainer = nullptr;
-    plat::Label* reward = nullptr;
-    std::function<void(const std::string& sprite)> icon;  // shows the step's sprite
-  };
+  plat::Weak<plat::GameObject> iconContainer;
+  plat::Weak<plat::GameObject> lockContainer;
+  plat::Weak<plat::Label> reward;
+  std::function<void(const std::string& sprite)> icon;  // shows the step's sprite
 
-  explicit GameLoopInfoUnlocked(Links links);
-
-  void unlock(float x, const std::string& sprite, const std::string& reward);
+  void unlock(float x, const std::string& sprite, const std::string& text);
   void lock(float x);
   bool unlocked() const { return unlocked_; }
   float x() const { return x_; }
@@ -34,9 +30,6 @@ class GameLoopInfoUnlocked : public plat::Component {
  private:
   void moveTo(float x);
 
-  plat::Weak<plat::GameObject> iconContainer_, lockContainer_;
-  plat::Weak<plat::Label> reward_;
-  std::function<void(const std::string&)> icon_;
   bool unlocked_ = false;
   float x_ = 0.0f;
 };

@@ -8,6 +8,8 @@ class IAwardManagement {
   virtual ~IAwardManagement() = default;
   virtual void initialize() = 0;
   virtual void tileUnlocked() = 0;
+  // Award `award` advances by `amount`.
+  virtual void reward(int award, int amount) = 0;
 };
 
 }  // namespace bakery

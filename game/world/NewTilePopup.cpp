@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
 

@@ -1,9 +1,9 @@
 #include "game/world/PlotSubtile.h"
 
-#include "game/core/CookieMonsterStatus.h"
-#include "game/core/Database.h"
-#include "game/core/RecordNames.h"
-#include "game/core/UnlockableStatus.h"
+#include "game/records/CookieMonsterStatus.h"
+#include "game/save/Database.h"
+#include "game/records/RecordNames.h"
+#include "game/records/UnlockableStatus.h"
 
 namespace bakery {
 

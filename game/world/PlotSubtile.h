@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/UnlockableStatus.h"
+#include "game/records/UnlockableStatus.h"
 #include "game/world/WorldSubtile.h"
 
 namespace bakery {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/core/events/Movers.h"
-#include "game/core/events/Variable.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
+#include "game/signals/Variable.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/PriceTagView.h"
 #include "game/world/Spend.h"
 #include "platform/base/NumberFormat.h"
@@ -72,12 +72,17 @@ void PriceTag::debugUnlock() {
   finish();
 }
 
+void PriceTag::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+  movers_ = &need<Movers>();
+}
+
 void PriceTag::finish() {
   // Paid in full: the tag shrinks away and the thing unlocks.
   enableColliders(false);
   setEnabled(false);
   plat::GameObject* s = scalable.get();
-  auto* tweens = scene().service<plat::Tweens>();
+  plat::Tweens* tweens = tweens_;
   if (s && tweens) {
     plat::Weak<plat::GameObject> self(gameObject());
     tweens->scale(*s, 0.0f, kHideSeconds).ease(plat::Ease::InOutBack).onComplete([self] {
@@ -172,8 +177,8 @@ void PriceTag::enableColliders(bool on) {
 
 void PriceTag::registerMover(bool on) {
   if (on == moving_) return;
-  auto* movers = scene().service<Movers>();
-  if (!movers) return;
+  Movers* movers = movers_;
+  if (!movers) return;  // never created
   if (on)
     movers->registerMover(*this);
   else

@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/world/PaymentRun.h"
 #include "game/world/PriceInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 
 namespace plat {
+class Tweens;
 class Collider;
 class GameObject;
 }  // namespace plat
 
 namespace bakery {
+
+class Movers;
 
 class GameStatusSO;
 class PriceTagView;
@@ -66,11 +69,14 @@ class PriceTag : public plat::Component, public IMove {
   void onTriggerEnter(plat::Collider& other) override;
   void onTriggerStay(plat::Collider& other) override;
   void onTriggerExit(plat::Collider& other) override;
+  void onCreate() override;
   void onDisable() override;
 
   static std::string plainAmount(float amount);
 
  private:
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   static bool isPayer(plat::Collider& other);
   float inHand() const;
   float take(float amount);

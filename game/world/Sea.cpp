@@ -1,6 +1,6 @@
 #include "game/world/Sea.h"
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "game/world/UnlockStep.h"
 
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/ProgressStep.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"

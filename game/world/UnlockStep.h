@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/ui/PopupWindow.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/UnlockableStatus.h"
+#include "game/records/UnlockableStatus.h"
 #include "game/world/PriceTag.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,8 +1,8 @@
 #include "game/world/UnlockableTile.h"
 
-#include "game/core/Database.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/Database.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/Bridge.h"
 #include "game/world/IWorldAnalytics.h"
 #include "game/world/PriceTag.h"
@@ -12,6 +12,8 @@
 #include "platform/tween/Tweens.h"
 
 namespace bakery {
+
+void UnlockableTile::onCreate() { tweens_ = &need<plat::Tweens>(); }
 
 void UnlockableTile::initialize(float price, UnlockableStatus& status) {
   if (Tile* t = tile.get()) t->initialize();
@@ -66,7 +68,7 @@ void UnlockableTile::unlock() {
                             cost_);
   saveRecord();
   plat::GameObject* c = content.get();
-  auto* tweens = scene().service<plat::Tweens>();
+  plat::Tweens* tweens = tweens_;
   auto finish = [self = plat::Weak<UnlockableTile>(this)] {
     UnlockableTile* t = self.get();
     if (!t) return;

@@ -3,8 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "game/core/DataStorageType.h"
+#include "game/save/DataStorageType.h"
 #include "game/world/Unlockable.h"
+
+namespace plat {
+class Tweens;
+}  // namespace plat
 
 namespace bakery {
 
@@ -45,7 +49,10 @@ class UnlockableTile : public Unlockable {
   // Paid in full in an earlier run, but its unlock never finished.
   bool resumingUnlock() const { return resuming_; }
 
+  void onCreate() override;
+
  private:
+  plat::Tweens* tweens_ = nullptr;  // fetched at creation; null: reveal at once
   bool resuming_ = false;
 };
 

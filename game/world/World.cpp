@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "game/core/Database.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/WorldTileStatus.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/AIStatus.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorldTileStatus.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/Player.h"
 #include "game/world/EmptyAwardManagement.h"
 #include "game/world/EmptyBigOrders.h"
+#include "game/world/EmptyCookieMonsterAges.h"
 #include "game/world/EmptyWorkerManagement.h"
 #include "game/world/EmptyWorldAnalytics.h"
 #include "game/world/EmptyWorldPopups.h"
@@ -52,6 +54,10 @@ World::World(WorldAssets assets, WorldLinks links) : assets_(std::move(assets)),
     ownPopups_ = std::make_unique<EmptyWorldPopups>();
     links_.popups = ownPopups_.get();
   }
+  if (!links_.monsterAges) {
+    ownMonsterAges_ = std::make_unique<EmptyCookieMonsterAges>();
+    links_.monsterAges = ownMonsterAges_.get();
+  }
   if (!links_.random) {
     ownRandom_ = std::make_unique<plat::Random>(0);
     links_.random = ownRandom_.get();
@@ -69,7 +75,8 @@ void World::onCreate() {
   WorldVariables* vars = assets_.variables;
   // 1. The world of this run.
   if (vars) vars->world.value.reset(this);
-  scene().provide<World>(*this);
+  movers_ = &need<Movers>();
+  physics_ = &need<plat::PhysicsWorld>();
   GameStatusSO* status = assets_.gameStatus;
   // 2.
   if (status && status->newGame()) links_.analytics->missionStarted(0);
@@ -83,8 +90,7 @@ void World::onCreate() {
   initialize();
   // 6, 7.
   if (vars) {
-    links_.workers->startSimulation(vars->workerInitialCapacity.value,
-                                    vars->workerCapacityIncrement.value);
+    startWorkers(vars->workerInitialCapacity.value, vars->workerCapacityIncrement.value);
     if (assets_.config) vars->gemProbability.value = assets_.config->gemPosibility;
     links_.workers->setGemProbability(vars->gemProbability.value);
     // 8. A present from any floor, taken modulo the office list like the hat and the jacket.
@@ -125,7 +131,7 @@ void World::onCreate() {
   // While the ring is not full, the next floor object is built now, during loading.
   if (!woken_.back().tile) prebuildTile();
   // The floors' shapes go into physics now too, not in the first step.
-  if (auto* physics = scene().service<plat::PhysicsWorld>()) physics->syncTransforms();
+  physics_->syncTransforms();
 }
 
 void World::prebuildTile() {
@@ -156,31 +162,33 @@ void World::initialize() {
 }
 
 void World::onEnable() {
-  if (auto* movers = scene().service<Movers>(); movers && !moving_) {
-    movers->registerMover(*this);
+  if (!moving_) {
+    movers_->registerMover(*this);
     moving_ = true;
   }
 }
 
 void World::onDisable() {
-  if (auto* movers = scene().service<Movers>(); movers && moving_) {
-    movers->unregisterMover(*this);
+  if (moving_) {
+    movers_->unregisterMover(*this);
     moving_ = false;
   }
 }
 
 void World::onDestroy() {
-  scene().withdraw<World>(*this);
   if (WorldVariables* v = assets_.variables)
     if (v->world.value.get() == this) v->world.value.reset();
 }
 
 void World::move(float deltaTime) {
-  simulate(deltaTime);
+  simulateStep(deltaTime);
 }
 
-void World::simulate(float deltaTime) {
-  links_.workers->simulate(deltaTime);
+void World::startWorkers(int initialCapacity, int capacityIncrement) {
+  const AIShared& shared = links_.workers->aiShared();
+  for (AIStatus& ai : links_.workers->ownedWorkers())
+    if (ai.tile >= 0 && ai.tile < recordCount())
+      ai.startSimulation(initialCapacity, capacityIncrement, tileRecord(ai.tile), shared);
 }
 
 float World::price(int number) const {

@@ -6,20 +6,24 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/IMove.h"
+#include "game/tick/IMove.h"
 #include "game/world/AwakeTile.h"
 #include "game/world/WorldAssets.h"
 #include "game/world/WorldLinks.h"
 #include "platform/scene/Component.h"
 
 namespace plat {
+class PhysicsWorld;
 class GameObject;
 }
 
 namespace bakery {
 
+class Movers;
+
 class IAwardManagement;
 class IBigOrders;
+class ICookieMonsterAges;
 class IWorkerManagement;
 class IWorldAnalytics;
 class IWorldPopups;
@@ -100,7 +104,11 @@ class World : public plat::Component, public IMove {
   virtual WorldTileStatus& debugTileStatus(int number) = 0;
   // Wires a new floor object to what the world knows.
   virtual void prepareTile(WorldTile& tile);
-  virtual void simulate(float deltaTime);
+  // The floors out of view, once a fixed step.
+  virtual void simulateStep(float /*deltaTime*/) {}
+  // Prepares the trip of every owned worker on the record of its floor; a worker of a floor
+  // with no record is left unprepared.
+  void startWorkers(int initialCapacity, int capacityIncrement);
 
   // Count("wt"), or what is loaded when nothing is saved.
   int savedRecordCount() const;
@@ -128,11 +136,14 @@ class World : public plat::Component, public IMove {
   bool moving_ = false;
 
  private:
+  Movers* movers_ = nullptr;               // fetched at creation
+  plat::PhysicsWorld* physics_ = nullptr;  // fetched at creation
   std::unique_ptr<IWorkerManagement> ownWorkers_;
   std::unique_ptr<IAwardManagement> ownAwards_;
   std::unique_ptr<IBigOrders> ownBigOrders_;
   std::unique_ptr<IWorldAnalytics> ownAnalytics_;
   std::unique_ptr<IWorldPopups> ownPopups_;
+  std::unique_ptr<ICookieMonsterAges> ownMonsterAges_;
   std::unique_ptr<plat::Random> ownRandom_;
 };
 

@@ -8,6 +8,7 @@ namespace bakery {
 
 class IAwardManagement;
 class IBigOrders;
+class ICookieMonsterAges;
 class IWorkerManagement;
 class IWorldAnalytics;
 class IWorldPopups;
@@ -20,6 +21,7 @@ struct WorldLinks {
   IBigOrders* bigOrders = nullptr;
   IWorldAnalytics* analytics = nullptr;
   IWorldPopups* popups = nullptr;
+  const ICookieMonsterAges* monsterAges = nullptr;
   plat::Random* random = nullptr;
 };
 

@@ -2,7 +2,9 @@
 
 #include <deque>
 
-#include "game/core/Database.h"
+#include "game/records/AIStatus.h"
+#include "game/save/Database.h"
+#include "game/world/IWorkerManagement.h"
 #include "game/world/World.h"
 
 namespace bakery {
@@ -22,6 +24,19 @@ class WorldOf : public World {
   const std::deque<T>& tiles() const { return tiles_; }
 
  protected:
+  // Every owned worker without a live body advances, in hire order; then every floor record,
+  // in floor order.
+  void simulateStep(float deltaTime) override {
+    for (AIStatus& ai : links_.workers->ownedWorkers())
+      if (!ai.unit) simulate(deltaTime, ai);
+    for (size_t n = 0; n < tiles_.size(); ++n)
+      simulateTile(tiles_[n], deltaTime, static_cast<int>(n));
+  }
+  // One worker's step off screen.
+  virtual void simulate(float /*deltaTime*/, AIStatus& /*ai*/) {}
+  // One floor record's step.
+  virtual void simulateTile(T& /*tile*/, float /*deltaTime*/, int /*number*/) {}
+
   void appendRecord(int number) override {
     T rec;
     if (Database* db = assets_.database) db->loadInto(kTileDatabase, number, rec);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/events/GameEvent.h"
-#include "game/core/events/ReadySignalSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/ReadySignalSO.h"
 
 namespace bakery {
 

@@ -1,6 +1,6 @@
 #include "game/world/WorldSubtile.h"
 
-#include "game/core/UnlockableStatus.h"
+#include "game/records/UnlockableStatus.h"
 #include "game/world/WorldTile.h"
 #include "platform/render/MeshRenderer.h"
 

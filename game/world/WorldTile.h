@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/GameEvent.h"
+#include "game/signals/GameEvent.h"
 #include "game/world/UnlockableTile.h"
 #include "platform/base/Color.h"
 

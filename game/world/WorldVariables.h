@@ -4,9 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/events/Variable.h"
-#include "game/core/events/VariableObjectSO.h"
-#include "game/core/events/VariableTransformSO.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableObjectSO.h"
+#include "game/signals/VariableTransformSO.h"
 
 namespace bakery {
 

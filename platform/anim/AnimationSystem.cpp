@@ -7,15 +7,10 @@
 namespace plat {
 
 AnimationSystem::AnimationSystem(Scene& scene) : scene_(scene) {
-  scene_.provide<AnimationSystem>(*this);
-  for (const auto& obj : scene_.objects())
-    for (const auto& c : obj->components())
-      if (auto* a = dynamic_cast<Animator*>(c.get()); a && a->isActiveAndEnabled()) add(*a);
 }
 
 AnimationSystem::~AnimationSystem() {
   for (Animator* a : animators_) a->system_ = nullptr;
-  scene_.withdraw<AnimationSystem>(*this);
 }
 
 void AnimationSystem::add(Animator& a) {

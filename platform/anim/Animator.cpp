@@ -247,9 +247,9 @@ void Animator::rebind() {
   }
 }
 
-void Animator::onEnable() {
-  if (AnimationSystem* s = scene().service<AnimationSystem>()) s->add(*this);
-}
+void Animator::onCreate() { animation_ = &need<AnimationSystem>(); }
+
+void Animator::onEnable() { animation_->add(*this); }
 
 void Animator::onDisable() {
   if (system_) system_->remove(*this);

@@ -65,6 +65,7 @@ class Animator : public Component {
   // Finds the bones again (after the hierarchy changed).
   void rebind();
 
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
   void onLateUpdate(float dt) override;
@@ -99,7 +100,8 @@ class Animator : public Component {
   };
   std::vector<Bound> bound_;
   bool bindPending_ = true;
-  AnimationSystem* system_ = nullptr;
+  AnimationSystem* animation_ = nullptr;  // the scene's, fetched at creation
+  AnimationSystem* system_ = nullptr;     // set while registered there
   size_t slot_ = 0;
 };
 

@@ -23,10 +23,11 @@ void AudioSource::setPan(float pan) {
   if (isPlaying()) system_->mixer().setPan(voice_, pan_);
 }
 
+void AudioSource::onCreate() { system_ = &need<AudioSystem>(); }
+
 int AudioSource::voice() {
   if (voice_ >= 0) return voice_;
-  if (!system_) system_ = scene().service<AudioSystem>();
-  if (!system_) return -1;
+  if (!system_) return -1;  // not created yet
   voice_ = bus_ == AudioBus::Music ? system_->mixer().musicVoice() : system_->acquireVoice();
   return voice_;
 }

@@ -37,8 +37,7 @@ class AudioSource : public Component {
   AudioBus bus() const { return bus_; }
 
   // Plays the clip from its start, cutting a play already under way. False, and nothing
-  // happens, when the source is not active and enabled, has no clip, or finds no AudioSystem
-  // or free voice.
+  // happens, when the source is not active and enabled, has no clip, or finds no free voice.
   bool play();
   bool playFor(float nominalSeconds);
   void stop(float fadeOut = 0.0f);
@@ -47,6 +46,7 @@ class AudioSource : public Component {
   bool busy() const { return busyLeft_ > 0.0f; }
   float busyRemaining() const { return busyLeft_; }
 
+  void onCreate() override;
   void onDisable() override;
   void onFixedUpdate(float dt) override;
 
@@ -61,7 +61,7 @@ class AudioSource : public Component {
   bool loop_ = false;
   float fadeIn_;
   float busyLeft_ = 0.0f;
-  AudioSystem* system_ = nullptr;
+  AudioSystem* system_ = nullptr;  // the scene's, fetched at creation
   int voice_ = -1;
 };
 

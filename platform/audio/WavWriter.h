@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

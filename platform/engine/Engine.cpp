@@ -104,6 +104,12 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     });
   e->ui_ = std::make_unique<UiSystem>(scene, e->screen_, e->uiResources_, &e->input_);
 
+  // Every platform service of the run, here and nowhere else; the game adds its own at the run's
+  // start.
+  scene.provide<Renderer>(*e->renderer_);
+  scene.provide<PhysicsWorld>(*e->physics_);
+  scene.provide<AnimationSystem>(*e->animation_);
+  scene.provide<UiSystem>(*e->ui_);
   scene.provide<Tweens>(e->tweens_);
   scene.provide<AudioSystem>(*e->audio_);
   scene.provide<Input>(e->input_);

@@ -43,6 +43,7 @@ class Collider : public Component {
   // True while the world sees this collider (registered, and its body detects collisions).
   bool inPhysics() const;
 
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 
@@ -67,7 +68,8 @@ class Collider : public Component {
   // Builds the shape anew; the old one stays alive in retired_ until the world has let go.
   void rebuildShape();
 
-  PhysicsWorld* world_ = nullptr;
+  PhysicsWorld* physics_ = nullptr;  // the scene's, fetched at creation
+  PhysicsWorld* world_ = nullptr;    // set while registered there
   Weak<Rigidbody> body_;
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionShape> retired_;

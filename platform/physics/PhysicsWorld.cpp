@@ -102,23 +102,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   bt_->world.setForceUpdateAllAabbs(false);
   bt_->probe.setCollisionShape(&bt_->probeShape);
   colliders_.push_back(nullptr);
-  scene_.provide<PhysicsWorld>(*this);
-
-  // Take in what is live already: bodies first, so colliders find them.
-  std::vector<Rigidbody*> bodies;
-  std::vector<Collider*> colliders;
-  for (const auto& o : scene_.objects())
-    for (const auto& c : o->components()) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (auto* b = dynamic_cast<Rigidbody*>(c.get())) bodies.push_back(b);
-      if (auto* col = dynamic_cast<Collider*>(c.get())) colliders.push_back(col);
-    }
-  for (Rigidbody* b : bodies) addBody(*b);
-  for (Collider* c : colliders) addCollider(*c);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  scene_.withdraw<PhysicsWorld>(*this);
   triggers_.clear();
   for (Collider* c : colliders_) {
     if (!c) continue;

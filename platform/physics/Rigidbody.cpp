@@ -36,9 +36,9 @@ Rigidbody::~Rigidbody() {
   if (world_) world_->removeBody(*this);
 }
 
-void Rigidbody::onEnable() {
-  if (PhysicsWorld* w = scene().service<PhysicsWorld>()) w->addBody(*this);
-}
+void Rigidbody::onCreate() { physics_ = &need<PhysicsWorld>(); }
+
+void Rigidbody::onEnable() { physics_->addBody(*this); }
 
 void Rigidbody::onDisable() {
   if (world_) world_->removeBody(*this);

@@ -111,6 +111,7 @@ class Rigidbody : public Component {
   // The world that moves this body, while it is enabled in one.
   PhysicsWorld* attachedWorld() const { return world_; }
 
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 
@@ -123,7 +124,8 @@ class Rigidbody : public Component {
   };
   void applyState();
 
-  PhysicsWorld* world_ = nullptr;
+  PhysicsWorld* physics_ = nullptr;  // the scene's, fetched at creation
+  PhysicsWorld* world_ = nullptr;    // set while registered there
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> solids_;    // the compound's children, in order

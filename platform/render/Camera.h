@@ -74,6 +74,7 @@ class Camera : public Component {
   // From the camera through a screen pixel: origin and unit direction.
   void screenPointToRay(const glm::vec2& screen, glm::vec3& origin, glm::vec3& direction) const;
 
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 
@@ -100,7 +101,8 @@ class Camera : public Component {
   mutable glm::mat4 viewProj_{1.0f};
   mutable Frustum frustum_;
 
-  Renderer* renderer_ = nullptr;
+  Renderer* sceneRenderer_ = nullptr;  // fetched at creation
+  Renderer* renderer_ = nullptr;       // set while registered there
   size_t slot_ = 0;
 };
 

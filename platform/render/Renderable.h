@@ -57,6 +57,7 @@ class Renderable : public Component {
   // Per frame, for simulations (particles).
   virtual void advance(float /*dt*/) {}
 
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 
@@ -72,7 +73,8 @@ class Renderable : public Component {
   std::vector<bool> owned_;
   int sortingOrder_ = 0;
   std::optional<ClipRect> clip_;
-  Renderer* renderer_ = nullptr;
+  Renderer* sceneRenderer_ = nullptr;  // fetched at creation
+  Renderer* renderer_ = nullptr;       // set while registered there
   size_t slot_ = 0;
   uint64_t sequence_ = 0;
 };

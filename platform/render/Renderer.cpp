@@ -18,20 +18,11 @@ Renderer::Renderer(Scene& scene, RenderSurface* surface) : scene_(scene), surfac
     backend_ = std::make_unique<GlBackend>(*surface_);
   else
     backend_ = std::make_unique<RenderBackend>();
-  scene_.provide<Renderer>(*this);
-  // Whatever is already live joins now.
-  for (const auto& obj : scene_.objects())
-    for (const auto& c : obj->components()) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (auto* r = dynamic_cast<Renderable*>(c.get())) add(*r);
-      if (auto* cam = dynamic_cast<Camera*>(c.get())) add(*cam);
-    }
 }
 
 Renderer::~Renderer() {
   for (Renderable* r : renderables_) r->renderer_ = nullptr;
   for (Camera* c : cameras_) c->renderer_ = nullptr;
-  scene_.withdraw<Renderer>(*this);
   if (surface_) surface_->makeCurrent();
   backend_.reset();
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/base/TypeName.h"
 #include "platform/scene/Scene.h"
 
 namespace plat {
@@ -10,6 +11,8 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 
 Scene& Component::scene() const { return owner_->scene(); }
+
+std::string Component::typeName() const { return plat::typeName(typeid(*this)); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

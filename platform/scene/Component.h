@@ -51,6 +51,13 @@ class Component : public Object {
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const { return live_; }
 
+  // The scene service T, fetched once in onCreate (or by the builder that sets the component
+  // up); a missing one throws std::logic_error naming this component's type and T.
+  template <class T>
+  T& need() const;
+  // This component's own type, readable ("bakery::UIButton").
+  std::string typeName() const;
+
   // Starts a routine owned by this component. Its first step runs inside this call.
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId id);

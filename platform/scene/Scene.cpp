@@ -1,10 +1,18 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/TypeName.h"
 
 namespace plat {
 
 Scene::Scene() = default;
+
+void Scene::throwMissing(std::string_view who, const std::type_info& service) {
+  throw std::logic_error(std::string(who) + " needs the scene service " + typeName(service) +
+                         ", which nobody provided");
+}
 
 Scene::~Scene() {
   // Tear down without hooks: the run is over. Routine frames go first, they may hold handles.

@@ -53,7 +53,9 @@ class Scene {
   void loadLevel(std::string name);
   const std::string& levelName() const { return levelName_; }
 
-  // Services: scene-wide systems found by type.
+  // Services: scene-wide systems found by type. They are provided in two places only: the
+  // engine's creation (the platform's systems) and the run's start (the game's); a component
+  // fetches what it needs once, when it is created (see Component::need).
   template <class T>
   void provide(T& service) {
     services_[std::type_index(typeid(T))] = &service;
@@ -67,6 +69,12 @@ class Scene {
   T* service() const {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  // The service, or std::logic_error naming `who` (the one asking) and the service's type.
+  template <class T>
+  T& require(std::string_view who) const {
+    if (T* t = service<T>()) return *t;
+    throwMissing(who, typeid(T));
   }
 
   Time& time() { return time_; }
@@ -91,6 +99,7 @@ class Scene {
 
  private:
   enum TickList { kFixed = 0, kUpdate = 1, kLate = 2 };
+  [[noreturn]] static void throwMissing(std::string_view who, const std::type_info& service);
   void finishBuild(GameObject& root, size_t mark);
   void collectSubtree(GameObject& root, std::vector<GameObject*>& out);
   void refreshLive(Component& c);
@@ -122,5 +131,10 @@ class Scene {
   Routines routines_;
   DelayedCalls delayedCalls_;
 };
+
+template <class T>
+T& Component::need() const {
+  return scene().require<T>(typeName());
+}
 
 }  // namespace plat

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

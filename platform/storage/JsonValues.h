@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

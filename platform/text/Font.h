@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 
 namespace plat {
 

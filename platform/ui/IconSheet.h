@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/storage/Outcome.h"
+#include "platform/base/Outcome.h"
 #include "platform/text/Bitmap.h"
 #include "platform/ui/Sprite.h"
 

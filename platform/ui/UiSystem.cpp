@@ -33,15 +33,9 @@ void send(const Weak<GameObject>& target, F&& call) {
 
 UiSystem::UiSystem(Scene& scene, ScreenMetrics& screen, UiResources& resources, Input* input)
     : scene_(scene), screen_(screen), resources_(resources), input_(input) {
-  scene_.provide<UiSystem>(*this);
-  // Canvases that went live before the service existed.
-  for (const auto& o : scene_.objects())
-    if (Canvas* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) addCanvas(*c);
 }
 
-UiSystem::~UiSystem() {
-  scene_.withdraw<UiSystem>(*this);
-}
+UiSystem::~UiSystem() = default;
 
 void UiSystem::addCanvas(Canvas& canvas) {
   for (const auto& c : canvases_)

@@ -5,52 +5,37 @@
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
-#include "content/levels/Levels.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace app {
 namespace {
 
 // The whole loop, headless, on a save in `dataDir` ("-": in memory only).
-struct Game {
-  explicit Game(const std::string& dataDir = "-", uint64_t seed = 5) {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
-    o.sound = false;
-    o.dataDir = dataDir;
-    o.seed = seed;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    content::registerLevels(engine->scene());
-    engine->scene().loadLevel("Main");
-    engine->scene().applyPendingLevel();
-  }
-  ~Game() {
-    if (engine) engine->shutdown();
-  }
+struct Game : testsupport::GameLevel {
+  explicit Game(const std::string& dataDir = "-", uint64_t seed = 5)
+      : GameLevel({.display = plat::EngineOptions::Display::None, .dataDir = dataDir,
+                   .seed = seed}) {}
   // Autoplay until `done` holds or `minutes` of game time have passed.
   template <class Done>
   AutoplayReport play(double minutes, Done done) {
-    Autoplay autoplay(*engine);
-    const int steps = static_cast<int>(minutes * 60.0 * 50.0);
-    for (int s = 0; s < steps && !done(autoplay.report()); ++s) {
+    Autoplay autoplay(engine());
+    const int total = static_cast<int>(minutes * 60.0 * 50.0);
+    for (int s = 0; s < total && !done(autoplay.report()); ++s) {
       autoplay.update();
-      engine->loop().runSteps(1);
+      steps(1);
     }
     return autoplay.report();
   }
-  bakery::GameStatusSO& status() { return *engine->scene().service<bakery::GameStatusSO>(); }
-  std::unique_ptr<plat::Engine> engine;
 };
 
 TEST(AutoplayTest, ANewGameBakesSellsAndBuysFloorOneWithinFiveGameMinutes) {
   Game game;
-  ASSERT_TRUE(game.engine);
+  ASSERT_TRUE(game.started()) << game.error();
   const AutoplayReport r =
       game.play(5.0, [](const AutoplayReport& now) { return now.floorsUnlocked >= 1; });
   EXPECT_GE(r.floorsUnlocked, 1);
@@ -65,7 +50,7 @@ TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
   float earnings = 0;
   {
     Game game(folder.path().string());
-    ASSERT_TRUE(game.engine);
+    ASSERT_TRUE(game.started()) << game.error();
     const AutoplayReport r = game.play(
         4.0, [](const AutoplayReport& now) { return now.floorsUnlocked >= 1 && now.coins > 20; });
     ASSERT_GE(r.floorsUnlocked, 1);
@@ -75,11 +60,11 @@ TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
     earnings = game.status().totalEarnings();
   }
   Game again(folder.path().string());
-  ASSERT_TRUE(again.engine);
-  again.engine->loop().runSteps(2);
+  ASSERT_TRUE(again.started()) << again.error();
+  again.steps(2);
   EXPECT_FLOAT_EQ(again.status().coins(), coins);
   EXPECT_FLOAT_EQ(again.status().totalEarnings(), earnings);
-  auto& db = *again.engine->scene().service<bakery::Database>();
+  bakery::Database& db = again.run().database();
   const auto floor0 = db.load<bakery::BakeryTileStatus>("wt", 0);
   const auto floor1 = db.load<bakery::BakeryTileStatus>("wt", 1);
   EXPECT_TRUE(floor1.unlocked);
@@ -94,9 +79,9 @@ TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
 
 TEST(AutoplayTest, ProgressLinesEveryGameMinuteAndASummary) {
   Game game;
-  ASSERT_TRUE(game.engine);
+  ASSERT_TRUE(game.started()) << game.error();
   std::ostringstream out;
-  const AutoplayReport r = runAutoplay(*game.engine, 2.0, false, out);
+  const AutoplayReport r = runAutoplay(game.engine(), 2.0, false, out);
   const std::string text = out.str();
   EXPECT_NE(text.find("autoplay 01:00  coins "), std::string::npos) << text;
   EXPECT_NE(text.find("autoplay 02:00  coins "), std::string::npos) << text;

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/RecordRegistry.h"
+#include "game/records/RecordJson.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/records/RecordRegistry.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/ScratchFolder.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using bakery::Database;
+using bakery::DatabaseJson;
 using bakery::RecordRegistry;
 using plat::SettingsStore;
 
@@ -50,12 +53,12 @@ Progress checkSave(const std::filesystem::path& file, const std::string& when) {
       continue;
     }
     EXPECT_GT(store->getInt(entry->name), entry->index) << when << ": counter short of " << key;
-    const auto json = Database::decodeJson(store->getString(key));
+    const auto json = DatabaseJson::decode(store->getString(key));
     if (!json.ok()) {
       ADD_FAILURE() << when << ": " << key << " does not decode: " << json.error();
       continue;
     }
-    const auto record = registry.check(entry->name, json.value(), true);
+    const auto record = checkJson(registry, entry->name, json.value(), true);
     EXPECT_TRUE(record.ok()) << when << ": " << key << ": " << record.error();
     if (entry->name == "wt") ++p.floors;
     if (key == "gs[0]") {

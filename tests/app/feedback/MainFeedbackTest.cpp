@@ -13,8 +13,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
-#include "content/levels/Levels.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"
 #include "game/production/Display.h"
@@ -33,6 +32,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace app {
 namespace {
@@ -40,27 +40,10 @@ namespace {
 using plat::GameObject;
 
 // The Main level as the app builds it, on an in-memory save.
-struct Game {
-  explicit Game(plat::EngineOptions::Display display = plat::EngineOptions::Display::None) {
-    plat::EngineOptions o;
-    o.display = display;
-    o.sound = false;  // a silent mixer: every source still starts and stops
-    o.dataDir = "-";
-    o.seed = 5;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    content::registerLevels(engine->scene());
-    engine->scene().loadLevel("Main");
-    engine->scene().applyPendingLevel();
-  }
-  ~Game() {
-    if (engine) engine->shutdown();
-  }
-  plat::Scene& scene() { return engine->scene(); }
-  content::HudAssets& hud() { return content::GameRun::of(scene())->hud(); }
-  bakery::GameStatusSO& status() { return *scene().service<bakery::GameStatusSO>(); }
-  bakery::World& world() { return *scene().service<bakery::World>(); }
+struct Game : testsupport::GameLevel {
+  explicit Game(plat::EngineOptions::Display display = plat::EngineOptions::Display::None)
+      : GameLevel({.display = display, .seed = 5}) {}
+  content::HudAssets& hud() { return run().hud(); }
 
   // The texts floating now.
   std::vector<std::string> floatingTexts() {
@@ -70,19 +53,15 @@ struct Game {
         if (!l->text().empty()) out.push_back(l->text());
     return out;
   }
+  // Those on an active object.
   template <class T>
   std::vector<T*> all() {
-    std::vector<T*> out;
-    for (const auto& o : scene().objects())
-      if (o->activeInHierarchy())
-        if (T* c = o->getComponent<T>()) out.push_back(c);
-    return out;
+    return GameLevel::all<T>(true);
   }
   bakery::Music* music() {
     GameObject* o = scene().find("Music");
     return o ? o->getComponent<bakery::Music>() : nullptr;
   }
-  std::unique_ptr<plat::Engine> engine;
 };
 
 bool shown(const plat::Weak<GameObject>& marker) {
@@ -162,28 +141,28 @@ Witness playAndWatch(Game& g) {
   for (const auto& e : g.hud().sounds->all())
     if (e->loopUntilCanceled) loops.insert(e->name);
   g.hud().sfx.setStartListener([&w](const bakery::SoundEffectSO& e) { w.started[e.name] += 1; });
-  Autoplay autoplay(*g.engine);
+  Autoplay autoplay(g.engine());
   for (int s = 0; s < 4 * 60 * 50 && !seenEverything(w); ++s) {
     autoplay.update();
-    g.engine->loop().runSteps(1);
+    g.steps(1);
     watch(g, w, loops);
   }
   // And a little longer, for the repeating sounds to show they end.
   for (int s = 0; s < 20 * 50; ++s) {
     autoplay.update();
-    g.engine->loop().runSteps(1);
+    g.steps(1);
     watch(g, w, loops);
   }
   // Hands off: whatever was repeating stops once the baker stands still.
-  g.engine->input().pointerUp({0, 0});
-  for (int s = 0; s < 5 * 50; ++s) g.engine->loop().runSteps(1);
+  g.engine().input().pointerUp({0, 0});
+  for (int s = 0; s < 5 * 50; ++s) g.steps(1);
   g.hud().sfx.setStartListener({});
   return w;
 }
 
 TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
   Game game;
-  ASSERT_TRUE(game.engine);
+  ASSERT_TRUE(game.started()) << game.error();
   const Witness w = playAndWatch(game);
 
   // Where each sound starts: a good onto the stack, the stack full, unloading at the display,
@@ -219,8 +198,8 @@ TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
 
 TEST(MainFeedback, AFullDisplaySaysSoOnItsPanel) {
   Game g;
-  ASSERT_TRUE(g.engine);
-  g.engine->loop().runSteps(5);
+  ASSERT_TRUE(g.started()) << g.error();
+  g.steps(5);
   bakery::Display* display = nullptr;
   for (bakery::Display* d : g.all<bakery::Display>())
     if (d->tile && d->tile->number == 0) display = d;
@@ -244,8 +223,8 @@ TEST(MainFeedback, AFullDisplaySaysSoOnItsPanel) {
 
 TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
   Game g;
-  ASSERT_TRUE(g.engine);
-  const auto settle = [&] { g.engine->loop().runSteps(60); };
+  ASSERT_TRUE(g.started()) << g.error();
+  const auto settle = [&] { g.steps(60); };
   settle();
   bakery::Music* music = g.music();
   ASSERT_NE(music, nullptr);
@@ -253,10 +232,10 @@ TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
   EXPECT_TRUE(music->playing());
 
   // On: an advert's pause stops the tune, the resume brings it back.
-  g.world().pause();
+  g.world()->pause();
   settle();
   EXPECT_FALSE(music->playing());
-  g.world().resume();
+  g.world()->resume();
   settle();
   EXPECT_TRUE(music->playing());
 
@@ -264,8 +243,8 @@ TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
   g.status().toggleMusic();
   settle();
   EXPECT_FALSE(music->playing());
-  g.world().pause();
-  g.world().resume();
+  g.world()->pause();
+  g.world()->resume();
   settle();
   EXPECT_FALSE(music->playing());
   g.status().toggleMusic();
@@ -293,19 +272,18 @@ TEST(MainFeedback, TheSwitchesReachTheMusicAndTheSounds) {
 // register arrow, each as the player sees it (build/…/feedback-*.png).
 TEST(MainFeedback, PicturesOfTheFloatingTextsAndTheArrow) {
   Game g(plat::EngineOptions::Display::Offscreen);
-  if (!g.engine) GTEST_SKIP() << "no offscreen GL here";
-  Autoplay autoplay(*g.engine);
+  if (!g.started()) GTEST_SKIP() << g.error();
+  Autoplay autoplay(g.engine());
   std::set<std::string> taken;
   std::map<std::string, int> seen;  // steps each has been showing
   // A few steps in, once it has popped up to its size.
   const auto take = [&](const std::string& what) {
     if (++seen[what] != 12 || !taken.insert(what).second) return;
-    const plat::Image picture = g.engine->renderer().readPixels();
-    EXPECT_EQ(picture.writePng(std::string(BAKERY_BINARY_DIR) + "/feedback-" + what + ".png"), "");
+    g.picture("feedback-" + what + ".png");
   };
   for (int s = 0; s < 3 * 60 * 50 && taken.size() < 3; ++s) {
     autoplay.update();
-    g.engine->loop().runSteps(1);
+    g.steps(1);
     std::set<std::string> now;
     for (const std::string& t : g.floatingTexts()) now.insert(t == "满了" ? "full" : "plus");
     for (bakery::TargetLocation* t : g.all<bakery::TargetLocation>())

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,11 +14,10 @@
 #include "app/replay/RecordFile.h"
 #include "app/replay/Recorder.h"
 #include "content/data/ContentDir.h"
-#include "content/levels/GameRun.h"
-#include "content/levels/Levels.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SdlEvents.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace app {
 namespace {
@@ -52,46 +52,41 @@ TEST(WindowInputReplay, EveryKindOfInputPlaysBackWithTheSameChecksums) {
   header.height = 1200;
   header.clockStart = 638'000'000'000'000'000;
   {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
-    o.sound = false;
-    o.dataDir = "-";
-    o.seed = header.seed;
-    o.clockStart = plat::EngineOptions::ClockStart{header.clockStart, 0};
-    std::string error;
-    auto engine = plat::Engine::create(o, error);
-    ASSERT_TRUE(engine) << error;
-    Recorder recorder(*engine, header);
-    ASSERT_TRUE(content::GameRun::of(engine->scene()));
-    content::registerLevels(engine->scene());
-    engine->scene().loadLevel("Loading");
-    engine->scene().applyPendingLevel();
+    // Recording from the engine's start, as the app records.
+    std::optional<Recorder> recorder;
+    testsupport::GameLevel game(
+        {.display = plat::EngineOptions::Display::None,
+         .seed = header.seed,
+         .clockStart = plat::EngineOptions::ClockStart{header.clockStart, 0}},
+        {.name = header.level, .before = [&](plat::Engine& e) { recorder.emplace(e, header); }});
+    ASSERT_TRUE(game.started()) << game.error();
+    plat::Engine& engine = game.engine();
     const double lengths[] = {0.016, 0.017, 0.0167, 0.033, 0.016};
     int frame = 0;
     auto frames = [&](int n) {
-      for (int i = 0; i < n; ++i) engine->frame(lengths[frame++ % 5]);
+      for (int i = 0; i < n; ++i) engine.frame(lengths[frame++ % 5]);
     };
     frames(150);  // the loading screen hands over to the bakery
-    engine->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 270, 800));
+    engine.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 270, 800));
     for (int i = 1; i <= 40; ++i) {
-      engine->handleEvent(mouse(SDL_MOUSEMOTION, 270 + i, 800 - 3 * i));
+      engine.handleEvent(mouse(SDL_MOUSEMOTION, 270 + i, 800 - 3 * i));
       frames(3);
     }
-    engine->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));  // lifts the pointer
+    engine.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));  // lifts the pointer
     frames(30);
-    engine->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    engine->handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP));
+    engine.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    engine.handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP));
     frames(90);
-    engine->handleEvent(keyEvent(SDL_KEYUP, SDL_SCANCODE_UP));
-    engine->resizeScreen(720, 1280);
-    engine->handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 360, 600));
-    engine->handleEvent(mouse(SDL_MOUSEMOTION, 300, 500));
+    engine.handleEvent(keyEvent(SDL_KEYUP, SDL_SCANCODE_UP));
+    engine.resizeScreen(720, 1280);
+    engine.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 360, 600));
+    engine.handleEvent(mouse(SDL_MOUSEMOTION, 300, 500));
     frames(200);
-    engine->handleEvent(mouse(SDL_MOUSEBUTTONUP, 300, 500));
+    engine.handleEvent(mouse(SDL_MOUSEBUTTONUP, 300, 500));
     frames(60);
-    recorder.detach();
-    ReplayRecord record = recorder.record();
-    engine->shutdown();
+    recorder->detach();
+    ReplayRecord record = recorder->record();
+    game.shutdown();
     ASSERT_GE(record.checksums.size(), 10u);
     // Every kind went in.
     FrameDecoder decoder(record.input, record.frames);

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
+#include "game/save/Database.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
@@ -40,7 +41,7 @@ plat::Json savedStatus(const fs::path& data) {
   const fs::path file = data / plat::SettingsStore::kFileName;
   if (!fs::exists(file)) return nullptr;
   auto store = plat::SettingsStore::open(file, {}, {.createIfMissing = false});
-  const auto json = bakery::Database::decodeJson(store->getString("gs[0]"));
+  const auto json = bakery::DatabaseJson::decode(store->getString("gs[0]"));
   return json.ok() ? json.value() : plat::Json(nullptr);
 }
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/WorkerManager.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/records/WorkerManager.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/ScratchFolder.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using bakery::Database;
+using bakery::DatabaseJson;
 using plat::SettingsStore;
 
 const std::string kBakery = std::string(BAKERY_BINARY_DIR) + "/app/bakery";
@@ -77,7 +79,7 @@ void writeSave(const std::filesystem::path& file) {
 }
 
 std::string withMember(const std::string& text, const std::string& member, plat::Json value) {
-  plat::Json json = Database::decodeJson(text).value();
+  plat::Json json = DatabaseJson::decode(text).value();
   json[member] = std::move(value);
   return Database::compress(plat::dumpJson(json));
 }

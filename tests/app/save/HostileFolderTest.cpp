@@ -10,9 +10,9 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/ScratchFolder.h"
 

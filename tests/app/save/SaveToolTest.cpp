@@ -7,13 +7,16 @@
 
 #include "tests/support/ScratchFolder.h"
 #include "app/SaveTool.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/records/RecordJson.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
 
 using bakery::Database;
+using bakery::DatabaseJson;
 
 namespace {
 
@@ -283,7 +286,7 @@ TEST_F(SaveTool, ImportStoresEachRecordAsItsTypeWritesIt) {
   bakery::GameStatus expected;
   expected.coins = 5;
   expected.gems = 3;
-  EXPECT_EQ(Database::decodeJson(store->getString("gs[0]")).value(), expected.toJson());
+  EXPECT_EQ(DatabaseJson::decode(store->getString("gs[0]")).value(), toJson(expected));
 }
 
 TEST_F(SaveTool, ImportRefusesWhatNoSaveHoldsAndBringsCountersDownToTheirRecords) {

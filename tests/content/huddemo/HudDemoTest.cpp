@@ -7,16 +7,17 @@
 #include <SDL2/SDL_events.h>
 
 #include "content/huddemo/HudDemo.h"
-#include "content/huddemo/LoadingScreen.h"
-#include "game/core/Database.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "content/kit/LoadingScreen.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UI.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FakeClock.h"
@@ -46,6 +47,8 @@ class HudDemoLevel : public ::testing::Test {
     scene.provide<plat::Tweens>(tweens);
     scene.provide(audio);
     scene.provide<plat::Input>(input);
+    scene.provide(ui);
+    scene.provide(renderer);
     loop.addSystem(ui);
     loop.addSystem(tweens);
     loop.addSystem(audio);
@@ -125,6 +128,7 @@ class HudDemoLevel : public ::testing::Test {
   plat::Scene scene;
   plat::Input input{screen};
   plat::UiSystem ui{scene, screen, resources(), &input};
+  plat::Renderer renderer{scene, nullptr};  // the canvases register; the pictures are drawn apart
   plat::GameLoop loop{scene};
   HudDemo demo{status, coins, gems, {.debugPage = true}};
 };

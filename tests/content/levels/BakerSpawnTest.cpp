@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/ScratchFolder.h"
-#include "GameLevel.h"
 #include "game/production/Display.h"
 #include "game/production/Register.h"
 #include "platform/base/Color.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
-using testing::GameLevel;
+using testsupport::GameLevel;
 
 // Remembers the last colour a station painted its floor panel.
 template <class Station>
@@ -32,8 +32,8 @@ std::shared_ptr<plat::Color> watchPanel(Station& station) {
 // nobody asked for, which empties a stocked display before the player has moved.
 TEST(MainLevelBaker, StartsTouchingNoStation) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
   std::vector<std::pair<std::string, std::shared_ptr<plat::Color>>> panels;
   std::vector<bakery::Register*> registers = game.all<bakery::Register>();
   std::vector<bakery::Display*> displays = game.all<bakery::Display>();

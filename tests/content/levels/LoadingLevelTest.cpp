@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/ScratchFolder.h"
-#include "GameLevel.h"
 #include "platform/render/Image.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
@@ -25,11 +25,11 @@ float commonestShare(const plat::Image& image) {
 
 TEST(LoadingLevel, TheAppsFirstFramesShowTheLoadingScreenThenTheGameOpens) {
   ScratchFolder dir;
-  testing::GameLevel app(dir.path().string(), "Loading");
-  if (!app.engine) GTEST_SKIP() << "no offscreen GL here";
+  testsupport::GameLevel app({.dataDir = dir.path().string()}, {.name = "Loading"});
+  if (!app.started()) GTEST_SKIP() << app.error();
   for (int frame = 1; frame <= 3; ++frame) {
     app.steps(1);
-    const plat::Image shot = app.engine->renderer().readPixels();
+    const plat::Image shot = app.shot();
     ASSERT_FALSE(shot.empty());
     // A blank screen is one colour; the sky's gradient, the badge and the words are many.
     EXPECT_LT(commonestShare(shot), 0.5f) << "frame " << frame;

@@ -7,15 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../support/ScratchFolder.h"
-#include "GameLevel.h"
 #include "content/data/GameData.h"
 #include "content/units/UnitKit.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/CookieMonsterStatus.h"
-#include "game/core/GameStatus.h"
-#include "game/core/UnlockableStatus.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/records/CookieMonsterStatus.h"
+#include "game/records/GameStatus.h"
+#include "game/records/UnlockableStatus.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/Customer.h"
@@ -32,34 +30,25 @@
 #include "game/world/PriceTag.h"
 #include "game/world/WorldTile.h"
 #include "platform/physics/Collider.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
-using testing::GameLevel;
+using testsupport::boughtFloors;
+using testsupport::GameLevel;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::Pointwise;
 
-// Saves floors 0 .. unlocked - 1 bought, each with its own product, and the next one for sale.
-std::function<void(plat::Scene&)> boughtFloors(int unlocked) {
-  return [unlocked](plat::Scene& s) {
-    GameRun* run = GameRun::of(s);
-    ASSERT_NE(run, nullptr);
-    for (int i = 0; i <= unlocked; ++i) {
-      bakery::BakeryTileStatus r;
-      r.unlocked = i < unlocked;
-      r.bakedGood = i % 8;
-      run->database().save("wt", i, r);
-    }
-  };
-}
-
 // Worker management as the world meets it, with no workers: it answers and records.
 struct FakeWorkers : bakery::IWorkerManagement {
   void load() override {}
-  void startSimulation(int, int) override {}
+  std::deque<bakery::AIStatus>& ownedWorkers() override { return none; }
+  const bakery::AIShared& aiShared() const override { return shared; }
   void setGemProbability(float) override {}
+  void saveWorkers() override {}
   bakery::AwakeTile awakeTile(bakery::WorldTile& tile) override {
     bakery::AwakeTile slot;
     slot.tile.reset(&tile);
@@ -74,18 +63,19 @@ struct FakeWorkers : bakery::IWorkerManagement {
   }
   bool hasFirstWorker() const override { return hired; }
   void onFirstWorker(std::function<void()> callback) override { firstWorker = std::move(callback); }
-  void simulate(float) override {}
 
+  std::deque<bakery::AIStatus> none;
+  bakery::AIShared shared;
   bool hired = false;
   std::function<void()> firstWorker;
   std::vector<std::string> calls;
 };
 
-std::function<void(plat::Scene&)> offer(FakeWorkers& workers,
-                                        std::function<void(plat::Scene&)> more = {}) {
-  return [&workers, more](plat::Scene& s) {
-    s.provide<bakery::IWorkerManagement>(workers);
-    if (more) more(s);
+std::function<void(plat::Engine&)> offer(FakeWorkers& workers,
+                                         std::function<void(plat::Engine&)> more = {}) {
+  return [&workers, more](plat::Engine& e) {
+    e.scene().provide<bakery::IWorkerManagement>(workers);
+    if (more) more(e);
   };
 }
 
@@ -97,13 +87,13 @@ bakery::Player* playerOf(GameLevel& game) {
 TEST(ResumedGame, TheCountersShowTheStoredAmountsFromTheFirstFrame) {
   ScratchFolder dir;
   {
-    GameLevel first(dir.path().string(), "Main");
-    if (!first.engine) GTEST_SKIP() << "no offscreen GL here";
+    GameLevel first({.dataDir = dir.path().string()});
+    if (!first.started()) GTEST_SKIP() << first.error();
     first.status().rewardCoins(496);
     first.status().rewardGems(37);
     first.steps(2);
   }
-  GameLevel game(dir.path().string(), "Main");
+  GameLevel game({.dataDir = dir.path().string()});
   game.steps(1);
   EXPECT_EQ(game.label("CoinsNumber"), "496");
   EXPECT_EQ(game.label("GemsNumber"), "37");
@@ -117,8 +107,8 @@ TEST(ResumedGame, TheCountersShowTheStoredAmountsFromTheFirstFrame) {
 
 TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main", boughtFloors(2));
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.before = boughtFloors(2)});
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(30);
   const bakery::CameraFrustumSO* camera = &UnitKit::of(game.scene()).frustum;
   const std::vector<bakery::CameraMover*> movers = game.all<bakery::CameraMover>();
@@ -142,8 +132,8 @@ TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
 TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
   ScratchFolder dir;
   FakeWorkers workers;
-  GameLevel game(dir.path().string(), "Main", offer(workers));
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.before = offer(workers)});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::BakeryWorld* w = game.world();
   ASSERT_NE(w, nullptr);
   bakery::WorldTile* floor = w->tile(1);
@@ -171,8 +161,8 @@ TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
 
 TEST(MainLevelFloorOne, IsForSaleAtOnceWithTheStandIn) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::WorldTile* floor = game.world()->tile(1);
   ASSERT_NE(floor, nullptr);
   for (auto& c : floor->priceTag->colliders) EXPECT_TRUE(c->enabled());
@@ -182,8 +172,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   ScratchFolder dir;
   FakeWorkers workers;
   workers.hired = true;
-  GameLevel game(dir.path().string(), "Main", offer(workers, boughtFloors(5)));
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.before = offer(workers, boughtFloors(5))});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::BakeryWorld* w = game.world();
   ASSERT_NE(w, nullptr);
   game.steps(2);
@@ -221,8 +211,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
 
 TEST(MainLevelBaker, DancesAndPutsItsPresentsAwayThroughTheWorld) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
   bakery::Player* baker = playerOf(game);
   ASSERT_NE(baker, nullptr);
   game.world()->playerDance(true);
@@ -242,8 +232,8 @@ TEST(MainLevelBaker, DancesAndPutsItsPresentsAwayThroughTheWorld) {
 
 TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()});
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(5);
   ASSERT_TRUE(game.status().hideDisplayMessage());
   auto* floor = dynamic_cast<bakery::BakeryTile*>(game.world()->tile(0));
@@ -277,8 +267,8 @@ TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
 
 TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
   ScratchFolder dir;
-  GameLevel game(dir.path().string(), "Main");
-  if (!game.engine) GTEST_SKIP() << "no offscreen GL here";
+  GameLevel game({.dataDir = dir.path().string()}, {.debugPage = true});
+  if (!game.started()) GTEST_SKIP() << game.error();
   game.steps(5);
   std::vector<bakery::DebugTool*> tools = game.all<bakery::DebugTool>();
   ASSERT_EQ(tools.size(), 1u);

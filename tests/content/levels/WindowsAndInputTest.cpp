@@ -3,13 +3,11 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
-#include "../../support/ScratchFolder.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/WorldWindows.h"
 #include "content/levels/GameRun.h"
-#include "content/levels/Levels.h"
 #include "content/world/WorldKit.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/PopupManager.h"
 #include "game/units/JoyStick.h"
 #include "game/world/BakeSelection.h"
@@ -20,7 +18,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SdlEvents.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
@@ -31,31 +31,17 @@ SDL_Event appEvent(Uint32 type) { return testsupport::sdlEvent(type); }
 
 // The main level as the app runs it, on an engine without a display, saving into `dataDir`;
 // events reach it the way the app's event pump hands them over.
-struct MainGame {
-  explicit MainGame(const std::string& dataDir, double commitInterval = 0.0) {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
-    o.sound = false;
-    o.dataDir = dataDir;
-    o.seed = 11;
-    o.width = 540;
-    o.height = 1200;
-    o.commitIntervalSeconds = commitInterval;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    EXPECT_NE(engine, nullptr) << error;
-    registerLevels(scene());
-    scene().loadLevel("Main");
-    scene().applyPendingLevel();
+struct MainGame : testsupport::GameLevel {
+  explicit MainGame(const std::string& dataDir, double commitInterval = 0.0)
+      : GameLevel({.display = plat::EngineOptions::Display::None,
+                   .dataDir = dataDir,
+                   .commitIntervalSeconds = commitInterval}) {
+    EXPECT_TRUE(started()) << error();
     steps(5);
   }
-  ~MainGame() { engine->shutdown(); }
 
-  plat::Scene& scene() { return engine->scene(); }
-  void steps(int n) { engine->loop().runSteps(static_cast<uint64_t>(n)); }
   void seconds(float s) { steps(static_cast<int>(s / 0.02f + 0.5f)); }
-  void event(const SDL_Event& e) { EXPECT_TRUE(engine->handleEvent(e)); }
-  GameRun& run() { return *GameRun::of(scene()); }
+  void event(const SDL_Event& e) { EXPECT_TRUE(engine().handleEvent(e)); }
   bakery::PopupManager& popups() { return *run().hud().popupManager.value.get(); }
   template <class W>
   W* window(const char* name) {
@@ -71,13 +57,11 @@ struct MainGame {
   // Presses at the screen's centre and drags up, as a finger on the joystick does: the drag is
   // measured from where it began, past the tap's wobble.
   void startDrag() {
-    const glm::vec2 centre = engine->screen().size() * 0.5f;
-    engine->input().pointerDown(centre);
-    engine->input().pointerMove(centre + glm::vec2(0, 20));
-    engine->input().pointerMove(centre + glm::vec2(0, 150));
+    const glm::vec2 centre = engine().screen().size() * 0.5f;
+    engine().input().pointerDown(centre);
+    engine().input().pointerMove(centre + glm::vec2(0, 20));
+    engine().input().pointerMove(centre + glm::vec2(0, 150));
   }
-
-  std::unique_ptr<plat::Engine> engine;
 };
 
 TEST(MainLevelBack, EscapeAndThePhonesBackButtonCloseTheWindowThatShows) {
@@ -113,7 +97,7 @@ TEST(MainLevelBack, AWindowWithoutAClosingButtonStaysAndPressesWhileNoneShowsAre
   // A bought floor's product choice has nothing to close: it waits for the pick.
   game.run().gameStatus().rewardCoins(20000);
   game.steps(60);
-  dynamic_cast<bakery::BakeryWorld*>(game.scene().service<bakery::World>())->debugUnlockTile();
+  game.world()->debugUnlockTile();
   game.seconds(0.8f);
   ASSERT_NE(game.window<bakery::BakeSelection>("BakeSelection"), nullptr);
   game.event(keyDown(SDL_SCANCODE_ESCAPE));
@@ -158,12 +142,12 @@ TEST(MainLevelDevice, LeavingTheScreenCommitsTheSavePausesSoundAndLetsGoOfTheSti
     ASSERT_TRUE(game.stick().dragging());
     game.run().gameStatus().rewardCoins(100);
     game.steps(1);
-    ASSERT_TRUE(game.engine->store().hasChanges());
+    ASSERT_TRUE(game.engine().store().hasChanges());
 
     game.event(c.leave);
-    EXPECT_FALSE(game.engine->store().hasChanges());
-    EXPECT_TRUE(game.engine->audio().device().paused());
-    EXPECT_FALSE(game.engine->input().focused());
+    EXPECT_FALSE(game.engine().store().hasChanges());
+    EXPECT_TRUE(game.engine().audio().device().paused());
+    EXPECT_FALSE(game.engine().input().focused());
     game.steps(1);
     EXPECT_FALSE(game.stick().dragging());
     const glm::vec2 stopped = game.baker();
@@ -171,8 +155,8 @@ TEST(MainLevelDevice, LeavingTheScreenCommitsTheSavePausesSoundAndLetsGoOfTheSti
     EXPECT_EQ(game.baker(), stopped);
 
     game.event(c.back);
-    EXPECT_FALSE(game.engine->audio().device().paused());
-    EXPECT_TRUE(game.engine->input().focused());
+    EXPECT_FALSE(game.engine().audio().device().paused());
+    EXPECT_TRUE(game.engine().input().focused());
   }
 }
 

@@ -15,13 +15,13 @@ using testing::BakeryCorner;
 
 TEST(BakeryCorner, TheBakerEmptiesPanAfterPanForAMinute) {
   BakeryCorner c(plat::EngineOptions::Display::None);
-  ASSERT_TRUE(c.engine);
+  ASSERT_TRUE(c.engine.started()) << c.engine.error();
   const glm::vec3 dropSpot{2.5f, 0, -2.0f};
   int steps = 0;
   int trips = 0;
   // A minute of play: fill the stack at the pan, carry it away, hand it over, come back.
   while (steps < 3000) {
-    const int before = static_cast<int>(c.engine->scene().time().stepCount);
+    const int before = static_cast<int>(c.engine.scene().time().stepCount);
     c.walkTo(c.deliverySpot(), 200);
     for (int i = 0; i < 60 && !c.stack->isPackFull(); ++i) c.steps(1);
     c.walkTo(dropSpot, 300);
@@ -29,7 +29,7 @@ TEST(BakeryCorner, TheBakerEmptiesPanAfterPanForAMinute) {
                   {});
     c.steps(30);
     ++trips;
-    steps += static_cast<int>(c.engine->scene().time().stepCount) - before;
+    steps += static_cast<int>(c.engine.scene().time().stepCount) - before;
   }
   EXPECT_GE(trips, 3);
   EXPECT_GE(c.record.pans, 8) << "a minute of steady work empties many pans";
@@ -40,7 +40,7 @@ TEST(BakeryCorner, TheBakerEmptiesPanAfterPanForAMinute) {
 
 TEST(BakeryCorner, PictureOfTheBakerCarryingAStackInFrontOfTheOven) {
   BakeryCorner c(plat::EngineOptions::Display::Offscreen);
-  if (!c.engine) GTEST_SKIP() << "no offscreen GL here";
+  if (!c.engine.started()) GTEST_SKIP() << c.engine.error();
   // Collect a pan and a half, step down in front of the oven and turn to the right.
   c.walkTo(c.deliverySpot(), 200);
   c.steps(120);
@@ -49,15 +49,14 @@ TEST(BakeryCorner, PictureOfTheBakerCarryingAStackInFrontOfTheOven) {
   c.steps(30);
   ASSERT_GE(c.stack->collectedItems(), 6);
 
-  plat::CameraRig rig = plat::CameraRig::create(c.engine->scene());
+  plat::CameraRig rig = plat::CameraRig::create(c.engine.scene());
   // The game's camera: behind and above, looking down.
   const glm::vec3 target = c.player->transform().position() + glm::vec3(0.3f, 0.8f, 1.0f);
   rig.root->transform().setRotation(plat::math::quatFromEuler({40.0f, 0, 0}));
   rig.root->transform().setPosition(target + glm::vec3(0, 4.2f, -5.0f));
-  for (int i = 0; i < 3; ++i) c.engine->frame(1.0 / 60.0);
-  const plat::Image picture = c.engine->renderer().readPixels();
-  const std::string file = std::string(BAKERY_BINARY_DIR) + "/production-carry.png";
-  EXPECT_EQ(picture.writePng(file), "");
+  for (int i = 0; i < 3; ++i) c.engine.engine().frame(1.0 / 60.0);
+  const plat::Image picture = c.engine.shot();
+  c.engine.picture("production-carry.png");
   // Not one flat colour: the oven, the baker and the goods are all there.
   const auto first = picture.pixel(0, 0);
   int differing = 0;

@@ -21,6 +21,8 @@ class UiDemoScreen : public ::testing::Test {
     return shared;
   }
   UiDemoScreen() {
+    scene_.provide(ui_);
+    scene_.provide(renderer_);
     loop_.addSystem(ui_);
     registerUiDemoLevel(scene_);
     scene_.loadLevel("UiDemo");
@@ -49,10 +51,15 @@ class UiDemoScreen : public ::testing::Test {
     frame();
   }
 
+  plat::SurfaceError surfaceError_;
   plat::Scene scene_;
   plat::ScreenMetrics screen_{540, 1200};
   plat::Input input_{screen_};
   plat::UiSystem ui_{scene_, screen_, resources(), &input_};
+  // The screen is drawn on the GPU where there is one; without, the renderer only counts.
+  std::unique_ptr<plat::OffscreenSurface> surface_ =
+      plat::OffscreenSurface::create({540, 1200, 0}, surfaceError_);
+  plat::Renderer renderer_{scene_, surface_.get()};
   plat::GameLoop loop_{scene_};
   UiDemoController* controller_ = nullptr;
 };
@@ -85,14 +92,11 @@ TEST_F(UiDemoScreen, ButtonsToggleAndListAnswerThePointer) {
 }
 
 TEST_F(UiDemoScreen, DrawsOffscreen) {
-  plat::SurfaceError error;
-  auto surface = plat::OffscreenSurface::create({540, 1200, 0}, error);
-  if (!surface) GTEST_SKIP() << "no GL: " << error.message;
-  plat::Renderer renderer(scene_, surface.get());
-  loop_.addSystem(renderer);
+  if (!surface_) GTEST_SKIP() << "no GL: " << surfaceError_.message;
+  loop_.addSystem(renderer_);
   frame();
-  const plat::Image img = renderer.readPixels();
-  loop_.removeSystem(renderer);
+  const plat::Image img = renderer_.readPixels();
+  loop_.removeSystem(renderer_);
   std::ignore = img.writePng(std::string(BAKERY_BINARY_DIR) + "/ui-demo.png");
   // The Collect button's green and the list's cream frame are where they were laid out.
   auto px = [&](glm::vec2 p) {

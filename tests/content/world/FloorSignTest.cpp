@@ -1,19 +1,10 @@
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/levels/Levels.h"
-#include "content/production/OvenBuilder.h"
-#include "content/production/ProductionKit.h"
+#include "content/levels/GameRun.h"
+#include "content/units/UnitKit.h"
 #include "content/world/FloorSign.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/pool/Pool.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/units/Player.h"
@@ -21,77 +12,28 @@
 #include "game/world/BakeryWorld.h"
 #include "game/world/GameLoopInfo.h"
 #include "game/world/GameLoopInfoUnlocked.h"
-#include "game/world/OvenProductSO.h"
-#include "game/world/ProductListSO.h"
-#include "game/world/ProgessSO.h"
-#include "game/world/ProgressStepListSO.h"
 #include "game/world/UnlockStep.h"
-#include "game/world/WorldTileProfileSO.h"
-#include "game/world/WorldVariables.h"
-#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "tests/content/production/OvenFloor.h"
+#include "tests/support/level/GameLevel.h"
 
 namespace content {
 namespace {
 
-// One floor with its oven and its sign, steps at 5, 10, 20 and 40 pans.
-struct SignedFloor {
-  SignedFloor() {
-    plat::EngineOptions o;
-    o.display = plat::EngineOptions::Display::None;
-    o.sound = false;
-    o.seed = 5;
-    std::string error;
-    engine = plat::Engine::create(o, error);
-    if (!engine) return;
-    plat::Scene& s = engine->scene();
-    s.provide<bakery::Movers>(movers);
-    s.provide<bakery::Log>(log);
-    s.createObject("tick").addComponent<bakery::Move>();
-
-    auto p = std::make_shared<bakery::OvenProductSO>();
-    p->id = "cookie";
-    p->productName = "Cookie";
-    p->diameter = 0.42f;
-    p->tileNameFormat = "{0}. Cookie Corner";
-    products.list.push_back(p);
-    kit.fill(products);
-    const char* names[] = {"Gold", "Cashier", "Office", "Portal"};
-    int i = 0;
-    for (int level : {5, 10, 20, 40}) {
-      bakery::ProgressStep st;
-      st.level = level;
-      st.infoText = names[i++];
-      st.notify = false;
-      stepList.list.push_back(st);
-    }
-    progress.steps = &stepList;
-    goods.emplace(s, "p:cookie", p->productTemplate, nullptr);
-
-    plat::GameObject& floorObj = s.createObject("floor");
-    floorObj.setActive(false);
-    floor = &floorObj.addComponent<bakery::BakeryTile>();
-    floor->database = &db;
-    OvenWiring w;
-    w.kit = &kit;
-    w.products = &products;
-    w.progressSteps = &progress;
-    w.variables = &vars;
-    oven = &OvenBuilder::build(s, *floor, floorObj.transform(), {0, 0, 2.0f}, w);
-    oven->links.cookiePool = [this](int) { return &*goods; };
-    FloorSign::Wiring sw;
-    sw.progress = &progress;
-    sign = &FloorSign::build(s, *floor, floorObj.transform(), {0, 1.3f, 3.0f}, 2.4f, sw);
-    floorObj.setActive(true);
-    floor->initialize({0, 0, 0}, profile, 0.0f, record, 0, true);
-  }
-  ~SignedFloor() {
-    if (engine) engine->shutdown();
+// One floor with its oven and its sign.
+struct SignedFloor : content::testing::OvenFloor {
+  SignedFloor() : OvenFloor({.display = plat::EngineOptions::Display::None, .seed = 5}) {
+    if (!engine.started()) return;
+    build([this](plat::GameObject& floorObj) {
+      FloorSign::Wiring sw;
+      sw.progress = &progress;
+      sign = &FloorSign::build(engine.scene(), *floor, floorObj.transform(), {0, 1.3f, 3.0f},
+                               2.4f, sw);
+    });
   }
 
   std::string text(const char* path) const {
@@ -113,27 +55,12 @@ struct SignedFloor {
     return t && t->gameObject().activeInHierarchy();
   }
 
-  bakery::Movers movers;
-  bakery::Log log{movers, [](std::string_view) {}};
-  std::unique_ptr<plat::SettingsStore> store = plat::SettingsStore::inMemory();
-  bakery::Database db{*store};
-  ProductionKit kit;
-  bakery::ProductListSO products;
-  bakery::ProgressStepListSO stepList;
-  bakery::ProgessSO progress;
-  bakery::WorldTileProfileSO profile;
-  bakery::WorldVariables vars;
-  bakery::BakeryTileStatus record;
-  std::unique_ptr<plat::Engine> engine;
-  std::optional<bakery::Pool<bakery::PoolItem>> goods;
-  bakery::BakeryTile* floor = nullptr;
-  bakery::Oven* oven = nullptr;
   bakery::GameLoopInfo* sign = nullptr;
 };
 
 TEST(FloorSign, ADeliveredPanCountsDownTheNextStep) {
   SignedFloor f;
-  ASSERT_NE(f.engine, nullptr);
+  ASSERT_TRUE(f.engine.started()) << f.engine.error();
   EXPECT_EQ(f.floor->loopInfo.get(), f.sign);
   // A new floor: five pans to the first step, the counter on its place, the others locked.
   EXPECT_EQ(f.text("Pending"), "5");
@@ -141,12 +68,12 @@ TEST(FloorSign, ADeliveredPanCountsDownTheNextStep) {
   EXPECT_EQ(f.ovenText("ProductName"), "1. Cookie");
 
   f.oven->activate();
-  f.engine->loop().runSteps(2);
+  f.engine.steps(2);
   // While the pan slides out the oven shows the count it is reaching.
   EXPECT_TRUE(f.oven->doneMessage.get()->activeInHierarchy());
   EXPECT_EQ(f.ovenText("PanCount"), "锅 1");
   EXPECT_EQ(f.text("Pending"), "5");  // counted at the end of the slide, not its start
-  f.engine->loop().runSteps(40);
+  f.engine.steps(40);
   EXPECT_EQ(f.record.pans, 1);
   EXPECT_FALSE(f.oven->doneMessage.get()->activeInHierarchy());
   EXPECT_EQ(f.text("Pending"), "4");
@@ -161,7 +88,7 @@ struct SignCase {
 
 TEST(FloorSign, FollowsThePanCountThroughTheSteps) {
   SignedFloor f;
-  ASSERT_NE(f.engine, nullptr);
+  ASSERT_TRUE(f.engine.started()) << f.engine.error();
   const float xs[] = {bakery::GameLoopInfo::kLeft, bakery::GameLoopInfo::kMiddle1,
                       bakery::GameLoopInfo::kMiddle2, bakery::GameLoopInfo::kRight};
   const char* names[] = {"Gold", "Cashier", "Office", "Portal"};
@@ -204,22 +131,11 @@ TEST(FloorSign, StepIconsFallBackToTheStar) {
 
 // Floor 0 of the main level with a few pans baked, as a phone shows it.
 TEST(FloorSignPicture, FloorZeroShowsItsSign) {
-  plat::EngineOptions o;
-  o.display = plat::EngineOptions::Display::Offscreen;
-  o.sound = false;
-  o.dataDir = "-";
-  o.seed = 3;
-  o.width = 540;
-  o.height = 1200;
-  std::string error;
-  auto engine = plat::Engine::create(o, error);
-  if (!engine) GTEST_SKIP() << "no offscreen GL here: " << error;
-  plat::Scene& s = engine->scene();
-  registerLevels(s);
-  s.loadLevel("Main");
-  s.applyPendingLevel();
-  engine->loop().runSteps(60);
-  auto* world = dynamic_cast<bakery::BakeryWorld*>(s.service<bakery::World>());
+  testsupport::GameLevel game({.seed = 3});
+  if (!game.started()) GTEST_SKIP() << game.error();
+  plat::Scene& s = game.scene();
+  game.steps(60);
+  bakery::BakeryWorld* world = game.world();
   ASSERT_NE(world, nullptr);
   auto* floor0 = dynamic_cast<bakery::BakeryTile*>(world->tile(0));
   ASSERT_NE(floor0, nullptr);
@@ -228,17 +144,16 @@ TEST(FloorSignPicture, FloorZeroShowsItsSign) {
   // The first pan uncovers floor 0's sign; at seven the golden pans are reached.
   oven->debugAdvanceLevels(1);
   oven->debugAdvanceLevels(6);
-  engine->loop().runSteps(30);
+  game.steps(30);
   // The golden pans' window closes, so the floor is seen.
   if (plat::GameObject* w = s.find("UnlockStep"))
     if (auto* step = w->getComponent<bakery::UnlockStep>()) step->close();
-  engine->loop().runSteps(40);
+  game.steps(40);
   bakery::GameLoopInfo* sign = floor0->loopInfo.get();
   ASSERT_NE(sign, nullptr);
   EXPECT_TRUE(sign->transform().find("Container")->gameObject().activeInHierarchy());
   EXPECT_EQ(sign->stepShown(), 1);
-  const std::string out = std::string(BAKERY_BINARY_DIR) + "/floor0-sign.png";
-  EXPECT_EQ(engine->renderer().readPixels().writePng(out), "");
+  game.picture("floor0-sign.png");
 
   // Up at the oven while a baked pan comes out: the product's name and the pan count.
   plat::GameObject* baker = s.find("Player");
@@ -251,16 +166,15 @@ TEST(FloorSignPicture, FloorZeroShowsItsSign) {
     d.y = 0;
     if (glm::length(d) < 0.2f) break;
     player->moveTowards(glm::normalize(glm::vec2(d.x, d.z)));
-    engine->loop().runSteps(1);
+    game.steps(1);
   }
   player->stopMoving();
-  engine->loop().runSteps(20);
+  game.steps(20);
   oven->activate();
-  engine->loop().runSteps(6);
+  game.steps(6);
   EXPECT_TRUE(oven->delivering());
-  const plat::Image shot = engine->renderer().readPixels();
-  const std::string atOven = std::string(BAKERY_BINARY_DIR) + "/floor0-oven.png";
-  EXPECT_EQ(shot.writePng(atOven), "");
+  const plat::Image shot = game.shot();
+  game.picture("floor0-oven.png");
   // Both pills carry their white text: the name ("1. 曲奇") and the pan count.
   for (const char* pill : {"ProductName", "PanCount"}) {
     SCOPED_TRACE(pill);
@@ -278,7 +192,6 @@ TEST(FloorSignPicture, FloorZeroShowsItsSign) {
       }
     EXPECT_GT(white, 40);
   }
-  engine->shutdown();
 }
 
 }  // namespace

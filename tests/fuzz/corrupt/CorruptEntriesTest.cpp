@@ -11,19 +11,21 @@
 #include <vector>
 
 #include "fuzz/entries/ScratchFile.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/CookieMonsterStatus.h"
-#include "game/core/Database.h"
-#include "game/core/GameStatus.h"
-#include "game/core/Goal.h"
-#include "game/core/Job.h"
-#include "game/core/OnboardingStatus.h"
-#include "game/core/PetManager.h"
-#include "game/core/PlayerUpgradeProgess.h"
-#include "game/core/RecordNames.h"
-#include "game/core/RecordRegistry.h"
-#include "game/core/UnlockableStatus.h"
-#include "game/core/WorkerManager.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/records/CookieMonsterStatus.h"
+#include "game/records/RecordJson.h"
+#include "game/save/Database.h"
+#include "game/records/GameStatus.h"
+#include "game/records/Goal.h"
+#include "game/records/Job.h"
+#include "game/records/OnboardingStatus.h"
+#include "game/records/PetManager.h"
+#include "game/records/PlayerUpgradeProgess.h"
+#include "game/records/RecordNames.h"
+#include "game/records/RecordRegistry.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorkerManager.h"
+#include "game/save/DatabaseJson.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -34,7 +36,7 @@ namespace fs = std::filesystem;
 using plat::SettingsStore;
 
 std::string formOf(const Record& r) {
-  return plat::dumpJson(r.toJson());
+  return plat::dumpJson(toJson(r));
 }
 
 // A mid-game save as the owners write it: every record name, some with several indexes.
@@ -126,7 +128,7 @@ std::string flipInsideGzip(const std::string& text) {
 Damage withMember(std::string path, plat::Json value) {
   return [path, value](const std::string& text) {
     std::string member = path;
-    plat::Json json = Database::decodeJson(text).value();
+    plat::Json json = DatabaseJson::decode(text).value();
     plat::Json* at = &json;
     for (std::size_t dot; (dot = member.find('.')) != std::string::npos;) {
       // "workers.1.level": into arrays by position

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/core/debug/Utility.h"
+#include "game/core/Utility.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/tween/Tweens.h"
 
@@ -17,6 +18,7 @@ class UtilityColors : public ::testing::Test {
  protected:
   UtilityColors() {
     scene.provide<plat::Tweens>(tweens);
+    scene.provide(drawer);
     loop.addSystem(tweens);
     renderer = &object.addComponent<plat::MeshRenderer>(
         nullptr, plat::Material::lit(kNeutral));
@@ -25,6 +27,7 @@ class UtilityColors : public ::testing::Test {
   plat::Scene scene;
   plat::GameLoop loop{scene};
   plat::Tweens tweens{16};
+  plat::Renderer drawer{scene, nullptr};
   plat::GameObject& object = scene.createObject("floor");
   plat::MeshRenderer* renderer = nullptr;
 };
@@ -37,22 +40,30 @@ TEST_F(UtilityColors, ReplaceTouchesOnlyTheMatchingColourAndSkipsNull) {
   EXPECT_EQ(renderer->materials()[0]->getColor("_Color"), kBrick);
 }
 
-TEST_F(UtilityColors, FlashFadesFromWhiteAfterItsDelayAndStopsWithItsOwner) {
+TEST_F(UtilityColors, PrepareToFlashTurnsTheEmissionOnInEveryMaterial) {
   Utility::prepareToFlash(renderer);
+  EXPECT_TRUE(renderer->materials()[0]->isKeywordEnabled("_EMISSION"));
   EXPECT_TRUE(renderer->materials()[1]->isKeywordEnabled("_EMISSION"));
-  Utility::flash(object, renderer, 0.2f, 0.1f);
+  Utility::prepareToFlash(nullptr);
+}
+
+TEST_F(UtilityColors, FlashFadesFromWhiteAfterItsDelayAndStopsWithItsTarget) {
+  plat::GameObject& child = scene.createObject("crust", &object.transform());
+  auto* inner = &child.addComponent<plat::MeshRenderer>(nullptr, plat::Material::lit(kBrick));
+  Utility::flash(object, tweens, 0.1f, 0.2f);
   loop.runSteps(5);  // 0.1 s: the delay
-  loop.runSteps(5);  // halfway through the fade
+  loop.runSteps(5);  // halfway through the fade, which eases out
   const float t = renderer->materials()[0]->getFloat("_ShnIntense");
-  EXPECT_GT(t, 0.3f);
-  EXPECT_LT(t, 0.7f);
-  EXPECT_NEAR(renderer->materials()[0]->getColor("_Emission").r, t, 1e-5f);
+  EXPECT_GT(t, 0.0f);
+  EXPECT_LT(t, 0.5f);
+  EXPECT_TRUE(renderer->materials()[1]->isKeywordEnabled("_EMISSION"));
+  EXPECT_FLOAT_EQ(inner->materials()[0]->getFloat("_ShnIntense"), t);
   loop.runSteps(10);
   EXPECT_FLOAT_EQ(renderer->materials()[0]->getFloat("_ShnIntense"), 0.0f);
 
-  Utility::flash(object, renderer, 1.0f, 0.0f);
+  Utility::flash(object, tweens, 0.0f, 1.0f);
   scene.destroy(object);
-  loop.runSteps(3);  // the tween goes with its owner, touching nothing
+  loop.runSteps(3);  // the tween goes with its target, touching nothing
   EXPECT_EQ(tweens.activeCount(), 0u);
 }
 

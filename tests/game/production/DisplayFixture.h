@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ProductionFixture.h"
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/CashCollectSO.h"
 #include "game/production/CashPile.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/PanSO.h"

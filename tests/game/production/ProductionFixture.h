@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/pool/Pool.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
+#include "game/pool/Pool.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
 #include "platform/base/Random.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -58,6 +60,9 @@ struct ProductionFixture {
     scene.provide<Log>(log);
     scene.provide<plat::Tweens>(tweens);
     scene.provide<plat::Random>(random);
+    // Registered with, never stepped: the carry stacks follow their items without physics.
+    scene.provide(physics);
+    scene.provide(renderer);
     loop.addSystem(tweens);
     scene.createObject("tick").addComponent<Move>();
   }
@@ -137,6 +142,8 @@ struct ProductionFixture {
   std::vector<std::pair<int, int>> counter;
   plat::Scene scene;
   plat::GameLoop loop{scene};
+  plat::PhysicsWorld physics{scene};
+  plat::Renderer renderer{scene, nullptr};
   Pool<PoolItem> goods{scene, "p:cookie", goodTemplate(), nullptr};
   Pool<PoolItem> gems{scene, "gems", goodTemplate(true), nullptr};
 };

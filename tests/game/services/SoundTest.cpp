@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Database.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/Database.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
 #include "game/services/SFX.h"

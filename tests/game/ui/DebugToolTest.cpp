@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GameUiFixture.h"
-#include "game/core/Database.h"
-#include "game/core/events/GameEvent.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/save/Database.h"
+#include "game/signals/GameEvent.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/DebugTool.h"
 #include "platform/storage/FakeClock.h"
 #include "platform/storage/SettingsStore.h"

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -28,6 +29,9 @@ class GameUiFixture : public ::testing::Test {
   explicit GameUiFixture(int width = 1080, int height = 2400) : screen_(width, height) {
     scene_.provide<Movers>(movers_);
     scene_.provide<plat::Tweens>(tweens_);
+    scene_.provide(input_);
+    scene_.provide(ui_);
+    scene_.provide(renderer_);
     loop_.addSystem(ui_);
     loop_.addSystem(tweens_);
     scene_.createObject("Move").addComponent<Move>();
@@ -50,6 +54,7 @@ class GameUiFixture : public ::testing::Test {
   plat::Scene scene_;
   plat::Input input_{screen_};
   plat::UiSystem ui_{scene_, screen_, resources(), &input_};
+  plat::Renderer renderer_{scene_, nullptr};  // the canvases register; nothing is drawn
   plat::GameLoop loop_{scene_};
   plat::Canvas* canvas_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameUiFixture.h"
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIButton.h"

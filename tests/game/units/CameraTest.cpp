@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/events/ReadySignalSO.h"
+#include "game/signals/ReadySignalSO.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/units/CameraMover.h"
 #include "game/units/Player.h"

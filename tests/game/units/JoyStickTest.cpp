@@ -4,12 +4,13 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
-#include "game/core/events/GameEventListener.h"
+#include "game/signals/GameEventListener.h"
 #include "game/units/JoyStick.h"
 #include "game/units/JoyStickListener.h"
 #include "game/units/JoyStickSO.h"
 #include "platform/base/Vectors.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -37,6 +38,8 @@ class JoyStickTest : public ::testing::Test {
     scene_.provide<plat::Tweens>(tweens_);
     scene_.provide<plat::Input>(input_);
     scene_.provide<plat::ScreenMetrics>(screen_);
+    scene_.provide(ui_);
+    scene_.provide(renderer_);
     loop_.addSystem(ui_);
     loop_.addSystem(tweens_);
     plat::Canvas& canvas = plat::makeCanvas(scene_, "Canvas");
@@ -104,6 +107,7 @@ class JoyStickTest : public ::testing::Test {
   plat::Scene scene_;
   plat::Input input_{screen_};
   plat::UiSystem ui_{scene_, screen_, resources(), &input_};
+  plat::Renderer renderer_{scene_, nullptr};
   plat::GameLoop loop_{scene_};
   JoyStickSO so_;
   VariableFloatSO heading_{0.0f};

@@ -7,17 +7,19 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/debug/Constants.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
+#include "game/core/Constants.h"
+#include "game/debug/Log.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "game/units/Unit.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -33,6 +35,9 @@ class UnitFixture : public ::testing::Test {
     scene_.provide<Movers>(movers_);
     scene_.provide<Log>(log_);
     scene_.provide<plat::Tweens>(tweens_);
+    scene_.provide(physics_);
+    scene_.provide(renderer_);
+    scene_.provide(animation_);
     loop_.addSystem(physics_);
     loop_.addSystem(tweens_);
     scene_.createObject("Move").addComponent<Move>();
@@ -113,6 +118,8 @@ class UnitFixture : public ::testing::Test {
   plat::Scene scene_;
   plat::GameLoop loop_{scene_};
   plat::PhysicsWorld physics_{scene_};
+  plat::Renderer renderer_{scene_, nullptr};
+  plat::AnimationSystem animation_{scene_};
   VariableFloatSO maxFall_{0.5f};  // a probe of 0.5 + 0.75: drops deeper than 0.75 block
   int made_ = 0;
 };

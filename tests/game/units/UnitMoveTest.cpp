@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/events/VariableObjectSO.h"
+#include "game/signals/VariableObjectSO.h"
 #include "game/units/IReset.h"
 #include "game/units/IUpgrade.h"
 #include "game/units/JumpTrigger.h"

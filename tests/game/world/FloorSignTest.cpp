@@ -39,11 +39,11 @@ struct Sign {
     l.pending = &l.counter->addComponent<plat::Label>();
     for (int f = 0; f < GameLoopInfo::kFrames; ++f) {
       plat::GameObject& fo = scene.createObject("frame", &root.transform());
-      GameLoopInfoUnlocked::Links fl;
-      fl.iconContainer = &scene.createObject("icon", &fo.transform());
-      fl.lockContainer = &scene.createObject("lock", &fo.transform());
-      fl.icon = [this, f](const std::string& sprite) { icons[static_cast<size_t>(f)] = sprite; };
-      frames[static_cast<size_t>(f)] = &fo.addComponent<GameLoopInfoUnlocked>(fl);
+      auto& frame = fo.addComponent<GameLoopInfoUnlocked>();
+      frame.iconContainer.reset(&scene.createObject("icon", &fo.transform()));
+      frame.lockContainer.reset(&scene.createObject("lock", &fo.transform()));
+      frame.icon = [this, f](const std::string& sprite) { icons[static_cast<size_t>(f)] = sprite; };
+      frames[static_cast<size_t>(f)] = &frame;
       l.frames[static_cast<size_t>(f)] = frames[static_cast<size_t>(f)];
     }
     l.progress = &steps;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BakeryTileStatus.h"
-#include "game/core/Database.h"
-#include "game/core/debug/Log.h"
-#include "game/core/events/GameEventListener.h"
-#include "game/core/events/Move.h"
-#include "game/core/events/Movers.h"
-#include "game/core/status/GameStatusSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/debug/Log.h"
+#include "game/signals/GameEventListener.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/Bridge.h"
@@ -25,10 +25,12 @@
 #include "game/world/WorldTileProfileSO.h"
 #include "game/world/WorldVariables.h"
 #include "platform/base/Random.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FakeClock.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/tween/Tweens.h"
 
 namespace bakery::testing {
 
@@ -46,6 +48,9 @@ struct WorldFixture {
   WorldFixture() {
     scene.provide<Movers>(movers);
     scene.provide<Log>(log);
+    scene.provide(tweens);
+    scene.provide(physics);
+    loop.addSystem(tweens);
     scene.createObject("tick").addComponent<Move>();
     for (const char* id : {"cookie", "croissant", "donut", "cupcake", "muffin", "pretzel"}) {
       auto p = std::make_shared<OvenProductSO>();
@@ -90,6 +95,8 @@ struct WorldFixture {
     a.tileTemplate = floorTemplate();
     a.signals = &signals;
     a.variables = &vars;
+    a.progressSteps = progressSteps;
+    a.panCapacity = panCapacity;
     return a;
   }
 
@@ -98,7 +105,7 @@ struct WorldFixture {
     plat::GameObject& obj = scene.createObject("world");
     // Wired as the world template wires it: the world answers its own signals.
     obj.setActive(false);
-    WorldLinks links;
+    WorldLinks links = otherLinks;
     links.popups = &popups;
     links.random = &random;
     world = &obj.addComponent<BakeryWorld>(assets(), links);
@@ -153,8 +160,14 @@ struct WorldFixture {
   WorldVariables vars;
   HeldPopups popups;
   plat::Random random{7};
+  plat::Tweens tweens{256};
   plat::Scene scene;
   plat::GameLoop loop{scene};
+  plat::PhysicsWorld physics{scene};  // the floors' shapes go in; nothing is stepped
+  // Left unset, the world's stand-ins.
+  WorldLinks otherLinks;
+  ProgessSO* progressSteps = nullptr;
+  int panCapacity = 0;
   BakeryWorld* world = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/events/Variable.h"
+#include "game/signals/Variable.h"
 #include "game/world/Spend.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/game/world/WorldFixture.h"

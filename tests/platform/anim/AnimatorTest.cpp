@@ -39,6 +39,7 @@ std::shared_ptr<AnimatorController> makeController() {
 class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene_.provide(system_);
     GameObject& root = scene_.createObject("Figure");
     arm_ = &scene_.createObject("Arm", &root.transform());
     arm_->transform().setLocalPosition({0.5f, 0, 0});  // the rest pose
@@ -50,6 +51,7 @@ class AnimatorTest : public ::testing::Test {
   glm::vec3 arm() const { return arm_->transform().localPosition(); }
 
   Scene scene_;
+  AnimationSystem system_{scene_};
   GameObject* arm_ = nullptr;
   Animator* animator_ = nullptr;
 };
@@ -161,8 +163,8 @@ TEST_F(AnimatorTest, ReplacingTheControllerStartsItAfreshFromRest) {
 }
 
 TEST_F(AnimatorTest, TheLoopsAnimationSystemDrivesEnabledAnimatorsOnly) {
-  AnimationSystem system(scene_);
-  EXPECT_EQ(system.size(), 1u);  // already live, so it joined
+  AnimationSystem& system = system_;
+  EXPECT_EQ(system.size(), 1u);  // joined as it went live
   animator_->setBool("Walk", true);
   system.frame(0.25f);
   system.frame(0.25f);

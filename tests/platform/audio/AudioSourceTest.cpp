@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,11 +126,8 @@ TEST_F(AudioSourceTest, NoSourceWithoutClipOrSystem) {
   AudioSource& noClip = source();
   EXPECT_FALSE(noClip.play());
 
-  Scene bare;  // provides no audio system
-  AudioSource& orphan = bare.createObject("lonely").addComponent<AudioSource>();
-  orphan.setClip(&clip(0.1f));
-  EXPECT_FALSE(orphan.play());
-  EXPECT_FALSE(orphan.isPlaying());
+  Scene bare;  // provides no audio system: the source fails as it is made, not when it plays
+  EXPECT_THROW(bare.createObject("lonely").addComponent<AudioSource>(), std::logic_error);
 }
 
 TEST_F(AudioSourceTest, MusicLoopsOnItsOwnVoiceUntilSwitchedOff) {

@@ -237,22 +237,5 @@ TEST_F(PhysicsTest, ChildCollidersBelongToTheBodyAbove) {
   EXPECT_FLOAT_EQ(part.transform().position().y, y);
 }
 
-TEST_F(PhysicsTest, AWorldMadeLateTakesInWhatIsThere) {
-  Scene s;
-  GameObject& ground = s.createObject("ground");
-  ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));
-  GameObject& ball = s.createObject("ball");
-  ball.transform().setPosition({0, 3, 0});
-  ball.addComponent<SphereCollider>(0.5f);
-  ball.addComponent<Rigidbody>();
-  GameLoop l(s);
-  PhysicsWorld w(s);
-  l.addSystem(w);
-  EXPECT_EQ(w.colliderCount(), 2u);
-  EXPECT_EQ(w.bodyCount(), 1u);
-  l.runSteps(100);
-  EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.03f);
-}
-
 }  // namespace
 }  // namespace plat::testing

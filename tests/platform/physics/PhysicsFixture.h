@@ -35,7 +35,10 @@ class EventLog : public Component {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  PhysicsTest() { loop.addSystem(world); }
+  PhysicsTest() {
+    scene.provide(world);
+    loop.addSystem(world);
+  }
 
   GameObject& object(const std::string& name, const glm::vec3& at, Transform* parent = nullptr) {
     GameObject& o = scene.createObject(name, parent);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -11,6 +12,7 @@ namespace {
 class FrustumTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene_.provide(renderer_);
     GameObject& o = scene_.createObject("Camera");
     camera_ = &o.addComponent<Camera>();
     camera_->setFieldOfView(60.0f);
@@ -18,6 +20,7 @@ class FrustumTest : public ::testing::Test {
     camera_->setPixelSize(100, 100);
   }
   Scene scene_;
+  Renderer renderer_{scene_, nullptr};
   Camera* camera_ = nullptr;
 };
 

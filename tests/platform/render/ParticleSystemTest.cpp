@@ -31,6 +31,8 @@ class ParticlesTest : public ::testing::Test {
     return o.addComponent<ParticleSystem>(s);
   }
   Scene scene_;
+  Renderer renderer_{scene_, nullptr};
+  ParticlesTest() { scene_.provide(renderer_); }
 };
 
 TEST_F(ParticlesTest, BurstsFireOncePerCycleAndParticlesDieOfAge) {
@@ -107,6 +109,7 @@ TEST_F(ParticlesTest, VelocityGravityColourAndSizeOverLife) {
 TEST(NullRendererTest, CullsAndCountsWithoutGl) {
   Scene scene;
   Renderer renderer(scene, nullptr);
+  scene.provide(renderer);
   EXPECT_FALSE(renderer.hasGl());
   GameObject& cam = scene.createObject("Camera");
   cam.transform().setPosition({0, 0, -5});

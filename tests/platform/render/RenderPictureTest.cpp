@@ -29,6 +29,7 @@ class PictureTest : public ::testing::Test {
     surface_ = OffscreenSurface::create({kSize, kSize, 0}, error);
     if (!surface_) GTEST_SKIP() << "no GL for offscreen drawing: " << error.message;
     renderer_ = std::make_unique<Renderer>(scene_, surface_.get());
+    scene_.provide(*renderer_);
     GameObject& cam = scene_.createObject("Camera");
     cam.transform().setPosition({0, 0, -5});
     camera_ = &cam.addComponent<Camera>();

@@ -16,13 +16,19 @@ namespace {
 // the renderer on the GPU.
 class CanvasOnGl : public UiFixture {
  protected:
+  CanvasOnGl() : UiFixture(offscreen()) {}
+  static std::unique_ptr<RenderSurface> offscreen() {
+    return OffscreenSurface::create({540, 1200, 0}, surfaceError());
+  }
+  static SurfaceError& surfaceError() {
+    static SurfaceError error;
+    return error;
+  }
+
   void SetUp() override {
-    SurfaceError error;
-    surface_ = OffscreenSurface::create({540, 1200, 0}, error);
-    if (!surface_) GTEST_SKIP() << "no GL for offscreen drawing: " << error.message;
+    if (!surface_) GTEST_SKIP() << "no GL for offscreen drawing: " << surfaceError().message;
     screen_.setSize(540, 1200);
-    renderer_ = std::make_unique<Renderer>(scene_, surface_.get());
-    loop_.addSystem(*renderer_);
+    loop_.addSystem(renderer_);
     GameObject& cam = scene_.createObject("UiCamera");
     auto& camera = cam.addComponent<Camera>();
     camera.setFieldOfView(40);
@@ -53,9 +59,6 @@ class CanvasOnGl : public UiFixture {
       if (std::abs(p[k] - want[k]) > tol) return false;
     return true;
   }
-
-  std::unique_ptr<OffscreenSurface> surface_;
-  std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(CanvasOnGl, DrawsGraphicsTextAndClipsScrollViews) {
@@ -79,7 +82,7 @@ TEST_F(CanvasOnGl, DrawsGraphicsTextAndClipsScrollViews) {
   item.gameObject().addComponent<UiImage>().setColor(Color::fromRgbHex(0x5FBF6A));
 
   frame();
-  const Image img = renderer_->readPixels();
+  const Image img = renderer_.readPixels();
   ASSERT_EQ(img.width, 540);
   std::ignore = img.writePng(std::string(BAKERY_BINARY_DIR) + "/ui-canvas-gl.png");
 
@@ -125,7 +128,7 @@ TEST_F(CanvasOnGl, AWorldSignDrawsItsTextOverItsPanel) {
   box.addComponent<MeshRenderer>(Shapes::boxMesh(glm::vec3(1)), Material::unlit({0, 0, 1, 1}));
   frame();
 
-  const Image img = renderer_->readPixels();
+  const Image img = renderer_.readPixels();
   ASSERT_EQ(img.width, 540);
   std::ignore = img.writePng(std::string(BAKERY_BINARY_DIR) + "/ui-world-sign-gl.png");
   int white = 0, orange = 0;

@@ -25,8 +25,6 @@ class CanvasUpload : public UiFixture {
       if (cmd.texture) return resources().textures().textureOf(*cmd.texture);
     return nullptr;
   }
-
-  Renderer renderer_{scene_, nullptr};
 };
 
 TEST_F(CanvasUpload, AStillCanvasBuildsItsMeshOnce) {

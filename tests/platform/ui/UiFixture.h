@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "platform/input/Input.h"
+#include "platform/render/RenderSurface.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiBuild.h"
@@ -21,17 +23,30 @@ class UiFixture : public ::testing::Test {
     return shared;
   }
 
-  UiFixture() : canvas_(makeCanvas(scene_, "Canvas")) { loop_.addSystem(ui_); }
+  // With a surface the renderer draws on it; without, it only counts (headless).
+  explicit UiFixture(std::unique_ptr<RenderSurface> surface = nullptr)
+      : surface_(std::move(surface)), canvas_(makeCanvas(scene_, "Canvas")) {
+    loop_.addSystem(ui_);
+  }
 
   RectTransform& make(const std::string& name, Transform* parent = nullptr) {
     return makeUiObject(scene_, name, parent ? parent : &canvas_.transform());
   }
   void frame() { loop_.frame(1.0 / 60.0); }
 
+  std::unique_ptr<RenderSurface> surface_;  // outlives the renderer
   Scene scene_;
   ScreenMetrics screen_{1080, 2400};
   Input input_{screen_};
   UiSystem ui_{scene_, screen_, resources(), &input_};
+  Renderer renderer_{scene_, surface_.get()};
+  // The services the canvas needs as it is made, provided before it.
+  struct Provided {
+    Provided(Scene& s, UiSystem& ui, Renderer& r) {
+      s.provide(ui);
+      s.provide(r);
+    }
+  } provided_{scene_, ui_, renderer_};
   GameLoop loop_{scene_};
   Canvas& canvas_;
 };

@@ -1,0 +1,89 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/data/ContentDir.h"
+#include "content/data/GameData.h"
+#include "platform/config/ConfigReport.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace content {
+namespace {
+
+TEST(GameDataFiles, TheShippedConfigurationLoads) {
+  plat::ConfigReport report;
+  auto data = GameData::load(contentDir(), report);
+  ASSERT_TRUE(data) << report.text();
+  EXPECT_EQ(data->products.count(), 8);
+  EXPECT_EQ(data->profiles.size(), 4u);
+  EXPECT_FLOAT_EQ(data->floorPrices.getPrice(0), 100);
+  EXPECT_FLOAT_EQ(2 * data->floorPrices.getPrice(1), 1500);
+  EXPECT_FLOAT_EQ(2 * data->floorPrices.getPrice(2), 4000);
+  EXPECT_FLOAT_EQ(data->floorShape.tileDistance(), 6.5f);
+}
+
+// A copy of the shipped files with one of them changed, in a folder of its own: the cases run
+// side by side as separate processes.
+struct BrokenData {
+  explicit BrokenData(const std::string& file, const std::string& text) : dir(scratch.path()) {
+    for (const auto& e : std::filesystem::directory_iterator(contentDir()))
+      if (e.path().extension() == ".json")
+        std::filesystem::copy(e.path(), dir / e.path().filename());
+    if (text.empty())
+      std::filesystem::remove(dir / file);
+    else
+      std::ofstream(dir / file) << text;
+  }
+  ScratchFolder scratch;
+  std::filesystem::path dir;
+};
+
+struct BrokenCase {
+  const char* file;
+  const char* text;  // empty: the file is missing
+  const char* expected;
+};
+
+class BrokenConfiguration : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenConfiguration, StopsWithTheFileTheFieldAndWhatIsWrong) {
+  const BrokenCase& c = GetParam();
+  BrokenData data(c.file, c.text);
+  plat::ConfigReport report;
+  EXPECT_EQ(GameData::load(data.dir, report), nullptr);
+  ASSERT_FALSE(report.ok());
+  EXPECT_NE(report.text().find(c.file), std::string::npos) << report.text();
+  EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenConfiguration,
+    ::testing::Values(
+        BrokenCase{"prices.json", "", "prices.json"},
+        BrokenCase{"profiles.json", "{\"profiles\": [", "profiles.json"},
+        BrokenCase{"prices.json",
+                   R"({"formulas": {"floors": {"basePrice": "a lot", "increment": 1,
+                       "inflationFactorB": 1, "inflationFactorI": 1}}})",
+                   "basePrice"},
+        BrokenCase{"products.json", R"({"products": []})", "needs at least 4 products"},
+        BrokenCase{"products.json",
+                   R"({"products": [{"id": "a", "name": "A", "tileNameFormat": "{0} A",
+                       "color": "#123456", "accent": "#123456", "diameter": 0.4,
+                       "displayDiameter": 0.4, "height": 0.1}]})",
+                   "at least 4"},
+        BrokenCase{"products.json",
+                   R"({"products": [{"id": "a", "name": "A", "tileNameFormat": "A",
+                       "color": "#123456", "accent": "#123456", "diameter": 0.4,
+                       "displayDiameter": 0.4, "height": 0.1}]})",
+                   "tileNameFormat"},
+        BrokenCase{"progress.json",
+                   R"({"steps": [{"level": 10, "sprite": "", "infoText": "", "windowSubtitle": "",
+                       "windowDescrip": ""}, {"level": 5, "sprite": "", "infoText": "",
+                       "windowSubtitle": "", "windowDescrip": ""}]})",
+                   "level"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace content
