@@ -1,5 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
+#include "app/autoplay/HutVisits.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <thread>
 
 #include "content/levels/GameRun.h"
+#include "content/progression/ProgressionRun.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
@@ -19,12 +22,18 @@
 #include "game/production/Register.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/WarningIcon.h"
+#include "game/workers/WorkerInfo.h"
+#include "game/workers/WorkersHut.h"
+#include "game/workers/WorkersPopup.h"
 #include "game/world/BakedGoodInfo.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/PriceTag.h"
 #include "game/world/World.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -38,6 +47,8 @@ namespace {
 
 constexpr float kDragRadius = 120.0f;
 constexpr double kPickupPatience = 1.5;
+constexpr double kSellAtMost = 20.0;  // seconds at the register before a look at the cash
+constexpr double kCounterPatience = 1.0;
 
 template <class T>
 T* onFloor(bakery::BakeryTile* floor) {
@@ -115,18 +126,32 @@ bakery::PriceTag* Autoplay::affordableTag() const {
   if (!status || !p) return nullptr;
   bakery::PriceTag* best = nullptr;
   float bestDistance = 1e9f;
-  // Floors' own tags only for now (they sit right under the floor): the areas' tags wait for
-  // the systems they open. Only the loaded floors show any.
+  // Floors' own tags (they sit right under the floor) and the workers' huts'; the other areas'
+  // tags wait for the systems they open. Only the loaded floors show any.
+  std::vector<bakery::PriceTag*> tags;
   for (int i = 0; i < bakery::World::kTilesInMemory; ++i) {
     bakery::BakeryTile* floor = floorIn(i);
     if (!floor || !floor->gameObject().activeInHierarchy()) continue;
-    for (plat::Transform* child : floor->transform().children()) {
-      plat::GameObject& o = child->gameObject();
+    tags.clear();
+    for (plat::Transform* child : floor->transform().children())
+      if (auto* tag = child->gameObject().getComponent<bakery::PriceTag>()) tags.push_back(tag);
+    const size_t floorTags = tags.size();
+    // A hut's tag takes coins once its floor is bought (its offer was made before).
+    if (HutVisits::forSale(*floor) && floor->debt() <= 0.0f)
+      for (auto& w : floor->subtiles)
+        if (auto* hut = dynamic_cast<bakery::WorkersHut*>(w.get()))
+          if (bakery::PriceTag* tag = hut->priceTag.get()) tags.push_back(tag);
+    for (size_t k = 0; k < tags.size(); ++k) {
+      bakery::PriceTag* tag = tags[k];
+      plat::GameObject& o = tag->gameObject();
       if (!o.activeInHierarchy()) continue;
-      auto* tag = o.getComponent<bakery::PriceTag>();
-      if (!tag || !tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
+      if (!tag->isActiveAndEnabled() || tag->locked() || !tag->info()) continue;
+      // A tag that takes no payer yet (floor 1 before the first worker) is not for sale.
+      const bool open = std::any_of(tag->colliders.begin(), tag->colliders.end(),
+                                    [](const auto& c) { return c && c->enabled(); });
+      if (!open) continue;
       const bakery::PriceInfo& info = *tag->info();
-      if (!info.available || info.locked || info.debt() <= 0.0f) continue;
+      if ((k < floorTags && !info.available) || info.locked || info.debt() <= 0.0f) continue;
       if (info.debt() > status->coins() + 0.01f) continue;
       const float d = glm::length(flat(o.transform().position() - p->transform().position()));
       if (d < bestDistance) {
@@ -216,6 +241,8 @@ void Autoplay::choose(double now) {
   Phase next = Phase::kFill;
   if (tagInSight())
     next = Phase::kPay;
+  else if (hutWorthVisiting(now))
+    next = Phase::kHire;
   else if (floor && current && floor->number != current->number)
     next = Phase::kTravel;
   if (phase_ != next) phaseStart_ = now;
@@ -297,8 +324,9 @@ bool Autoplay::answerWindow() {
   plat::GameObject* within = &window->gameObject();
   if (auto* card = within->getComponentInChildren<bakery::BakedGoodInfo>())
     within = &card->gameObject();
-  plat::Component* target = nullptr;
-  for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
+  plat::Component* target = workersButton(*window);
+  if (!target)
+    for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
     if (b->interactable()) {
       target = b;
       break;
@@ -316,9 +344,81 @@ bool Autoplay::answerWindow() {
   return true;  // not on the screen yet (still growing in): look again soon
 }
 
+plat::Component* Autoplay::workersButton(bakery::PopupWindow& window) const {
+  auto* popup = dynamic_cast<bakery::WorkersPopup*>(&window);
+  if (!popup) return nullptr;
+  const auto* status = engine_.scene().service<bakery::GameStatusSO>();
+  const float coins = status ? status->coins() : 0.0f;
+  bakery::UIButton* best = nullptr;
+  float bestPrice = 0.0f;
+  bool bestHire = false;
+  for (int i = 0; i < bakery::WorkersPopup::kSlots; ++i) {
+    bakery::WorkerInfo* slot = popup->slot(i);
+    bakery::UIButton* b = slot ? slot->button() : nullptr;
+    if (!b || !b->interactable() || !b->gameObject().activeInHierarchy()) continue;
+    const bool hire = !slot->toggle() || !slot->toggle()->gameObject().activeSelf();
+    const float price = slot->price();
+    if (!hire && coins < 2.0f * price) continue;
+    // Hires before upgrades, then the cheaper.
+    if (!best || (hire && !bestHire) || (hire == bestHire && price < bestPrice)) {
+      best = b;
+      bestPrice = price;
+      bestHire = hire;
+    }
+  }
+  if (best) return best;
+  // Nothing more worth buying: the close button (absent while the tutorial wants a hire).
+  for (bakery::UIButton* b : window.gameObject().getComponentsInChildren<bakery::UIButton>())
+    if (b->interactable() && b->gameObject().name() == "Close") return b;
+  return nullptr;
+}
+
+bool Autoplay::hutWorthVisiting(double now) const {
+  if (now < nextHutVisit_) return false;
+  bakery::BakeryTile* floor = floorUnder();
+  const auto* status = engine_.scene().service<bakery::GameStatusSO>();
+  if (!floor || !status || !HutVisits::hutOf(*floor)) return false;
+  return HutVisits::worthIt(HutVisits::offer(engine_.scene(), *floor), status->coins());
+}
+
+bool Autoplay::tap(plat::Component& target) {
+  if (!spotOnScreen(target, tapAt_)) return false;
+  release();
+  engine_.input().pointerDown(tapAt_);
+  tapping_ = true;
+  return true;
+}
+
+bool Autoplay::collectOrders() {
+  plat::Scene& scene = engine_.scene();
+  const double now = scene.time().fixedTime;
+  if (now < nextOrderLook_) return false;
+  nextOrderLook_ = now + 0.5;
+  // The card's collect button shows while a completed order waits.
+  if (plat::GameObject* o = scene.find("JobCollect"); o && o->activeInHierarchy())
+    if (auto* b = o->getComponent<bakery::UIButton>(); b && b->interactable() && tap(*b))
+      return true;
+  // The button warns while something waits: a batch to collect, or an order the card does not
+  // show. Not more than twice a minute: the window may have nothing a tap can take.
+  if (now < nextOrdersWindow_) return false;
+  plat::GameObject* warning = scene.find("Warning");
+  auto* icon = warning ? warning->getComponent<bakery::WarningIcon>() : nullptr;
+  plat::GameObject* o = scene.find("BigOrdersButton");
+  auto* b = o && o->activeInHierarchy() ? o->getComponent<bakery::UIButton>() : nullptr;
+  if (!icon || !icon->shown() || !b || !b->interactable()) return false;
+  if (!tap(*b)) return false;
+  nextOrdersWindow_ = now + 30.0;
+  return true;
+}
+
 void Autoplay::update() {
   if (answerWindow()) {
     note_ = "choosing a product";
+    if (phase_ == Phase::kHire) hutWindowSeen_ = true;
+    return;
+  }
+  if (collectOrders()) {
+    note_ = "collecting an order";
     return;
   }
   plat::GameObject* p = player();
@@ -363,6 +463,19 @@ void Autoplay::update() {
       walkTo(t->transform().position(), 0.2f);
       break;
     }
+    case Phase::kHire: {
+      bakery::WorkersHut* hut = HutVisits::hutOf(*floor);
+      // Done with the window, or it did not open: out again, and back in a while.
+      if (!hut || hutWindowSeen_ || inPhase > 8.0) {
+        hutWindowSeen_ = false;
+        nextHutVisit_ = now + 20.0;
+        release();
+        choose(now);
+        break;
+      }
+      walkTo(HutVisits::doorstep(*hut), 0.2f);
+      break;
+    }
     case Phase::kTravel: {
       bakery::BakeryTile* target = newestFloor();
       if (!target || target->number == floor->number) {
@@ -398,12 +511,27 @@ void Autoplay::update() {
         break;
       }
       // The side of the counter the carriers use.
-      walkTo(display->transform().position() + glm::vec3(-0.8f, 0, 0), 0.2f);
+      const glm::vec3 spot = display->transform().position() + glm::vec3(-0.8f, 0, 0);
+      if (now < stepOutUntil_) {
+        walkTo(spot + glm::vec3(-1.6f, 0, 0), 0.2f);
+        break;
+      }
+      if (!walkTo(spot, 0.2f) || s->runningDrops() > 0) {
+        atCounterSince_ = now;
+        break;
+      }
+      // The counter takes goods from a stack coming in: one picked up on the way in (over a
+      // pan beside it) stays on the stack until the baker steps out and comes back.
+      if (now - atCounterSince_ > kCounterPatience) {
+        stepOutUntil_ = now + kCounterPatience;
+        atCounterSince_ = stepOutUntil_;
+      }
       break;
     }
     case Phase::kSell: {
       if (!display || !cashRegister) break;
-      if (display->stock() == 0 && inPhase > 0.5) {
+      // Workers keep the display stocked: now and then the cash wants collecting anyway.
+      if ((display->stock() == 0 && inPhase > 0.5) || inPhase > kSellAtMost) {
         go(cash && cash->collectedPiles() > 0.0f ? Phase::kCollect : Phase::kFill);
         break;
       }
@@ -431,6 +559,13 @@ AutoplayReport Autoplay::report() const {
   if (const auto* status = engine_.scene().service<bakery::GameStatusSO>()) {
     r.coins = status->coins();
     r.totalEarnings = status->totalEarnings();
+    r.playerLevel = status->playerLevel() + 1;
+  }
+  if (content::GameRun* run = engine_.scene().service<content::GameRun>()) {
+    const bakery::JobsManagerSO& jobs = *run->progression().jobs;
+    r.ordersCompleted = jobs.completedOrders();
+    r.ordersCollected = jobs.collectedOrders();
+    r.batch = static_cast<int>(jobs.currentBatch().bakedGood);
   }
   if (bakery::World* w = world()) {
     for (int i = 0; i < w->recordCount(); ++i) {
@@ -480,6 +615,9 @@ AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, st
   out << "autoplay done: " << r.gameSeconds << " game seconds in " << wall << " s, coins "
       << r.coins << ", earnings " << r.totalEarnings << ", pans " << r.pans << ", floors unlocked "
       << r.floorsUnlocked << "\n";
+  out << "autoplay progression: player level " << r.playerLevel << ", big orders completed "
+      << r.ordersCompleted << ", collected " << r.ordersCollected << ", batch " << r.batch + 1
+      << "\n";
   return r;
 }
 

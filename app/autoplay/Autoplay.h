@@ -38,6 +38,10 @@ struct AutoplayReport {
   float totalEarnings = 0.0f;
   int pans = 0;
   int floorsUnlocked = 0;
+  int playerLevel = 1;  // as the HUD shows it
+  int ordersCompleted = 0;
+  int ordersCollected = 0;
+  int batch = 0;  // the batch being filled, 0 the first
 };
 
 // Plays the bakery as a person would: it looks at the scene (where the baker, the pans, the
@@ -46,7 +50,8 @@ struct AutoplayReport {
 // the platform's pointer input, never by calling into the game. What it looks up is kept
 // between steps; the tags and windows are looked at a few times a second.
 // Fill the stack at the pans, unload at the display, sell at the register, sweep the cash, and
-// walk onto any price tag the coins can pay, then on to the newest floor.
+// walk onto any price tag the coins can pay (the floors' and the workers' huts'), hire and
+// upgrade workers in the hut, then on to the newest floor.
 class Autoplay {
  public:
   explicit Autoplay(plat::Engine& engine);
@@ -57,7 +62,7 @@ class Autoplay {
   // "autoplay 02:00  coins 120  earnings 460  pans 14  floors 1"
   std::string progressLine() const;
 
-  enum class Phase { kFill, kUnload, kSell, kCollect, kPay, kTravel };
+  enum class Phase { kFill, kUnload, kSell, kCollect, kPay, kTravel, kHire };
   Phase phase() const { return phase_; }
   // What it last made of the scene, for a person watching.
   const std::string& note() const { return note_; }
@@ -70,7 +75,15 @@ class Autoplay {
   // Answers an open window by tapping where it shows on the screen: a product card, or its
   // first button; true while a window needs the pointer.
   bool answerWindow();
+  // In the workers' window: the cheapest hire it can afford, else an upgrade that leaves as
+  // much again, else the close button.
+  plat::Component* workersButton(bakery::PopupWindow& window) const;
+  bool hutWorthVisiting(double now) const;
   bakery::PopupWindow* openWindow();
+  // Taps what a Big Order has to collect: the HUD card's collect button, or, while the Big
+  // Orders button warns, that button (the window then answers itself); true when it tapped.
+  bool collectOrders();
+  bool tap(plat::Component& target);
   // A screen spot where `target` shows on top, found by looking at a few spots of it.
   bool spotOnScreen(plat::Component& target, glm::vec2& at) const;
   bakery::PriceTag* affordableTag() const;
@@ -103,6 +116,8 @@ class Autoplay {
   Phase phase_ = Phase::kFill;
   double phaseStart_ = 0.0;
   double lastPickup_ = 0.0;
+  double atCounterSince_ = 0.0;
+  double stepOutUntil_ = 0.0;
   int lastCount_ = 0;
   bool held_ = false;
   glm::vec2 press_{0.0f};
@@ -114,7 +129,12 @@ class Autoplay {
   double detourUntil_ = 0.0;
   bool tapping_ = false;
   double nextLook_ = 0.0;
+  // The workers' hut: when to look in again, and whether its window was seen this visit.
+  double nextHutVisit_ = 0.0;
+  bool hutWindowSeen_ = false;
   glm::vec2 tapAt_{0.0f};
+  double nextOrderLook_ = 0.0;
+  double nextOrdersWindow_ = 0.0;
 };
 
 // Runs `minutes` of game time under autoplay: headless as fast as the machine allows, or in the

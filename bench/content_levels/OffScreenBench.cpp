@@ -85,7 +85,7 @@ std::unique_ptr<plat::Engine> engineFor(benchmark::State& state,
 }
 
 bakery::BakeryWorld* worldOf(plat::Engine& e) {
-  return dynamic_cast<bakery::BakeryWorld*>(e.scene().service<bakery::World>());
+  return dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(e.scene()));
 }
 
 // The Main level on a save of kFloors bought floors, each with a cashier and the ways of the

@@ -136,7 +136,8 @@ std::shared_ptr<const AnimatorController> build() {
   using P = AnimatorController::ParamType;
   for (const char* b : {"Walk", "Move", "Dig", "Jump", "ClimbUp", "ClimbDown"})
     c->addParameter(b, P::Bool);
-  for (const char* t : {"StartJump", "Dance", "Cheer", "Reset"}) c->addParameter(t, P::Trigger);
+  for (const char* t : {"StartJump", "Dance", "Cheer", "Reset", "Sit", "Idle"})
+    c->addParameter(t, P::Trigger);
 
   c->addState("Idle", clip("Idle", 2.4f, true, idle));
   c->addState("Walk", clip("Walk", 0.6f, true, walk));
@@ -155,6 +156,9 @@ std::shared_ptr<const AnimatorController> build() {
   c->addAnyStateTransition("Dance", {{"Dance", Cond::If}});
   c->addAnyStateTransition("Cheer", {{"Cheer", Cond::If}});
   c->addAnyStateTransition("Idle", {{"Reset", Cond::If}});
+  // Resting workers: on a bench, or standing about.
+  c->addAnyStateTransition("Sitting", {{"Sit", Cond::If}}).duration = 0.2f;
+  c->addAnyStateTransition("Idle", {{"Idle", Cond::If}}).duration = 0.2f;
   c->addAnyStateTransition("ClimbUp", {{"ClimbUp", Cond::If}}).duration = 0.1f;
   c->addAnyStateTransition("ClimbDown", {{"ClimbDown", Cond::If}}).duration = 0.1f;
 

@@ -8,21 +8,24 @@
 #include "content/levels/DebugActions.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/progression/ProgressionRun.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitKit.h"
 #include "content/units/UnitsSetup.h"
+#include "content/workers/WorkersSetup.h"
 #include "content/world/FloorTemplate.h"
 #include "content/world/WorldKit.h"
 #include "content/world/WorldTemplate.h"
-#include "game/save/DatabaseDiagnostic.h"
 #include "game/debug/Log.h"
-#include "game/tick/Move.h"
+#include "game/save/DatabaseDiagnostic.h"
+#include "game/services/GameSounds.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/status/GameStatusSO.h"
-#include "game/services/GameSounds.h"
+#include "game/tick/Move.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/ProgessSO.h"
 #include "platform/audio/AudioSystem.h"
@@ -67,8 +70,10 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.variables = &kit.variables;
   bakery::WorldLinks links;
   links.random = &s.require<plat::Random>(kWho);
-  // The hiring system when the scene offers one; until then the world's stand-in.
+  // The hiring system the scene offers (a test's), else the level's own, made below.
   links.workers = s.service<bakery::IWorkerManagement>();
+  if (links.workers || overview) kit.workersHut = {};
+  links.bigOrders = run->progression().jobs.get();
 
   plat::CameraRig rig;
   if (overview) {
@@ -97,7 +102,9 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;
   hudOptions.debugPage = options.debugPage;
-  if (options.debugPage) hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
+  if (options.debugPage)
+    hudOptions.debugActions = DebugActions::make(kit.variables, units, run->progression());
+  hudOptions.progression = &run->progression();
   if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
     WorldWindows* windows = hud.windows.get();
@@ -124,6 +131,10 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
   SalesSetup::addTo(s, a, kit, hud, run->gameStatus());
+  // Workers: the huts, their window, and the displays sending them to rest.
+  if (!links.workers && !overview)
+    links.workers = &WorkersSetup::addTo(
+        s, a, kit, {run->data(), hud, run->database(), run->storageType(), run->gameStatus()});
   // Paying ticks, buying rings and throws confetti.
   a.tileTemplate = PurchaseFeedback::wrap(a.tileTemplate, hud.sounds.get());
 

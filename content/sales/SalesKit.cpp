@@ -11,6 +11,7 @@
 #include "game/production/CashPile.h"
 #include "game/production/Cashier.h"
 #include "game/production/Customer.h"
+#include "game/units/SpeechBubble.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Format.h"
 #include "platform/physics/BoxCollider.h"
@@ -162,9 +163,10 @@ SalesKit::SalesKit() {
       if (auto* l = countW.get()) l->setText(t);
       if (auto* b = bubbleW.get()) b->setActive(!t.empty());
     };
-    c.say = [countW, bubbleW](const std::string& t) {
-      if (auto* l = countW.get()) l->setText(t);
-      if (auto* b = bubbleW.get()) b->setActive(true);
+    plat::Weak<bakery::SpeechBubble> speech(
+        ShopSigns::speechBubble(s, root, {0.32f, 1.62f, 0}, 44, facing));
+    c.say = [speech](const std::string& t) {
+      if (auto* b = speech.get()) b->say(t);
     };
     c.showBar = [barW](bool on) {
       if (auto* b = barW.get()) b->setActive(on);

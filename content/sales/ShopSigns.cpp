@@ -3,6 +3,7 @@
 #include "content/kit/HudKit.h"
 #include "content/world/FloorSign.h"
 #include "game/ui/WarningIcon.h"
+#include "game/units/SpeechBubble.h"
 #include "game/units/TargetLocation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -116,6 +117,27 @@ std::function<void(const std::string&)> ShopSigns::pill(plat::Scene& s, GameObje
     if (plat::Label* l = text.get()) l->setText(t);
     if (GameObject* o = shown.get()) o->setActive(!t.empty());
   };
+}
+
+bakery::SpeechBubble& ShopSigns::speechBubble(plat::Scene& s, GameObject& parent,
+                                              const glm::vec3& at, float fontSize,
+                                              const Facing& facing) {
+  const glm::vec2 size{fontSize * 2.2f, fontSize * 1.9f};
+  plat::Canvas& canvas = worldCanvas(s, "Speech", parent, at, size, kUnitsPerPixel);
+  canvas.transform().setLocalEulerAngles({kTilt, 0, 0});
+  if (facing.cameraReady && facing.uiCamera)
+    FloorSign::faceUiCamera(canvas, *facing.cameraReady, *facing.uiCamera);
+  HudKit k(s, nullptr, nullptr);
+  plat::RectTransform& panel =
+      k.panel("Bubble", canvas.transform(), {0.5f, 0.5f}, size - glm::vec2(12), {0, 0},
+              HudColors::kPanel, (size.y - 12) * 0.5f);
+  plat::Label& label =
+      k.text(panel.transform(), "", fontSize, plat::HAlign::kCenter, HudColors::kInk, 0);
+  auto& speech = canvas.gameObject().addComponent<bakery::SpeechBubble>();
+  speech.bubble.reset(&panel.gameObject());
+  speech.speech.reset(&label);
+  panel.transform().setLocalScale(0.0f);
+  return speech;
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@ class Scene;
 
 namespace bakery {
 class ReadySignalSO;
+class SpeechBubble;
 class TargetLocation;
 }  // namespace bakery
 
@@ -51,6 +52,11 @@ struct ShopSigns {
                                                       const char* name, const glm::vec3& at,
                                                       uint32_t rgb, float fontSize,
                                                       const Facing& facing, float width = 4.0f);
+
+  // A white speech bubble standing at `at`, empty and shrunk away until something is said.
+  static bakery::SpeechBubble& speechBubble(plat::Scene& scene, plat::GameObject& parent,
+                                            const glm::vec3& at, float fontSize,
+                                            const Facing& facing);
 };
 
 }  // namespace content

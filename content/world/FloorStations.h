@@ -12,7 +12,8 @@ class Scene;
 
 namespace bakery {
 class BakeryTile;
-}
+class PlotSubtile;
+}  // namespace bakery
 
 namespace content {
 
@@ -49,6 +50,18 @@ struct StationSite {
   plat::GameObject& spot;
   const WorldKit& kit;
 };
+
+// Where a bought area of a floor (the workers' hut) is built: its root at its place on the floor
+// and the content shown once it is bought (the floor template adds the plot and the tag).
+struct AreaSite {
+  plat::Scene& scene;
+  bakery::BakeryTile& floor;
+  plat::GameObject& root;
+  plat::GameObject& content;
+  const WorldKit& kit;
+};
+// Adds the area's own component to site.root and builds its content; returns the component.
+using AreaBuilder = std::function<bakery::PlotSubtile&(const AreaSite&)>;
 
 // The builders of the run, one per station. Register them on the run's WorldKit before the
 // level makes its world (while building the level): every floor object made afterwards calls

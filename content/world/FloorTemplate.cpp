@@ -2,6 +2,7 @@
 
 #include "content/data/GameData.h"
 #include "content/kit/Props.h"
+#include "content/world/FloorLadder.h"
 #include "content/world/FloorSign.h"
 #include "content/world/TagView.h"
 #include "content/world/WorldKit.h"
@@ -132,10 +133,16 @@ bakery::PriceTag& makeTag(Scene& s, GameObject& parent, WorldKit& kit, const glm
 
 void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit& kit,
               const char* recordName, const char* name, const glm::vec3& at,
-              const bakery::PriceFormulaSO& prices, auto&& decorate) {
+              const bakery::PriceFormulaSO& prices, auto&& decorate,
+              const AreaBuilder* builder = nullptr) {
   GameObject& root = s.createObject(name, &content.transform());
   root.transform().setLocalPosition(at);
-  auto& plot = root.addComponent<bakery::PlotSubtile>(recordName);
+  GameObject& areaContent = s.createObject("Content", &root.transform());
+  // A registered builder makes the area's own component and content; else a plain plot.
+  bakery::PlotSubtile& plot = builder && *builder
+                                  ? (*builder)(AreaSite{s, floor, root, areaContent, kit})
+                                  : root.addComponent<bakery::PlotSubtile>(recordName);
+  if (!builder || !*builder) decorate(areaContent);
   plot.priceFormula = &prices;
   plot.eventDesciption = name;
   // The raised plot, tinted like its floor.
@@ -149,8 +156,6 @@ void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit
   tile.mFilter.reset(&r);
   plot.tile.reset(&tile);
   plot.renderers.emplace_back(r);
-  GameObject& areaContent = s.createObject("Content", &root.transform());
-  decorate(areaContent);
   plot.content.reset(&areaContent);
   plot.priceTag.reset(&makeTag(s, root, kit, {0, 0.09f, 0}, {1.2f, 1.0f, 1.2f}, 0.46f));
   floor.subtiles.emplace_back(plot);
@@ -344,6 +349,9 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
       return spot;
     };
     floor.oven.reset(&station(Station::Oven, "Oven", {-1.0f, 0, back - 1.3f}, 0));
+    // The way up to the oven's work area; flat floors keep it folded away.
+    FloorLadder::build(s, floor, content, {-1.0f, 0, back - 4.0f}, kit,
+                       {0.0f, links.uiCameraReady, links.uiCamera});
     floor.display.reset(&station(Station::Display, "Display", ShopPlan::display, -90.0f));
     station(Station::Register, "Register", ShopPlan::cashRegister, 0);
     station(Station::CashArea, "CashArea", ShopPlan::cashArea, 0);
@@ -364,9 +372,11 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
 
     const float front = -data.floorShape.backBorder + 0.9f;
     makePlot(s, floor, content, kit, bakery::record_names::kWorkersHut, "WorkersHut",
-             {-1.55f, 0, front}, data.workersHutPrices, [&](GameObject& c) {
+             {-1.55f, 0, front}, data.workersHutPrices,
+             [&](GameObject& c) {
                prop(s, "Hut", c, hutMesh(Color::fromRgbHex(0x4CC36B)), {0, 0.16f, 0});
-             });
+             },
+             &kit.workersHut);
     makePlot(s, floor, content, kit, bakery::record_names::kPetShop, "PetShop", {0.0f, 0, front},
              data.petShopPrices, [&](GameObject& c) {
                prop(s, "Shop", c, petShopMesh(), {0, 0.16f, 0});

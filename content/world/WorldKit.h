@@ -22,6 +22,8 @@ struct WorldKit {
   bakery::TileSO plotShape;  // the raised plot of an area
   // The real oven, display, register and cash area, once their builders are registered.
   FloorStations stations;
+  // The workers' hut, once its builder is registered; a plain plot until then.
+  AreaBuilder workersHut;
 };
 
 }  // namespace content

@@ -95,6 +95,7 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
   void setStackEnabled(bool enabled) override { enableTrigger(enabled); }
   bool stackEnabled() const override;
   bool isFull() const override { return isPackFull(); }
+  int itemCount() const override { return collected_; }
   int capacity() const override { return capacity_; }
 
   // Drops the items tagged `value` toward the destinations in turn (0 = every one at once when

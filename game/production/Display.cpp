@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/records/BakeryTileStatus.h"
 #include "game/core/Utility.h"
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CollectibleDrop.h"
@@ -20,7 +17,10 @@
 #include "game/production/ICarrier.h"
 #include "game/production/JarPlan.h"
 #include "game/production/Oven.h"
+#include "game/records/BakeryTileStatus.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/OvenProductSO.h"
@@ -182,7 +182,7 @@ void Display::recycleNow() {
   cookies_ = r ? static_cast<float>(std::max(0, r->displayCookies)) : 0.0f;
   float share = 1.0f;
   if (cookies_ <= 0.0f) {
-    restoreNormalState();
+    roomOnArrival();
     paint(normalColor);
     stock_ = 0;
     return;
@@ -197,7 +197,7 @@ void Display::recycleNow() {
     }
   } else {
     stock_ = static_cast<int>(cookies_);
-    restoreNormalState();
+    roomOnArrival();
     paint(normalColor);
   }
   Oven* o = oven.get();
@@ -233,6 +233,14 @@ void Display::fullSign(bool on) {
   paint(normalColor);
   if (panelText) panelText(normalText);
   registerPulse(false);
+}
+
+void Display::roomOnArrival() {
+  const bool wasFull = fullSignOn_;
+  restoreNormalState();
+  // Workers may have been sent to rest while the floor was out of view, or on the floor this
+  // object showed before: with room here they work.
+  if (!wasFull && goBackToWork) goBackToWork();
 }
 
 void Display::restoreNormalState() {

@@ -147,6 +147,8 @@ class Display : public plat::Component, public IMove, public IRecycle, public ID
   void buildImprints();
   void fullSign(bool on);
   void restoreNormalState();
+  // Set up with room on the display: the full sign off and the floor's workers back at work.
+  void roomOnArrival();
   void paint(const plat::Color& c);
   void registerPulse(bool on);
   int floorNumber() const;

@@ -10,6 +10,8 @@ class ICarryStack {
   virtual void setStackEnabled(bool enabled) = 0;
   virtual bool stackEnabled() const = 0;
   virtual bool isFull() const = 0;
+  // Goods carried now.
+  virtual int itemCount() const = 0;
   virtual int capacity() const = 0;
   virtual void hardUpgrade(int capacityBoost) = 0;
 };

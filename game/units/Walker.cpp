@@ -26,6 +26,21 @@ void Walker::setWay(Way* we, Way* ww, Way* ws) {
   prepareWay();
 }
 
+void Walker::followWay(Way* way, int point) {
+  currentWay_.reset(way);
+  readPoints();
+  wayPoint_ = point;
+  prepareWay();
+}
+
+void Walker::keepWays(Way* we, Way* ww, Way* ws) {
+  wayEnter_.reset(we);
+  wayWork_.reset(ww);
+  waySell_.reset(ws);
+}
+
+void Walker::setWaySell(Way* ws) { waySell_.reset(ws); }
+
 void Walker::setPoint(int ix) {
   if (path_.empty()) return;
   ix = ((ix % points_) + points_) % points_;
@@ -100,6 +115,11 @@ void Walker::advance() {
           wayPoint_ = workWayPoint_;
           readPoints();
           if (wayPoint_ >= points_) wayPoint_ = 0;
+        } else if (current != waySell_.get()) {
+          // Still full: round the sell way again, the one it has now (it may have been changed
+          // on the way).
+          currentWay_ = waySell_;
+          readPoints();
         }
       }
     }

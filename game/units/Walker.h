@@ -29,6 +29,8 @@ class Walker : public Unit {
   // Puts the walker on point `ix` of the current way, heading for the next.
   void setPoint(int ix);
   virtual void place(Way* way, int point);
+  // The sell way from now on (a worker switched between the display and the monster).
+  void setWaySell(Way* ws);
   // The carry stack is full: off to sell, coming back to this point of the work way.
   void packIsFull();
   void worldMoved(float distance) override { worldMoved(distance, false); }
@@ -50,6 +52,10 @@ class Walker : public Unit {
   // After each new target point is set (the customers and the cashier look at it).
   virtual void turnReached() {}
   void prepareWay();
+  // Walks `way` from its point `point` on (wrapped when beyond it), keeping the other ways.
+  void followWay(Way* way, int point);
+  // The ways to walk from now on, without moving the walker.
+  void keepWays(Way* we, Way* ww, Way* ws);
 
  private:
   void readPoints();

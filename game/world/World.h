@@ -72,6 +72,8 @@ class World : public plat::Component, public IMove {
   float tileDistance() const { return tileDistance_; }
   WorldTile* currentTile() const { return currentTile_.get(); }
   const AwakeTile& slot(int i) const { return woken_[static_cast<size_t>(i)]; }
+  // The worker management adds the bodies it makes to a slot.
+  AwakeTile& slot(int i) { return woken_[static_cast<size_t>(i)]; }
   bool uiOn() const { return uiOn_; }
   plat::GameObject* currentPlayer() const { return player_.get(); }
   const WorldAssets& assets() const { return assets_; }

@@ -8,6 +8,7 @@
 #include "game/records/BakeryTileStatus.h"
 #include "game/save/Database.h"
 #include "game/status/GameStatusSO.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/level/GameLevel.h"
@@ -18,8 +19,8 @@ namespace {
 // The whole loop, headless, on a save in `dataDir` ("-": in memory only).
 struct Game : testsupport::GameLevel {
   explicit Game(const std::string& dataDir = "-", uint64_t seed = 5)
-      : GameLevel({.display = plat::EngineOptions::Display::None, .dataDir = dataDir,
-                   .seed = seed}) {}
+      : GameLevel(
+            {.display = plat::EngineOptions::Display::None, .dataDir = dataDir, .seed = seed}) {}
   // Autoplay until `done` holds or `minutes` of game time have passed.
   template <class Done>
   AutoplayReport play(double minutes, Done done) {
@@ -42,6 +43,38 @@ TEST(AutoplayTest, ANewGameBakesSellsAndBuysFloorOneWithinFiveGameMinutes) {
   EXPECT_GT(r.pans, 0);
   // Floor 1's price came out of what the register took in.
   EXPECT_GE(r.totalEarnings, 100.0f);
+}
+
+TEST(AutoplayTest, BuysFloorZerosHutAndHiresThroughItsWindowThenUpgrades) {
+  Game game;
+  ASSERT_TRUE(game.started()) << game.error();
+  auto* workers = bakery::WorkerManagerSO::of(game.world());
+  ASSERT_NE(workers, nullptr);
+  const auto upgraded = [workers] {
+    for (const bakery::AIStatus& r : workers->ownedWorkers())
+      if (r.level > 1) return true;
+    return false;
+  };
+  game.play(5.0, [&](const AutoplayReport&) { return workers->ownedWorkersCount() > 0; });
+  ASSERT_GT(workers->ownedWorkersCount(), 0);
+  EXPECT_EQ(workers->ownedWorkers().front().tile, 0) << "the first worker is floor 0's";
+  const AutoplayReport r = game.play(15.0, [&](const AutoplayReport&) { return upgraded(); });
+  EXPECT_TRUE(upgraded());
+  EXPECT_GE(r.floorsUnlocked, 1) << "the first hire opened floor 1";
+}
+
+TEST(AutoplayTest, LevelsUpAndCollectsBigOrdersAndABatchThroughTheButtons) {
+  Game game;
+  ASSERT_TRUE(game.started()) << game.error();
+  const AutoplayReport r =
+      game.play(20.0, [](const AutoplayReport& now) { return now.batch >= 1; });
+  // Every level-up's window answered with an upgrade, every new title's closed: the play went
+  // on to the titles with orders, whose collected coins and batch gems the game status holds.
+  EXPECT_GE(r.playerLevel, 5);
+  EXPECT_GE(r.ordersCollected, 3);
+  EXPECT_EQ(r.batch, 1) << "the first batch's gems were not collected";
+  EXPECT_GE(game.status().gems(), 20.0f);
+  EXPECT_GE(game.status().playerLevel() + 1, r.playerLevel);
 }
 
 TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {

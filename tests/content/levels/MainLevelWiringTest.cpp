@@ -9,22 +9,26 @@
 
 #include "content/data/GameData.h"
 #include "content/units/UnitKit.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
-#include "game/records/CookieMonsterStatus.h"
-#include "game/records/GameStatus.h"
-#include "game/records/UnlockableStatus.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/Customer.h"
+#include "game/production/CustomerQueue.h"
 #include "game/production/Display.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/records/CookieMonsterStatus.h"
+#include "game/records/GameStatus.h"
+#include "game/records/UnlockableStatus.h"
+#include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/UIButton.h"
 #include "game/units/CameraMover.h"
 #include "game/units/Player.h"
+#include "game/units/SpeechBubble.h"
 #include "game/units/WayManager.h"
+#include "game/workers/WorkerManagerSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/PriceTag.h"
@@ -36,11 +40,11 @@
 namespace content {
 namespace {
 
-using testsupport::boughtFloors;
-using testsupport::GameLevel;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::Pointwise;
+using testsupport::boughtFloors;
+using testsupport::GameLevel;
 
 // Worker management as the world meets it, with no workers: it answers and records.
 struct FakeWorkers : bakery::IWorkerManagement {
@@ -129,6 +133,25 @@ TEST(MainLevelCustomers, SeeThroughTheGameCamera) {
   EXPECT_FALSE(far->applyEffects());
 }
 
+TEST(MainLevelCustomers, SayTheirThanksInABubbleThatGoesAgain) {
+  GameLevel game;
+  if (!game.started()) GTEST_SKIP() << game.error();
+  game.steps(30);
+  bakery::Customer* speaker = nullptr;
+  for (bakery::Customer* c : game.all<bakery::Customer>())
+    if (c->gameObject().activeInHierarchy() && c->applyEffects()) speaker = c;
+  ASSERT_NE(speaker, nullptr) << "the queue of floor 0 is on screen";
+  auto* bubble = speaker->gameObject().getComponentInChildren<bakery::SpeechBubble>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(bubble->showing());
+  speaker->speak(bakery::CustomerQueue::kAdvanceMessage);
+  game.steps(15);
+  EXPECT_TRUE(bubble->showing());
+  EXPECT_EQ(bubble->lastText(), bakery::CustomerQueue::kAdvanceMessage);
+  game.steps(static_cast<int>((bubble->speechTime + 1.0f) / 0.02f));
+  EXPECT_FALSE(bubble->showing());
+}
+
 TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
   ScratchFolder dir;
   FakeWorkers workers;
@@ -159,15 +182,6 @@ TEST(MainLevelFloorOne, WaitsForTheFirstWorkerAtItsTag) {
   EXPECT_LT(game.status().coins(), 1000.0f) << "hired: the tag takes the price";
 }
 
-TEST(MainLevelFloorOne, IsForSaleAtOnceWithTheStandIn) {
-  ScratchFolder dir;
-  GameLevel game({.dataDir = dir.path().string()});
-  if (!game.started()) GTEST_SKIP() << game.error();
-  bakery::WorldTile* floor = game.world()->tile(1);
-  ASSERT_NE(floor, nullptr);
-  for (auto& c : floor->priceTag->colliders) EXPECT_TRUE(c->enabled());
-}
-
 TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   ScratchFolder dir;
   FakeWorkers workers;
@@ -180,8 +194,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   const bakery::WayManager* ways = w->tile(0)->wayManager.get();
   ASSERT_NE(ways, nullptr);
   const std::vector<float> work = ways->workDistances(), sell = ways->sellDistances();
-  ASSERT_EQ(work.size(), 2u);
-  ASSERT_EQ(sell.size(), 1u);
+  ASSERT_EQ(work.size(), 4u);
+  ASSERT_EQ(sell.size(), 2u);
   EXPECT_GT(work[0], 0.5f);
   for (int n = 0; n <= 2; ++n) {
     EXPECT_EQ(w->tileStatus(n).wayWork, w->tile(n)->wayManager->workDistances()) << n;
@@ -198,9 +212,8 @@ TEST(MainLevelRing, RecordsCarryTheirFloorsWaysAndUnitsAreToldOnce) {
   w->debugEnterTile(2);  // the rightmost floor: slot 0 becomes floor 3
   ASSERT_NE(w->tile(3), nullptr);
   const int d10 = static_cast<int>(w->tileDistance() * 10.0f);
-  EXPECT_THAT(workers.calls,
-              ElementsAre("move 3 to 3", "shift 1 by " + std::to_string(-d10),
-                          "shift 2 by " + std::to_string(-d10)));
+  EXPECT_THAT(workers.calls, ElementsAre("move 3 to 3", "shift 1 by " + std::to_string(-d10),
+                                         "shift 2 by " + std::to_string(-d10)));
   EXPECT_THAT(w->tileStatus(3).wayWork, Pointwise(FloatNear(1e-4f), work));
   EXPECT_THAT(w->tileStatus(3).waySell, Pointwise(FloatNear(1e-4f), sell));
   const auto saved = GameRun::of(game.scene())->database().load<bakery::BakeryTileStatus>("wt", 0);
@@ -261,11 +274,11 @@ TEST(MainLevelBaker, TheFirstFullStackShowsTheDisplayHintOnce) {
   ASSERT_TRUE(stack->isPackFull());
   EXPECT_TRUE(marker.activeSelf());
   EXPECT_FALSE(game.status().hideDisplayMessage());
-  EXPECT_FALSE(GameRun::of(game.scene())->database().load<bakery::GameStatus>("gs", 0)
-                   .hideDisplayMessage);
+  EXPECT_FALSE(
+      GameRun::of(game.scene())->database().load<bakery::GameStatus>("gs", 0).hideDisplayMessage);
 }
 
-TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
+TEST(MainLevelDebugPage, ItsFloorItemPlayerTimeAndWorkerButtonsWork) {
   ScratchFolder dir;
   GameLevel game({.dataDir = dir.path().string()}, {.debugPage = true});
   if (!game.started()) GTEST_SKIP() << game.error();
@@ -274,7 +287,8 @@ TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
   ASSERT_EQ(tools.size(), 1u);
   bakery::DebugTool& tool = *tools.front();
   const std::vector<bakery::UIButton*> buttons = game.all<bakery::UIButton>();
-  for (const char* caption : {"Floor +10", "Unlock all", "Player +10", "+5 minutes"}) {
+  for (const char* caption :
+       {"Floor +10", "Unlock all", "Player +10", "+5 minutes", "All workers"}) {
     auto it = std::find_if(buttons.begin(), buttons.end(),
                            [&](auto* b) { return b->gameObject().name() == caption; });
     ASSERT_NE(it, buttons.end()) << caption;
@@ -293,6 +307,12 @@ TEST(MainLevelDebugPage, ItsFloorItemPlayerAndTimeButtonsWork) {
   tool.advancePlayer10Levels();
   EXPECT_EQ(game.status().playerLevel(), level + 10);
   tool.advanceTime5Minutes();  // no Big Orders yet: nothing to move, nothing breaks
+
+  tool.giveAllWorkers();
+  auto* workers = bakery::WorkerManagerSO::of(w);
+  ASSERT_NE(workers, nullptr);
+  EXPECT_EQ(workers->tileWorkers(0).size(), 4u) << "the player's floor, every slot";
+  EXPECT_EQ(game.run().database().load<bakery::WorkerManager>("ai", 0).workers.size(), 4u);
 
   tool.unlockAllItems();
   game.steps(60);

@@ -35,7 +35,7 @@ TEST(BakerOnFloorZero, StandsThereSeenFromTheGameCamera) {
   ASSERT_NE(floor, nullptr);
   auto* ways = floor->gameObject().getComponentInChildren<bakery::WayManager>();
   ASSERT_NE(ways, nullptr);
-  EXPECT_EQ(ways->workWays(), 2);
+  EXPECT_EQ(ways->workWays(), 4);
   EXPECT_GT(ways->wayEnter->calcDistance(), 1.0f);
 
   run.steps(60);

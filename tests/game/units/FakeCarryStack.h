@@ -11,10 +11,12 @@ class FakeCarryStack : public plat::Component, public ICarryStack {
   void setStackEnabled(bool enabled) override { enabled_ = enabled; }
   bool stackEnabled() const override { return enabled_; }
   bool isFull() const override { return full; }
+  int itemCount() const override { return items; }
   int capacity() const override { return baseCapacity + boost; }
   void hardUpgrade(int capacityBoost) override { boost = capacityBoost; }
 
   bool full = false;
+  int items = 0;
   int baseCapacity = 4;
   int boost = 0;
 

@@ -106,6 +106,23 @@ TEST_F(WalkerTest, SellsUntilTheStackEmptiesThenReturnsToItsWorkPoint) {
   EXPECT_EQ(w.turns.back(), "W:2") << "back where it left the loop";
 }
 
+TEST_F(WalkerTest, AStillFullStackRoundsTheSellWayItHasNow) {
+  Way& work = way("W", {{0, 0, 0}, {3, 0, 0}});
+  Way& monster = way("M", {{3, 0, 0}, {3, 0, -3}});
+  Way& display = way("D", {{3, 0, 0}, {6, 0, 0}});
+  TracingWalker& w = walker(work, work, monster, 0);
+  FakeCarryStack& stack = w.gameObject().addComponent<FakeCarryStack>();
+  w.collector.reset(&stack);
+  stack.full = true;
+  w.packIsFull();
+  // Switched back to the display while on its way to the monster.
+  w.setWaySell(&display);
+  w.turns.clear();
+  seconds(8.0f);
+  ASSERT_GE(w.turns.size(), 3u);
+  EXPECT_EQ(w.turns[1], "D:0") << "the next round goes to the display, not the monster";
+}
+
 TEST_F(WalkerTest, APausedWalkerStopsAtTheNextPointAndGoesOnWhenResumed) {
   Way& work = way("W", {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}});
   TracingWalker& w = walker(work, work, work, 0);
