@@ -284,7 +284,7 @@ void card(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
 
 void button(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
             const plat::Template& popup, ProgressionRun& progression) {
-  RectTransform& rt = ui.node("BigOrders", root, {1, 1}, {170, 200}, {-50, -560});
+  RectTransform& rt = ui.node("BigOrders", root, {1, 1}, {170, 200}, {-50, -740});
   RectTransform& slide = ui.fill("Anchor", rt.transform());
   bakery::VariableRefSO<bakery::PopupManager>* manager = &hud.popupManager;
   plat::Template window = popup;

@@ -181,8 +181,8 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
                                         WorldKit& kit, bakery::GameStatusSO& status,
                                         ProgressionRun& progression) {
   plat::Scene& s = ui.scene();
-  RectTransform& rt = ui.node("PlayerLevel", root, {1, 1}, {210, 250}, {-30, -270});
-  // The badge: a gold disc with the level, a star over it.
+  RectTransform& rt = ui.node("PlayerLevel", root, {1, 1}, {210, 250}, {-30, -430});
+  // Under the settings button. The badge: a gold disc with the level, a star over it.
   RectTransform& badge = ui.node("Badge", rt.transform(), {0.5f, 1}, {170, 170}, {0, 0});
   ui.shadow(badge.transform(), kCenter, {170, 170}, {0, 0}, 85, true);
   ui.pill(badge, HudColors::kCoin);
