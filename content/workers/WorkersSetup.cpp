@@ -57,7 +57,7 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
   links.nameManager = &data.workers.names;
   links.variables = &kit.variables;
   links.random = &s.require<plat::Random>("the workers");
-  if (hud.sounds) links.workerHired = &hud.sounds->levelUp();
+  if (hud.sounds) links.workerHired = &hud.sounds->workerHired();
   links.workerTemplate = plat::Template("Worker", [body](plat::Scene& sc) -> plat::GameObject& {
     return WorkerBody::build(sc, body, plat::Color::fromRgbHex(0xFF9F2E), 0, nullptr).gameObject();
   });
