@@ -40,15 +40,16 @@ bakery::ToggleSlider& slider(HudKit& k, plat::Transform& parent, glm::vec2 pos) 
   auto& knobShape = k.pill(knob, 0xFFFFFF, false);
   knobShape.setRaycastTarget(false);
   auto& toggle = track.gameObject().addComponent<plat::Toggle>();
-  return track.gameObject().addComponent<bakery::ToggleSlider>(
-      bakery::ToggleSlider::Links{.handle = &knob,
-                                  .toggle = &toggle,
-                                  .background = &back,
-                                  .handleImg = &knobShape,
-                                  .backgroundDisabled = HudColors::of(kToggleOff),
-                                  .backgroundEnabled = HudColors::of(HudColors::kPrimary),
-                                  .handleDisabled = plat::Color::white(),
-                                  .handleEnabled = HudColors::of(0xFFF8EA)});
+  auto& slider = track.gameObject().addComponent<bakery::ToggleSlider>();
+  slider.handle.reset(&knob);
+  slider.toggle.reset(&toggle);
+  slider.background.reset(&back);
+  slider.handleImg.reset(&knobShape);
+  slider.backgroundDisabled = HudColors::of(kToggleOff);
+  slider.backgroundEnabled = HudColors::of(HudColors::kPrimary);
+  slider.handleDisabled = plat::Color::white();
+  slider.handleEnabled = HudColors::of(0xFFF8EA);
+  return slider;
 }
 
 bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transform& parent,
