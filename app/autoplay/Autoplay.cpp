@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "content/levels/GameRun.h"
+#include "content/progression/ProgressionRun.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
@@ -23,6 +24,7 @@
 #include "game/ui/PopupWindow.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/WarningIcon.h"
 #include "game/workers/WorkerInfo.h"
 #include "game/workers/WorkersHut.h"
 #include "game/workers/WorkersPopup.h"
@@ -46,6 +48,7 @@ namespace {
 constexpr float kDragRadius = 120.0f;
 constexpr double kPickupPatience = 1.5;
 constexpr double kSellAtMost = 20.0;  // seconds at the register before a look at the cash
+constexpr double kCounterPatience = 1.0;
 
 template <class T>
 T* onFloor(bakery::BakeryTile* floor) {
@@ -378,10 +381,44 @@ bool Autoplay::hutWorthVisiting(double now) const {
   return HutVisits::worthIt(HutVisits::offer(engine_.scene(), *floor), status->coins());
 }
 
+bool Autoplay::tap(plat::Component& target) {
+  if (!spotOnScreen(target, tapAt_)) return false;
+  release();
+  engine_.input().pointerDown(tapAt_);
+  tapping_ = true;
+  return true;
+}
+
+bool Autoplay::collectOrders() {
+  plat::Scene& scene = engine_.scene();
+  const double now = scene.time().fixedTime;
+  if (now < nextOrderLook_) return false;
+  nextOrderLook_ = now + 0.5;
+  // The card's collect button shows while a completed order waits.
+  if (plat::GameObject* o = scene.find("JobCollect"); o && o->activeInHierarchy())
+    if (auto* b = o->getComponent<bakery::UIButton>(); b && b->interactable() && tap(*b))
+      return true;
+  // The button warns while something waits: a batch to collect, or an order the card does not
+  // show. Not more than twice a minute: the window may have nothing a tap can take.
+  if (now < nextOrdersWindow_) return false;
+  plat::GameObject* warning = scene.find("Warning");
+  auto* icon = warning ? warning->getComponent<bakery::WarningIcon>() : nullptr;
+  plat::GameObject* o = scene.find("BigOrdersButton");
+  auto* b = o && o->activeInHierarchy() ? o->getComponent<bakery::UIButton>() : nullptr;
+  if (!icon || !icon->shown() || !b || !b->interactable()) return false;
+  if (!tap(*b)) return false;
+  nextOrdersWindow_ = now + 30.0;
+  return true;
+}
+
 void Autoplay::update() {
   if (answerWindow()) {
     note_ = "choosing a product";
     if (phase_ == Phase::kHire) hutWindowSeen_ = true;
+    return;
+  }
+  if (collectOrders()) {
+    note_ = "collecting an order";
     return;
   }
   plat::GameObject* p = player();
@@ -474,7 +511,21 @@ void Autoplay::update() {
         break;
       }
       // The side of the counter the carriers use.
-      walkTo(display->transform().position() + glm::vec3(-0.8f, 0, 0), 0.2f);
+      const glm::vec3 spot = display->transform().position() + glm::vec3(-0.8f, 0, 0);
+      if (now < stepOutUntil_) {
+        walkTo(spot + glm::vec3(-1.6f, 0, 0), 0.2f);
+        break;
+      }
+      if (!walkTo(spot, 0.2f) || s->runningDrops() > 0) {
+        atCounterSince_ = now;
+        break;
+      }
+      // The counter takes goods from a stack coming in: one picked up on the way in (over a
+      // pan beside it) stays on the stack until the baker steps out and comes back.
+      if (now - atCounterSince_ > kCounterPatience) {
+        stepOutUntil_ = now + kCounterPatience;
+        atCounterSince_ = stepOutUntil_;
+      }
       break;
     }
     case Phase::kSell: {
@@ -508,6 +559,13 @@ AutoplayReport Autoplay::report() const {
   if (const auto* status = engine_.scene().service<bakery::GameStatusSO>()) {
     r.coins = status->coins();
     r.totalEarnings = status->totalEarnings();
+    r.playerLevel = status->playerLevel() + 1;
+  }
+  if (content::GameRun* run = engine_.scene().service<content::GameRun>()) {
+    const bakery::JobsManagerSO& jobs = *run->progression().jobs;
+    r.ordersCompleted = jobs.completedOrders();
+    r.ordersCollected = jobs.collectedOrders();
+    r.batch = static_cast<int>(jobs.currentBatch().bakedGood);
   }
   if (bakery::World* w = world()) {
     for (int i = 0; i < w->recordCount(); ++i) {
@@ -557,6 +615,9 @@ AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, st
   out << "autoplay done: " << r.gameSeconds << " game seconds in " << wall << " s, coins "
       << r.coins << ", earnings " << r.totalEarnings << ", pans " << r.pans << ", floors unlocked "
       << r.floorsUnlocked << "\n";
+  out << "autoplay progression: player level " << r.playerLevel << ", big orders completed "
+      << r.ordersCompleted << ", collected " << r.ordersCollected << ", batch " << r.batch + 1
+      << "\n";
   return r;
 }
 

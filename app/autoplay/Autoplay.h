@@ -38,6 +38,10 @@ struct AutoplayReport {
   float totalEarnings = 0.0f;
   int pans = 0;
   int floorsUnlocked = 0;
+  int playerLevel = 1;  // as the HUD shows it
+  int ordersCompleted = 0;
+  int ordersCollected = 0;
+  int batch = 0;  // the batch being filled, 0 the first
 };
 
 // Plays the bakery as a person would: it looks at the scene (where the baker, the pans, the
@@ -76,6 +80,10 @@ class Autoplay {
   plat::Component* workersButton(bakery::PopupWindow& window) const;
   bool hutWorthVisiting(double now) const;
   bakery::PopupWindow* openWindow();
+  // Taps what a Big Order has to collect: the HUD card's collect button, or, while the Big
+  // Orders button warns, that button (the window then answers itself); true when it tapped.
+  bool collectOrders();
+  bool tap(plat::Component& target);
   // A screen spot where `target` shows on top, found by looking at a few spots of it.
   bool spotOnScreen(plat::Component& target, glm::vec2& at) const;
   bakery::PriceTag* affordableTag() const;
@@ -108,6 +116,8 @@ class Autoplay {
   Phase phase_ = Phase::kFill;
   double phaseStart_ = 0.0;
   double lastPickup_ = 0.0;
+  double atCounterSince_ = 0.0;
+  double stepOutUntil_ = 0.0;
   int lastCount_ = 0;
   bool held_ = false;
   glm::vec2 press_{0.0f};
@@ -123,6 +133,8 @@ class Autoplay {
   double nextHutVisit_ = 0.0;
   bool hutWindowSeen_ = false;
   glm::vec2 tapAt_{0.0f};
+  double nextOrderLook_ = 0.0;
+  double nextOrdersWindow_ = 0.0;
 };
 
 // Runs `minutes` of game time under autoplay: headless as fast as the machine allows, or in the

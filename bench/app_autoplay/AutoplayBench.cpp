@@ -35,8 +35,7 @@ double threadMicros() {
 struct Folder {
   std::filesystem::path path;
   Folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "bakery-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "bakery-bench-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~Folder() {
@@ -86,6 +85,7 @@ void play(benchmark::State& state, Run& run, int steps) {
   both.reserve(static_cast<size_t>(steps));
   double first = 0.0;
   const auto wall0 = std::chrono::steady_clock::now();
+  const double cpu0 = threadMicros();
   for (int s = 0; s <= steps; ++s) {
     const double t0 = threadMicros();
     run.autoplay->update();
@@ -102,6 +102,7 @@ void play(benchmark::State& state, Run& run, int steps) {
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  const double cpu = (threadMicros() - cpu0) * 1e-6;
   state.counters["engine_median_us"] = percentile(engine, 0.5);
   state.counters["engine_p99_us"] = percentile(engine, 0.99);
   state.counters["engine_max_us"] = *std::max_element(engine.begin(), engine.end());
@@ -112,6 +113,8 @@ void play(benchmark::State& state, Run& run, int steps) {
       std::count_if(both.begin(), both.end(), [](double us) { return us > 2000.0; }));
   state.counters["first_step_us"] = first;
   state.counters["game_s_per_wall_s"] = (steps + 1) * kStep / wall;
+  // The same on this thread's CPU time: what a busy machine's waits leave out.
+  state.counters["game_s_per_cpu_s"] = (steps + 1) * kStep / cpu;
   state.counters["floors"] = run.autoplay->report().floorsUnlocked;
   // What the step works on at the end.
   plat::Scene& scene = run.engine->scene();

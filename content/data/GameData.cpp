@@ -108,6 +108,15 @@ void readTexts(const ConfigNode& n, GameData& d) {
   t.newTitleTitle = n.text("newTitleTitle");
   t.newTitleLevel = n.text("newTitleLevel");
   t.closeButton = n.text("closeButton");
+  GameData::LevelTexts& l = d.levelTexts;
+  l.title = n.text("levelUpTitle");
+  l.capacity = n.text("capacityChoice");
+  l.speed = n.text("speedChoice");
+  l.pick = n.text("upgradeButton");
+  GameData::OrderTexts& o = d.orderTexts;
+  o.title = n.text("ordersTitle");
+  o.button = n.text("ordersButton");
+  o.card = n.text("orderCard");
 }
 
 void readWorld(const ConfigNode& n, GameData& d) {
@@ -166,6 +175,48 @@ void readWorkers(const ConfigNode& n, GameData& d) {
   }
 }
 
+void readTitles(const ConfigNode& root, GameData& d) {
+  GameData::Titles& t = d.titles;
+  t.firstLevel = root.integer("firstLevel", 1, 1000000);
+  t.levelSteps = root.integer("levelSteps", 0, 1000000);
+  t.levelUpIncrement = root.integer("levelUpIncrement", 0, 1000000);
+  t.defaultDescription = root.text("defaultDescription");
+  const std::vector<ConfigNode> items = root.array("titles");
+  if (items.empty() && root.has("titles")) root.fail("titles", "needs at least one title");
+  int previous = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ConfigNode& n = items[i];
+    bakery::PlayerLevelData l;
+    l.level = n.integer("level", 1, 10000);
+    if (i == 0 && l.level != 1) n.fail("level", "the first title is the one of level 1");
+    if (i > 0 && l.level <= previous) n.fail("level", "must be above the title before it");
+    previous = l.level;
+    l.name = n.text("name");
+    if (const std::optional<ConfigNode> o = n.optionalChild("order")) {
+      l.bigOrders = true;
+      l.jobDescription = o->text("description");
+      l.jobNameFormat = o->text("nameFormat");
+      if (l.jobNameFormat.find("{0}") == std::string::npos)
+        o->fail("nameFormat", "must hold {0}, the customer's name");
+      l.rewardPercentage = o->number("rewardPercentage", 0.0f, 1000.0f);
+      l.timer = o->number("timer", 1.0f, 1e7f);
+      l.goal = o->number("goal", 1.0f, 1e6f);
+    }
+    t.levels.push_back(std::move(l));
+  }
+}
+
+void readOrders(const ConfigNode& root, GameData& d) {
+  GameData::Orders& o = d.orders;
+  o.customers = root.texts("customers");
+  if (o.customers.empty() && root.has("customers"))
+    root.fail("customers", "needs at least one customer name");
+  for (const ConfigNode& n : root.array("batches"))
+    o.batches.push_back({n.integer("orders", 1, 1000000), n.integer("gems", 0, 1000000)});
+  if (o.batches.empty() && root.has("batches")) root.fail("batches", "needs at least one batch");
+  o.unavailable = root.text("unavailable");
+}
+
 }  // namespace
 
 std::vector<const bakery::WorldTileProfileSO*> GameData::profileList() const {
@@ -194,6 +245,8 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kTexts, readTexts);
   read(kWorld, readWorld);
   read(kWorkers, readWorkers);
+  read(kTitles, readTitles);
+  read(kOrders, readOrders);
   if (!report.ok()) return nullptr;
   return d;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/Batch.h"
+#include "game/units/PlayerLevelData.h"
 #include "game/workers/WorkerNameManagerSO.h"
 #include "game/world/PriceFormulaSO.h"
 #include "game/world/ProductListSO.h"
@@ -31,6 +33,8 @@ class GameData {
   static constexpr const char* kTexts = "texts.json";
   static constexpr const char* kWorld = "world.json";
   static constexpr const char* kWorkers = "workers.json";
+  static constexpr const char* kTitles = "titles.json";
+  static constexpr const char* kOrders = "orders.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -71,6 +75,32 @@ class GameData {
     std::string speed;
     std::string carry;
   } workers;
+  struct LevelTexts {
+    std::string title;     // the level-up window's
+    std::string capacity;  // the two upgrades
+    std::string speed;
+    std::string pick;      // under each
+  } levelTexts;
+  struct OrderTexts {
+    std::string title;   // the Big Orders window's
+    std::string button;  // the HUD button's caption
+    std::string card;    // the HUD card's heading
+  } orderTexts;
+
+  // The baker's titles over the player levels, and the points a level asks for.
+  struct Titles {
+    int firstLevel = 30;
+    int levelSteps = 20;
+    int levelUpIncrement = 10;
+    std::string defaultDescription;
+    std::vector<bakery::PlayerLevelData> levels;
+  } titles;
+  // The Big Orders' customers and the batches that pay gems.
+  struct Orders {
+    std::vector<std::string> customers;
+    std::vector<bakery::Batch> batches;
+    std::string unavailable;
+  } orders;
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

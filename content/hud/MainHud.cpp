@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "content/data/GameData.h"
+#include "content/hud/BigOrdersHud.h"
 #include "content/hud/FloatingTexts.h"
 #include "content/hud/HudAssets.h"
+#include "content/hud/LevelWidget.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
 #include "content/hud/WorldWindows.h"
@@ -248,6 +250,10 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
   b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
   b.progressBar();
+  if (options.progression) {
+    LevelWidget::build(*hud.kit, canvas.transform(), hud, kit, status, *options.progression);
+    BigOrdersHud::build(*hud.kit, canvas.transform(), hud, kit, status, *options.progression);
+  }
   SaveNotice::build(*hud.kit, canvas.transform(),
                     scene.require<plat::SettingsStore>("the main HUD"));
   b.blockerAndManager();

@@ -17,6 +17,7 @@ class GameStatusSO;
 namespace content {
 
 struct HudAssets;
+struct ProgressionRun;
 struct WorldKit;
 
 // The HUD of the main level: the coin and gem counters on the game status, the floor's progress
@@ -27,6 +28,7 @@ struct MainHud {
   struct Options {
     bool debugPage = false;  // the debug page and the small button that opens it
     bakery::DebugTool::Actions debugActions;  // what the debug page's jumps do in the level
+    ProgressionRun* progression = nullptr;    // the level widget and the Big Orders, when set
   };
 
   // False (the reason in the scene's log) without the scene's UiSystem or Movers.

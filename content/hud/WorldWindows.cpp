@@ -142,12 +142,13 @@ void WorldWindows::build(HudKit& ui) {
                                            data.windows.newTitleTitle, 0xB983FF);
         plat::GameObject& root = f.root->gameObject();
         plat::Transform& p = f.panel->transform();
-        RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {220, 220}, {0, -260});
+        // The badge, then the title and what it unlocks under it, clear of each other.
+        RectTransform& lvBox = k->node("Level", p, {0.5f, 1}, {220, 220}, {0, -170});
         k->pill(lvBox, HudColors::kCoin);
         auto& level = k->text(lvBox.transform(), "", 96, HAlign::kCenter, 0xFFFFFF, 6);
-        RectTransform& tBox = k->node("TitleName", p, {0.5f, 1}, {780, 90}, {0, -430});
+        RectTransform& tBox = k->node("TitleName", p, {0.5f, 1}, {780, 90}, {0, -420});
         auto& title = k->text(tBox.transform(), "", 60, HAlign::kCenter, HudColors::kInk);
-        RectTransform& jBox = k->node("Job", p, {0.5f, 1}, {760, 90}, {0, -520});
+        RectTransform& jBox = k->node("Job", p, {0.5f, 1}, {760, 90}, {0, -515});
         auto& job = k->text(jBox.transform(), "", 42, HAlign::kCenter, 0x6B5B50);
         auto& close = k->button(
             "Close", p, {0.5f, 0}, {420, 130}, {0, 60}, HudColors::kPrimary,
@@ -160,7 +161,8 @@ void WorldWindows::build(HudKit& ui) {
                                         .level = &level,
                                         .closeButton = &close.gameObject(),
                                         .gameStatus = status,
-                                        .titleOf = titleOf});
+                                        .titleOf = titleOf,
+                                        .opened = newTitleOpened});
         window.setCloseButton(&close);  // the back button presses it, once it shows
         return root;
       });

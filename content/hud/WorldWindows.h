@@ -32,8 +32,9 @@ class WorldWindows : public bakery::IWorldPopups {
   void openUnlockStep(const bakery::ProgressWindowParam& param);
   void openNewTitle();
 
-  // The level-up manager's titles, once it exists.
+  // The level-up manager's titles, and what the new-title window's opening unlocks.
   std::function<bakery::NewTilePopup::Title(int)> titleOf;
+  std::function<void()> newTitleOpened;
 
  private:
   HudAssets& hud_;

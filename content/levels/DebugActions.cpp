@@ -1,7 +1,10 @@
 #include "content/levels/DebugActions.h"
 
+#include "content/progression/ProgressionRun.h"
+#include "content/units/UnitKit.h"
 #include "game/production/Oven.h"
 #include "game/status/GameStatusSO.h"
+#include "game/units/PlayerLevel.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/world/IBigOrders.h"
 #include "game/world/World.h"
@@ -12,8 +15,8 @@
 
 namespace content {
 
-bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars,
-                                              bakery::GameStatusSO& status) {
+bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars, UnitKit& units,
+                                              ProgressionRun& progression) {
   bakery::WorldVariables* v = &vars;
   const auto world = [v] { return v->world.value.get(); };
   bakery::DebugTool::Actions a;
@@ -37,11 +40,14 @@ bakery::DebugTool::Actions DebugActions::make(bakery::WorldVariables& vars,
     if (auto* oven = floor->gameObject().getComponentInChildren<bakery::Oven>(true))
       oven->debugAdvanceLevels(levels);
   };
-  // The player level's level-ups open nothing yet: ten levels, saved in the game status.
-  bakery::GameStatusSO* gs = &status;
-  a.advancePlayer10Levels = [gs] {
-    for (int i = 0; i < 10; ++i) gs->debugPlayerLevelUp();
+  // Ten level-ups without their windows, each with a random upgrade; new titles still show.
+  bakery::VariableRefSO<bakery::PlayerLevel>* level = &units.playerLevel;
+  a.advancePlayer10Levels = [level] {
+    for (int i = 0; i < 10; ++i)
+      if (bakery::PlayerLevel* l = level->value.get()) l->debugLevelUp();
   };
+  bakery::JobsManagerSO* jobs = progression.jobs.get();
+  a.completeBigOrder = [jobs] { jobs->debugCompleteOrder(); };
   a.advanceTime = [world](float seconds) {
     if (bakery::World* w = world()) w->links().bigOrders->advanceTime(seconds);
   };

@@ -6,6 +6,7 @@
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
 #include "content/production/ProductionRunKit.h"
+#include "content/progression/ProgressionRun.h"
 #include "content/sales/SalesKit.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
@@ -16,6 +17,7 @@
 #include "game/world/World.h"
 #include "game/services/DeviceHaptics.h"
 #include "platform/base/LogSink.h"
+#include "platform/base/Random.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/device/Haptics.h"
 #include "platform/scene/Scene.h"
@@ -96,6 +98,9 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   state_->units = std::make_unique<UnitKit>();
   state_->sales = std::make_unique<SalesKit>();
   state_->production = std::make_unique<ProductionRunKit>();
+  state_->progression = std::make_unique<ProgressionRun>(ProgressionRun::Needs{
+      *state_->data, *state_->database, state_->storageType, *state_->status, *state_->kit,
+      state_->hud->jobsButtonBehavior, *state_->movers, scene.require<plat::Random>(kWho)});
 
   // Every service of the game, here and nowhere else.
   scene.provide<GameRun>(*this);
@@ -106,6 +111,7 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   scene.provide<UnitKit>(*state_->units);
   scene.provide<SalesKit>(*state_->sales);
   scene.provide<ProductionRunKit>(*state_->production);
+  scene.provide<ProgressionRun>(*state_->progression);
   return true;
 }
 
@@ -119,6 +125,7 @@ void GameRun::onDestroy() {
   if (state_->units) s.withdraw<UnitKit>(*state_->units);
   if (state_->sales) s.withdraw<SalesKit>(*state_->sales);
   if (state_->production) s.withdraw<ProductionRunKit>(*state_->production);
+  if (state_->progression) s.withdraw<ProgressionRun>(*state_->progression);
 }
 
 }  // namespace content

@@ -26,6 +26,7 @@ namespace content {
 class GameData;
 struct HudAssets;
 struct ProductionRunKit;
+struct ProgressionRun;
 struct SalesKit;
 struct UnitKit;
 struct WorldKit;
@@ -51,6 +52,8 @@ class GameRun : public plat::Component {
   GameData& data() { return *state_->data; }
   WorldKit& kit() { return *state_->kit; }
   HudAssets& hud() { return *state_->hud; }
+  // The player's titles and the Big Orders.
+  ProgressionRun& progression() { return *state_->progression; }
   // The level's world while one lives (the main level's), else null.
   bakery::World* world() const;
   // The world of the scene's run, or null (no run, or between levels).
@@ -78,6 +81,7 @@ class GameRun : public plat::Component {
     std::unique_ptr<UnitKit> units;
     std::unique_ptr<SalesKit> sales;
     std::unique_ptr<ProductionRunKit> production;
+    std::unique_ptr<ProgressionRun> progression;
   };
   std::shared_ptr<State> state_;
 };

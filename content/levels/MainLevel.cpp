@@ -8,6 +8,7 @@
 #include "content/levels/DebugActions.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/progression/ProgressionRun.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
@@ -72,6 +73,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   // The hiring system the scene offers (a test's), else the level's own, made below.
   links.workers = s.service<bakery::IWorkerManagement>();
   if (links.workers || overview) kit.workersHut = {};
+  links.bigOrders = run->progression().jobs.get();
 
   plat::CameraRig rig;
   if (overview) {
@@ -101,7 +103,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   MainHud::Options hudOptions;
   hudOptions.debugPage = options.debugPage;
   if (options.debugPage)
-    hudOptions.debugActions = DebugActions::make(kit.variables, run->gameStatus());
+    hudOptions.debugActions = DebugActions::make(kit.variables, units, run->progression());
+  hudOptions.progression = &run->progression();
   if (MainHud::build(s, hud, kit, run->gameStatus(), rig, std::move(hudOptions))) {
     links.popups = hud.windows.get();
     WorldWindows* windows = hud.windows.get();

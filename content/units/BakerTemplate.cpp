@@ -8,7 +8,9 @@
 #include "game/signals/ReadySignalListener.h"
 #include "game/services/GameSounds.h"
 #include "game/units/JoyStickListener.h"
+#include "game/production/Cookie.h"
 #include "game/units/Player.h"
+#include "game/units/PlayerLevel.h"
 #include "game/world/Spend.h"
 #include "game/world/World.h"
 #include "game/world/WorldSignals.h"
@@ -19,6 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -59,6 +62,27 @@ std::shared_ptr<plat::Mesh> spatulaMesh() {
   b.setTransform({0, -0.02f, 0.27f});
   plat::Shapes::roundedBox(b, {0.11f, 0.02f, 0.13f}, 0.01f, 1);
   return b.build("spatula");
+}
+
+// Gold stars thrown up around the baker at a level-up.
+plat::ParticleSettings levelBurst() {
+  plat::ParticleSettings p;
+  p.duration = 0.8f;
+  p.bursts.push_back({0.0f, 36});
+  p.lifetimeMin = 0.8f;
+  p.lifetimeMax = 1.3f;
+  p.speedMin = 2.0f;
+  p.speedMax = 3.6f;
+  p.sizeMin = 0.08f;
+  p.sizeMax = 0.15f;
+  p.colorMin = plat::Color::fromRgbHex(0xFFC83D);
+  p.colorMax = plat::Color::fromRgbHex(0xFFF1C2);
+  p.shape = plat::ParticleSettings::Shape::Cone;
+  p.radius = 0.35f;
+  p.coneAngle = 40.0f;
+  p.gravity = glm::vec3(0, -5.0f, 0);
+  p.sizeEnd = 0.2f;
+  return p;
 }
 
 }  // namespace
@@ -151,6 +175,29 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
         const bakery::World* w = v->world.value.get();
         return w ? w->presentTemplate(n) : nullptr;
       };
+    }
+    if (UnitKit* kit = links.kit) {
+      // Every good the baker picks up is a point of the player level and may count towards a
+      // Big Order; the level widget applies the upgrades once the baker stands.
+      bakery::VariableRefSO<bakery::PlayerLevel>* level = &kit->playerLevel;
+      p.levelItemCollected = [level](plat::Component& item) {
+        bakery::PlayerLevel* l = level->value.get();
+        if (!l) return;
+        l->itemCollected(item);
+        if (dynamic_cast<bakery::Cookie*>(&item)) l->playerProgress();
+      };
+      plat::GameObject& burst = s.createObject("LevelBurst", &root.transform());
+      burst.transform().setLocalPosition({0, 1.1f, 0});
+      auto& particles = burst.addComponent<plat::ParticleSystem>(levelBurst());
+      plat::Weak<bakery::Player> player(&p);
+      plat::Weak<plat::ParticleSystem> sparkle(&particles);
+      root.addComponent<bakery::ReadySignalListener>(
+          kit->playerReady, bakery::GameAction<>::call(
+                                [level, player, sparkle] {
+                                  if (bakery::PlayerLevel* l = level->value.get())
+                                    l->setPlayer(player.get(), sparkle.get());
+                                },
+                                "setPlayer"));
     }
     if (bakery::WorldSignals* sig = links.signals) {
       root.addComponent<bakery::ReadySignalListener>(

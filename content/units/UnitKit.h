@@ -13,8 +13,9 @@ class Scene;
 }  // namespace plat
 
 namespace bakery {
+class PlayerLevel;
 class VariableDataStorageTypeSO;
-}
+}  // namespace bakery
 
 namespace content {
 
@@ -38,6 +39,8 @@ struct UnitKit {
   // The player's stack: empty, full (its pack indicators keep them).
   bakery::VariableBoolSO packIsEmpty{true};
   bakery::VariableBoolSO packIsFull;
+  // The player level's widget, once the HUD is built: the baker's pick-ups earn its points.
+  bakery::VariableRefSO<bakery::PlayerLevel> playerLevel;
 
   // The run's kit, which the run provides at its start.
   static UnitKit& of(plat::Scene& scene);

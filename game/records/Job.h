@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "game/records/RecordFields.h"
@@ -36,6 +37,10 @@ class Job : public RecordOf<Job> {
   std::int32_t unclaimedReward = 0;
   std::function<void()> tick;
 
+  // A reward saturates at the ends of an int rather than wrap: both ends are values, not damage.
+  static constexpr Limit<std::int32_t> kReward{std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()};
+
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
     v("unlocked", s.unlocked);
@@ -45,7 +50,7 @@ class Job : public RecordOf<Job> {
     v("bakedGood", s.bakedGood, limits::kIndex);
     v("goal", s.goal, limits::kAmount);
     v("progress", s.progress, limits::kAmount);
-    v("reward", s.reward, limits::kCount);
+    v("reward", s.reward, kReward);
     v("claimed", s.claimed);
     v("timer", s.timer, limits::kFinite);
     v("timeOut", s.timeOut, limits::kFinite);

@@ -71,19 +71,30 @@ void Player::applySpeed() {
 // --- upgrades --------------------------------------------------------------------------------
 
 void Player::upgrade(int /*level*/) {
-  upgrades_.load(database, storage());
+  // A save that is not written back would hand the same old record to every level-up and lose
+  // the upgrades chosen in this run: read it once, then keep what is in memory.
+  if (storage() == DataStorageType::LoadAndSave) upgradesLoaded_ = false;
+  loadUpgradesOnce();
   if (ICarryStack* c = collector.get()) c->hardUpgrade(upgrades_.progress.capacityBoost);
   publishCapacity();
   applySpeed();
 }
 
+void Player::loadUpgradesOnce() {
+  if (upgradesLoaded_) return;
+  upgrades_.load(database, storage());
+  upgradesLoaded_ = true;
+}
+
 void Player::upgradeCapacity() {
+  loadUpgradesOnce();
   upgrades_.levelUpCapacity(database, storage());
   if (ICarryStack* c = collector.get()) c->hardUpgrade(upgrades_.progress.capacityBoost);
   publishCapacity();
 }
 
 void Player::upgradeSpeed() {
+  loadUpgradesOnce();
   upgrades_.levelUpSpeed(database, storage());
   applySpeed();
 }

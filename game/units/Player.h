@@ -120,6 +120,8 @@ class Player : public Unit, public IChangeHat {
   plat::Routine delayedEndJump();
   DataStorageType storage() const;
   void publishCapacity();
+  // A choice counts on top of the stored upgrades, never on a blank record.
+  void loadUpgradesOnce();
   void applySpeed();
   void startZoom(int dir, const glm::vec3& target);
 
@@ -130,6 +132,7 @@ class Player : public Unit, public IChangeHat {
   float baseWalkSpeed_ = 0.0f;
   float baseClimbSpeed_ = 0.0f;
   PlayerUpgrades upgrades_;
+  bool upgradesLoaded_ = false;
   bool dances_ = false;
   bool riding_ = false;  // on an elevator platform: the stick is off until the ride ends
   plat::RoutineId endJumpRoutine_ = 0;

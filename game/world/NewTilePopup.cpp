@@ -15,7 +15,8 @@ NewTilePopup::NewTilePopup(Links links, Texts texts)
       level_(texts.level),
       closeButton_(texts.closeButton),
       gameStatus_(texts.gameStatus),
-      titleOf_(std::move(texts.titleOf)) {}
+      titleOf_(std::move(texts.titleOf)),
+      opened_(std::move(texts.opened)) {}
 
 void NewTilePopup::initialize() {
   const int level = gameStatus_ ? gameStatus_->playerLevel() : 0;
@@ -25,6 +26,7 @@ void NewTilePopup::initialize() {
     if (plat::Label* l = title_.get()) l->setText(t.title);
     if (plat::Label* l = jobDescription_.get()) l->setText(t.jobDescription);
   }
+  if (opened_) opened_();
   if (plat::GameObject* b = closeButton_.get()) {
     b->setActive(false);
     plat::Weak<plat::GameObject> button(b);

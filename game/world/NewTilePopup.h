@@ -33,6 +33,8 @@ class NewTilePopup : public PopupWindow {
     GameStatusSO* gameStatus = nullptr;
     // The level-up manager's title of a player level.
     std::function<Title(int playerLevel)> titleOf;
+    // Runs once the texts are set (the title's order is unlocked then).
+    std::function<void()> opened;
   };
 
   NewTilePopup(Links links, Texts texts);
@@ -45,6 +47,7 @@ class NewTilePopup : public PopupWindow {
   plat::Weak<plat::GameObject> closeButton_;
   GameStatusSO* gameStatus_;
   std::function<Title(int)> titleOf_;
+  std::function<void()> opened_;
 };
 
 }  // namespace bakery

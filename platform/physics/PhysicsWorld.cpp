@@ -88,12 +88,12 @@ struct PhysicsWorld::Bullet {
   btSphereShape probeShape{1.0f};
   btCollisionObject probe;
   std::vector<const btCollisionObject*> candidates;
+  std::vector<const btCollisionObject*> onBodies;  // proxies of bodies and of their triggers
 };
 
 // ---- life -------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), bt_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bt_(std::make_unique<Bullet>()) {
   layerMatrix_.fill(0xffffffffu);
   bt_->filter.matrix = &layerMatrix_;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
@@ -430,6 +430,8 @@ void PhysicsWorld::bodyFiltersChanged(Rigidbody& b) {
     for (Collider* c : mine) dropTriggers(*c);
   }
   reinsert(b);
+  // Carried about while it met nothing, it has its pose to catch up before the next query.
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::bodyTypeChanged(Rigidbody& b) {
@@ -488,6 +490,10 @@ void PhysicsWorld::syncBody(Rigidbody& b, bool force) {
   // The common case, checked for every body before every query: nothing happened.
   if (!force && v == b.syncedVersion_ && layer == b.layer_ && !b.partsDirty_ && !b.remoteParts_)
     return;
+  // Carried goods: kinematic and meeting nothing, they go where their carrier goes every step.
+  // Their pose in physics waits until they meet things again: the version stays behind, so the
+  // first sync after that moves them.
+  if (!force && b.kinematic_ && !b.detectCollisions_) return;
   if (layer != b.layer_) {
     b.layer_ = layer;
     b.body_->setUserIndex(layer);
@@ -725,13 +731,30 @@ void PhysicsWorld::findTriggerOverlaps(std::vector<TriggerTracker::Key>& out) {
     if (o.hit) out.push_back(TriggerTracker::key(t.id_, c.id_));
   };
   overlapsNext_.clear();
+  // A trigger on no body meets only what is on one (a pair needs a body): it looks through
+  // those few leaves rather than the whole tree, which is mostly the level's ground.
+  bt_->onBodies.clear();
+  for (Rigidbody* b : bodies_)
+    if (b->inWorld_ && b->detectCollisions_ && b->body_->getBroadphaseHandle())
+      bt_->onBodies.push_back(b->body_.get());
+  for (Collider* c : triggerList_)
+    if (c->body_ && c->inWorld_ && c->object_->getBroadphaseHandle())
+      bt_->onBodies.push_back(c->object_.get());
   for (size_t i = 0; i < triggerList_.size(); ++i) {
     Collider& t = *triggerList_[i];
     if (!participates(t) || !t.inWorld_) continue;
     const btBroadphaseProxy* proxy = t.object_->getBroadphaseHandle();
     if (!proxy) continue;
     bt_->candidates.clear();
-    bt_->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+    if (t.body_) {
+      bt_->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+    } else {
+      // The test the tree makes at a leaf: its (loose) box against the trigger's own.
+      const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+      for (const btCollisionObject* o : bt_->onBodies)
+        if (Intersect(static_cast<const btDbvtProxy*>(o->getBroadphaseHandle())->leaf->volume, box))
+          bt_->candidates.push_back(o);
+    }
     for (const btCollisionObject* o : bt_->candidates) {
       if (o == t.object_.get()) continue;
       if (Collider* c = asCollider(o)) {

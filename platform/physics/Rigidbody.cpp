@@ -36,9 +36,13 @@ Rigidbody::~Rigidbody() {
   if (world_) world_->removeBody(*this);
 }
 
-void Rigidbody::onCreate() { physics_ = &need<PhysicsWorld>(); }
+void Rigidbody::onCreate() {
+  physics_ = &need<PhysicsWorld>();
+}
 
-void Rigidbody::onEnable() { physics_->addBody(*this); }
+void Rigidbody::onEnable() {
+  physics_->addBody(*this);
+}
 
 void Rigidbody::onDisable() {
   if (world_) world_->removeBody(*this);
@@ -124,7 +128,9 @@ void Rigidbody::setAngularVelocity(const glm::vec3& w) {
 }
 
 glm::vec3 Rigidbody::position() const {
-  if (body_ && inWorld_) return toGlm(body_->getWorldTransform().getOrigin());
+  // A kinematic body that meets nothing is not moved in physics until it meets things again.
+  if (body_ && inWorld_ && !(kinematic_ && !detectCollisions_))
+    return toGlm(body_->getWorldTransform().getOrigin());
   return transform().position();
 }
 

@@ -63,6 +63,20 @@ TEST(AutoplayTest, BuysFloorZerosHutAndHiresThroughItsWindowThenUpgrades) {
   EXPECT_GE(r.floorsUnlocked, 1) << "the first hire opened floor 1";
 }
 
+TEST(AutoplayTest, LevelsUpAndCollectsBigOrdersAndABatchThroughTheButtons) {
+  Game game;
+  ASSERT_TRUE(game.started()) << game.error();
+  const AutoplayReport r =
+      game.play(20.0, [](const AutoplayReport& now) { return now.batch >= 1; });
+  // Every level-up's window answered with an upgrade, every new title's closed: the play went
+  // on to the titles with orders, whose collected coins and batch gems the game status holds.
+  EXPECT_GE(r.playerLevel, 5);
+  EXPECT_GE(r.ordersCollected, 3);
+  EXPECT_EQ(r.batch, 1) << "the first batch's gems were not collected";
+  EXPECT_GE(game.status().gems(), 20.0f);
+  EXPECT_GE(game.status().playerLevel() + 1, r.playerLevel);
+}
+
 TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {
   ScratchFolder folder;
   float coins = 0;

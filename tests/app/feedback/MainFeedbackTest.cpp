@@ -77,6 +77,7 @@ struct Witness {
   int tickWithoutPaying = 0;  // steps the paying tick sounded while no tag took coins
   bool plusText = false;
   bool fullText = false;
+  bool levelUpText = false;
   std::string badText;
   bool registerArrow = false;
   bool registerHint = false;
@@ -91,6 +92,8 @@ void watch(Game& g, Witness& w, const std::set<std::string>& loops) {
   for (const std::string& t : g.floatingTexts()) {
     if (t == "满了")
       w.fullText = true;
+    else if (t == "升级!")
+      w.levelUpText = true;
     else if (t.size() > 1 && t[0] == '+' &&
              std::all_of(t.begin() + 1, t.end(), [](char c) { return c >= '0' && c <= '9'; }))
       w.plusText = true;
@@ -129,8 +132,8 @@ const std::vector<std::string> kLoopSounds{"scoop",        "packFull", "displayS
 bool seenEverything(const Witness& w) {
   for (const std::string& name : kLoopSounds)
     if (!w.started.count(name)) return false;
-  return w.plusText && w.fullText && w.registerArrow && w.registerHint && w.cashHint &&
-         w.displayHintFloor0 && w.displayHintLater && w.confetti;
+  return w.plusText && w.fullText && w.levelUpText && w.registerArrow && w.registerHint &&
+         w.cashHint && w.displayHintFloor0 && w.displayHintLater && w.confetti;
 }
 
 // Autoplay until all of it has shown once, at most four game minutes (floor 1 is bought well
@@ -184,6 +187,7 @@ TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
 
   EXPECT_TRUE(w.plusText) << "no \"+N\" over collected cash";
   EXPECT_TRUE(w.fullText) << "no \"满了\" over a good the full stack refused";
+  EXPECT_TRUE(w.levelUpText) << "no \"升级!\" over the baker at a level-up";
   EXPECT_EQ(w.badText, "");
 
   EXPECT_TRUE(w.registerArrow);

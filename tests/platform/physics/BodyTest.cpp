@@ -123,6 +123,38 @@ TEST_F(PhysicsTest, SwitchingOffPhysicsInOrderLeavesABodyWhereItIs) {
   EXPECT_LT(good.transform().position().y, y - 0.05f);
 }
 
+// A carried good: kinematic and meeting nothing while its carrier walks it about. Once it meets
+// things again (kinematic still, or dynamic), rays, triggers and the solver find it where it
+// stands, not where it was taken up.
+TEST_F(PhysicsTest, ACarriedBodyMeetsThingsWhereItWasCarriedTo) {
+  for (const bool dynamic : {false, true}) {
+    SCOPED_TRACE(dynamic ? "put down dynamic" : "still kinematic");
+    GameObject& zone = triggerBox("zone", {0, 0, 0}, {2, 2, 2});
+    GameObject& good = ball("good", {10, 0, 0});
+    auto& body = *good.getComponent<Rigidbody>();
+    steps(2);
+    body.setKinematic(true);
+    body.setDetectCollisions(false);
+    for (float x = 9.0f; x >= 0.0f; x -= 1.0f) {
+      good.transform().setPosition({x, 0, 0});
+      steps(1);
+    }
+    EXPECT_THAT(take(), ::testing::IsEmpty());
+    EXPECT_FALSE(world.raycast({0, 10, 0}, {0, -1, 0}));
+    EXPECT_EQ(body.position(), glm::vec3(0, 0, 0));
+    if (dynamic) body.setKinematic(false);
+    body.setDetectCollisions(true);
+    EXPECT_TRUE(world.raycast({0, 10, 0}, {0, -1, 0}));
+    steps(1);
+    EXPECT_EQ(take("zone>enter").size(), 1u);
+    EXPECT_NEAR(good.transform().position().x, 0.0f, 1e-4f);
+    scene.destroy(zone);
+    scene.destroy(good);
+    steps(1);
+    take();
+  }
+}
+
 TEST_F(PhysicsTest, ABodyThatDetectsNoCollisionsFallsThroughAndIsNotSeen) {
   GameObject& ground = object("ground", {0, -0.5f, 0});
   ground.addComponent<BoxCollider>(glm::vec3(10, 1, 10));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerForwarder.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
@@ -230,6 +231,27 @@ TEST_F(PhysicsTest, SwitchingToSolidKeepsATriggerToTriggerOverlap) {
   EXPECT_THAT(take("collector>"), ElementsAre("collector>stay:item", "collector>stay:item"));
   // Solid now: rays find it.
   EXPECT_TRUE(world.raycast({0, 5, 0}, {0, -1, 0}, 10.0f, layerBit(0)).has_value());
+}
+
+// A zone on no body meets a trigger that a body carries (a carrier's reach walking into a
+// floor's zone), after the body stood still long enough to settle among the ground.
+TEST_F(PhysicsTest, StillTriggerMeetsATriggerABodyCarries) {
+  triggerBox("zone", {0, 0, 0}, {2, 2, 2});
+  GameObject& carrier = object("carrier", {10, 0, 0});
+  carrier.addComponent<Rigidbody>().setKinematic(true);
+  GameObject& reach = object("reach", {10, 0, 0}, &carrier.transform());
+  reach.addComponent<SphereCollider>(0.5f).setTrigger(true);
+  reach.addComponent<EventLog>(log);
+  steps(5);
+  EXPECT_THAT(take(), IsEmpty());
+  carrier.transform().setPosition({0, 0, 0});
+  steps(1);
+  // The zone hears the body that carries the reach.
+  EXPECT_THAT(take(), ElementsAre("zone>enter:carrier", "reach>enter:zone", "zone>stay:carrier",
+                                  "reach>stay:zone"));
+  carrier.transform().setPosition({10, 0, 0});
+  steps(1);
+  EXPECT_THAT(take(), ElementsAre("zone>exit:carrier", "reach>exit:zone"));
 }
 
 TEST_F(PhysicsTest, LayerMatrixFiltersTriggers) {
