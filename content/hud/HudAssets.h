@@ -39,6 +39,7 @@ struct HudAssets {
   bakery::GameEventBoolSO useSoundToggled;  // the sound switch, raised by the game status
   bakery::GameEventBoolSO useHapticsToggled;
   bakery::GameEventSO popupClosed;
+  bakery::GameEventSO disableEightTrace;   // the settings window raises it as it opens
   bakery::GameEventFloatSO floorProgress;  // the player's floor's pan count, raised by its oven
   bakery::VariableVector3SO screenCenter;
   bakery::VariableRefSO<bakery::PopupManager> popupManager;

@@ -8,8 +8,10 @@
 #include "content/hud/FloatingTexts.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/LevelWidget.h"
+#include "content/hud/RewardCollectors.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
+#include "content/hud/SteeringHand.h"
 #include "content/hud/WorldWindows.h"
 #include "content/kit/CurrencyCounter.h"
 #include "content/kit/DebugPage.h"
@@ -100,10 +102,11 @@ struct Builder {
         kit.signals.popupActive, GameAction<bool>::bind(obj, method, component, name));
   }
 
-  void counter(const char* name, glm::vec2 anchor, glm::vec2 pos, bakery::VariableStringSO& iconTag,
-               bakery::GameEventFloatSO& signal, const bakery::HUDBehaviorSO& behavior) {
-    CurrencyCounter::build(ui, root, name, anchor, pos,
-                           {&iconTag, &signal, &behavior, &kit.signals.popupActive});
+  bakery::UICounter& counter(const char* name, glm::vec2 anchor, glm::vec2 pos,
+                             bakery::VariableStringSO& iconTag, bakery::GameEventFloatSO& signal,
+                             const bakery::HUDBehaviorSO& behavior) {
+    return CurrencyCounter::build(ui, root, name, anchor, pos,
+                                  {&iconTag, &signal, &behavior, &kit.signals.popupActive});
   }
 
   // The player's floor: its name over a bar filling towards the next progress step.
@@ -247,8 +250,12 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   hud.windows->build(*hud.kit);
 
   Builder b{scene, hud, kit, status, *hud.kit, canvas.transform()};
-  b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated, hud.coinCounterBehavior);
-  b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
+  bakery::UICounter& coins = b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated,
+                                       hud.coinCounterBehavior);
+  bakery::UICounter& gems =
+      b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
+  // Gems and coins flown in from the world land on the counters' discs.
+  RewardCollectors::attachAll(coins, gems, kit.signals);
   b.progressBar();
   if (options.progression) {
     LevelWidget::build(*hud.kit, canvas.transform(), hud, kit, status, *options.progression);
@@ -256,6 +263,8 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   }
   SaveNotice::build(*hud.kit, canvas.transform(),
                     scene.require<plat::SettingsStore>("the main HUD"));
+  SteeringHand::build(*hud.kit, canvas.transform(),
+                      {&status, &hud.disableEightTrace, &UnitKit::of(scene).firstTouch});
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage(std::move(options.debugActions));

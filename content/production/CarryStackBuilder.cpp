@@ -1,6 +1,7 @@
 #include "content/production/CarryStackBuilder.h"
 
 #include "content/production/ProductionMeshes.h"
+#include "content/production/StackCounter.h"
 #include "game/production/Collector.h"
 #include "game/production/JellyTower.h"
 #include "game/production/PackEmptyIndicator.h"
@@ -73,6 +74,13 @@ bakery::Collector& CarryStackBuilder::attach(plat::Scene& s, plat::GameObject& s
         GameAction<>::bind(slot, &bakery::PackFullIndicator::full, "PackFullIndicator", "full"));
     c.notifyEmpty.push_back(
         GameAction<>::bind(slot, &bakery::PackFullIndicator::empty, "PackFullIndicator", "empty"));
+  }
+
+  if (w.counter) {
+    // Over the unit, not the hands: the stack slot swings round with every turn.
+    plat::Transform* owner = slot.transform().parent();
+    plat::GameObject& above = owner ? owner->gameObject() : slot;
+    StackCounter::attach(s, c, above, {w.cameraReady, w.uiCamera});
   }
 
   auto& jelly = slot.addComponent<bakery::JellyTower>();

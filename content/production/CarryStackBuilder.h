@@ -5,6 +5,7 @@
 #include "game/signals/Variable.h"
 
 namespace plat {
+class Camera;
 class GameObject;
 class Scene;
 }  // namespace plat
@@ -12,6 +13,7 @@ class Scene;
 namespace bakery {
 class Collector;
 class GameStatusSO;
+class ReadySignalSO;
 class SoundEffectSO;
 class World;
 }  // namespace bakery
@@ -30,8 +32,12 @@ struct CarryStackWiring {
   // The shared flags of the player's stack: set, they are kept by pack indicators on it.
   bakery::VariableBoolSO* packIsEmpty = nullptr;
   bakery::VariableBoolSO* packIsFull = nullptr;
-  bakery::SoundEffectSO* packFullSound = nullptr;  // when the stack fills
+  bakery::SoundEffectSO* packFullSound = nullptr;               // when the stack fills
   const bakery::VariableRefSO<bakery::World>* world = nullptr;  // told when the stack fills
+  // The count over the unit ("3/8"); with the camera it turns to.
+  bool counter = false;
+  bakery::ReadySignalSO* cameraReady = nullptr;
+  const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
 };
 
 // Turns a unit's stack slot (the baker's "Stack" object, in front of its hands) into a carry

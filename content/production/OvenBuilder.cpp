@@ -6,6 +6,7 @@
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionMeshes.h"
 #include "game/core/Constants.h"
+#include "game/effects/Shake.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"
@@ -29,6 +30,8 @@ using plat::Scene;
 
 // The oven stands 0.3 low, so a pan in its container sits 0.3 above the floor: one step up.
 constexpr float kSink = 0.3f;
+// How far the oven jolts at the peak of its shake.
+constexpr float kShake = 0.08f;
 
 GameObject& part(Scene& s, const char* name, plat::Transform& parent, const glm::vec3& at) {
   GameObject& o = s.createObject(name, &parent);
@@ -44,8 +47,13 @@ bakery::Oven& OvenBuilder::build(Scene& s, bakery::BakeryTile& floor, plat::Tran
   GameObject& root = part(s, "Oven", parent, at - glm::vec3(0, kSink, 0));
   GameObject& body = part(s, "Body", root.transform(), {0, kSink, 0});
   body.setLayer(bakery::Constants::layerObstacle);
-  body.addComponent<MeshRenderer>(ProductionMeshes::ovenBody(),
+  // The look apart from the collider: the oven gives a little shake every two seconds, which
+  // nothing that bumps into it should feel.
+  GameObject& look = part(s, "Look", body.transform(), {0, 0, 0});
+  look.addComponent<MeshRenderer>(ProductionMeshes::ovenBody(),
                                   Material::lit(Color::white(), "oven"));
+  auto& shake = look.addComponent<bakery::Shake>();
+  shake.intensity = kShake;
   body.addComponent<plat::BoxCollider>(glm::vec3(1.9f, 1.7f, 1.5f), glm::vec3(0, 0.85f, 0.15f));
   body.addComponent<plat::BlobShadow>().setRadius(1.2f);
 
@@ -75,11 +83,11 @@ bakery::Oven& OvenBuilder::build(Scene& s, bakery::BakeryTile& floor, plat::Tran
   // The knob panel, the light and the flame over the mouth.
   const float panel = kSink + 1.35f;
   for (int i = 0; i < 3; ++i) {
-    GameObject& k = part(s, "Knob", root.transform(), {-0.4f + 0.3f * i, panel, -0.64f});
+    GameObject& k = part(s, "Knob", look.transform(), {-0.4f + 0.3f * i, panel - kSink, -0.64f});
     k.addComponent<MeshRenderer>(ProductionMeshes::knob(), Material::lit(Color::white(), "knob"));
     oven.knobs.emplace_back(k);
   }
-  GameObject& light = part(s, "Light", root.transform(), {0.48f, panel, -0.64f});
+  GameObject& light = part(s, "Light", look.transform(), {0.48f, panel - kSink, -0.64f});
   oven.ovenLight.reset(&light.addComponent<MeshRenderer>(ProductionMeshes::light(), oven.lightRed));
   GameObject& fire = part(s, "Flame", root.transform(), {0, kSink + 2.05f, -0.45f});
   auto& flame = fire.addComponent<MeshRenderer>(ProductionMeshes::flame(),

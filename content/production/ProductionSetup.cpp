@@ -12,6 +12,7 @@
 #include "game/production/Oven.h"
 #include "game/world/ProductListSO.h"
 #include "game/world/WorldAssets.h"
+#include "game/world/WorldSignals.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -21,7 +22,8 @@ namespace content {
 void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAssets& assets,
                             bakery::ProductListSO& products, const Links& links) {
   ProductionRunKit& holder = scene.require<ProductionRunKit>("the production setup");
-  holder.gems.status = assets.gameStatus;
+  holder.gems.gameStatus = assets.gameStatus;
+  holder.gems.uiCollector = assets.signals ? &assets.signals->uiGemCollector : nullptr;
   ProductionKit& production = holder.kit;
   production.messages = links.messages;
   production.fill(products);

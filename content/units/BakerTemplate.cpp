@@ -163,6 +163,9 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
       if (UnitKit* kit = links.kit) {
         carry.packIsEmpty = &kit->packIsEmpty;
         carry.packIsFull = &kit->packIsFull;
+        carry.counter = true;
+        carry.cameraReady = &kit->uiCameraReady;
+        carry.uiCamera = &kit->uiCamera;
       }
       carry.packFullSound = sounds ? &sounds->packFull() : nullptr;
       carry.world = &v->world;

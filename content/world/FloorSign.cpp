@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/HudKit.h"
+#include "game/effects/Rotor.h"
 #include "game/signals/GameAction.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/ui/UIRoundRect.h"
@@ -175,6 +176,8 @@ bakery::GameLoopInfo& FloorSign::build(plat::Scene& s, bakery::BakeryTile& floor
   RectTransform& giftBase = k.fill("GiftBase", counter.transform());
   plat::UiImage& giftIcon =
       iconTile(k, giftBase.transform(), "Box", {0, 44}, 200, kNext, plat::Icon::kStar, 136);
+  // The gift waiting at the next step turns slowly in its box.
+  giftIcon.gameObject().addComponent<bakery::Rotor>().speed = {0, 90, 0};
   RectTransform& gifts = k.node("Gift", counter.transform(), kCenter, {150, 150}, {0, 44});
   RectTransform& badge = k.node("Pending", counter.transform(), kCenter, {224, 96}, {0, -106});
   k.pill(badge, HudColors::kInk, false);

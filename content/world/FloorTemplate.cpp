@@ -2,6 +2,7 @@
 
 #include "content/data/GameData.h"
 #include "content/kit/Props.h"
+#include "content/world/FloorLadder.h"
 #include "content/world/FloorSign.h"
 #include "content/world/TagView.h"
 #include "content/world/WorldKit.h"
@@ -348,6 +349,9 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
       return spot;
     };
     floor.oven.reset(&station(Station::Oven, "Oven", {-1.0f, 0, back - 1.3f}, 0));
+    // The way up to the oven's work area; flat floors keep it folded away.
+    FloorLadder::build(s, floor, content, {-1.0f, 0, back - 4.0f}, kit,
+                       {0.0f, links.uiCameraReady, links.uiCamera});
     floor.display.reset(&station(Station::Display, "Display", ShopPlan::display, -90.0f));
     station(Station::Register, "Register", ShopPlan::cashRegister, 0);
     station(Station::CashArea, "CashArea", ShopPlan::cashArea, 0);

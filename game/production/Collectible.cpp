@@ -95,6 +95,7 @@ void Collectible::onDisable() {
   if (plat::Rigidbody* b = body.get()) b->setConstraints(plat::Freeze::kNone);
   if (plat::Collider* c = collider.get()) c->setTrigger(false);
   pickedUpByPlayer_ = false;
+  rewardClaimed = false;
   initialized_ = false;
   wobble_ = false;
   prevPosition_ = currPosition_ = glm::vec3(0.0f);

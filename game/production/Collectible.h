@@ -34,6 +34,8 @@ class Collectible : public Dropable {
   VariableRefSO<PopupMessagePool>* messagePoolA = nullptr;
   // Its height in the stack, kept while the tower wobbles.
   float Y = 0.0f;
+  // A reward already claimed by a stack: it pays nothing more until it is back in its pool.
+  bool rewardClaimed = false;
 
   virtual bool canPickUp(ICarrier& unit);
   virtual void pickUp(ICarrier& unit);

@@ -130,6 +130,7 @@ void Collector::reset() {
   auto drops = std::move(dropped_);
   dropped_.clear();
   for (auto it = drops.rbegin(); it != drops.rend(); ++it) (*it)->cancel();
+  refreshCounter();
 }
 
 glm::vec3 Collector::endPoint(int n) const {

@@ -24,6 +24,9 @@ class ILadder {
   // for plain ladders.
   virtual IElevatorPlatform* retrievePlatform() = 0;
   virtual bool elevator() const = 0;
+  // The ticket's progress for a ride starting at height y (an elevator counts seconds into its
+  // ride); the height itself unless the ladder says otherwise.
+  virtual float ticketProgress(float y) const { return y; }
 };
 
 }  // namespace bakery

@@ -418,7 +418,7 @@ void Unit::enteredLadder() {
   ticket_.ladder.resetFrom(l);
   ticket_.direction = ladderDir_;
   ticket_.unit.reset(this);
-  ticket_.progress = transform().position().y;
+  ticket_.progress = l->ticketProgress(transform().position().y);
   if (l->elevator()) {
     direction_ = ladderAlign_;
     IElevatorPlatform* platform = l->retrievePlatform();

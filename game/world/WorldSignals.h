@@ -15,6 +15,10 @@ struct WorldSignals {
   ReadySignalSO uiReady;  // the HUD is ready
   GameEventSO packFull;
   ReadySignalSO bakedGoodUnlocked;  // some floor has an unclaimed reward
+  // Rewards flying to the HUD's gem and coin counters (the item), and every flight landed at once.
+  GameEventComponentSO uiGemCollector;
+  GameEventComponentSO uiCoinCollector;
+  GameEventSO uiCollectCanceled;
 };
 
 }  // namespace bakery

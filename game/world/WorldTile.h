@@ -17,6 +17,7 @@ class MeshRenderer;
 namespace bakery {
 
 class IActivate;
+class Ladder;
 class IRecycle;
 class WayManager;
 class WorldSubtile;
@@ -42,6 +43,7 @@ class WorldTile : public UnlockableTile {
   plat::Weak<WayManager> wayManager;
   GameEventFloatSO* worldTileUnlocked = nullptr;
   float groundDetectorAltitude = 0.0f;
+  plat::Weak<Ladder> ladder;  // the floor's ladder, once it is created
 
   std::string fileName() const override { return kDataFileName; }
 
