@@ -37,6 +37,8 @@ plat::EngineOptions engineOptions(const CommandLine& o) {
     e.display = plat::EngineOptions::Display::None;
   e.width = o.width;
   e.height = o.height;
+  e.notchTop = o.notchTop;
+  e.notchBottom = o.notchBottom;
   e.fullscreen = o.fullscreen;
   e.sound = !o.headless && o.screenshot.empty();
   e.seed = o.seed.value_or(0);

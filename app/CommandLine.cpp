@@ -42,6 +42,19 @@ bool parseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
+// "TOPxBOTTOM": two whole numbers of pixels, each 0 to 4096.
+bool parseNotch(const std::string& text, int& top, int& bottom) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int t = 0, b = 0;
+  if (!parseNumber(text.substr(0, x), t) || !parseNumber(text.substr(x + 1), b) || t < 0 || b < 0 ||
+      t > 4096 || b > 4096)
+    return false;
+  top = t;
+  bottom = b;
+  return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -67,6 +80,8 @@ Options:
                        (ten minutes unless told)
   --size WxH           picture or window size in pixels, each 1 to 8192 (default 540x1200)
   --fullscreen         open the window fullscreen
+  --notch TOPxBOTTOM   pretend the screen has cut-outs of TOP and BOTTOM pixels (0 to 4096),
+                       as a notched phone has, e.g. 90x40: the HUD keeps clear of them
   --data-dir DIR       keep the save in DIR instead of the user's data folder
   --level NAME         start in level NAME (default Loading; also Demo, UiDemo, HudDemo)
   --font FILE          draw text with this font file instead of the game's
@@ -154,6 +169,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (!value(v) || !parseSize(v, o.width, o.height))
         return fail("--size needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxSide) +
                     ", e.g. 540x1200 (got '" + v + "')");
+    } else if (arg == "--notch") {
+      int top = 0, bottom = 0;
+      if (!value(v) || !parseNotch(v, top, bottom))
+        return fail("--notch needs TOPxBOTTOM in pixels, each 0 to 4096, e.g. 90x40 (got '" + v +
+                    "')");
+      o.notchTop = static_cast<float>(top);
+      o.notchBottom = static_cast<float>(bottom);
     } else if (arg == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;

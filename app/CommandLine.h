@@ -22,6 +22,8 @@ struct CommandLine {
   std::string screenshot;            // PNG path: draw offscreen and quit
   int width = 540;
   int height = 1200;
+  float notchTop = 0;  // simulated cut-outs, in pixels (--notch TOPxBOTTOM)
+  float notchBottom = 0;
   std::string dataDir;               // overrides the user's data folder
   std::string fontPath;              // overrides the game's font
   std::string level = "Loading";     // the level to start with

@@ -412,6 +412,13 @@ bool Autoplay::collectOrders() {
 }
 
 void Autoplay::update() {
+  // An advert is up: hands off until it is over, as a player waits (a finger held on the
+  // advert would stay on it afterwards).
+  if (engine_.services().advertShowing()) {
+    release();
+    note_ = "watching an advert";
+    return;
+  }
   if (answerWindow()) {
     note_ = "choosing a product";
     if (phase_ == Phase::kHire) hutWindowSeen_ = true;

@@ -217,6 +217,18 @@ void readOrders(const ConfigNode& root, GameData& d) {
   o.unavailable = root.text("unavailable");
 }
 
+void readServices(const ConfigNode& n, GameData& d) {
+  GameData::Services& s = d.services;
+  s.consentState = n.integer("consentState", -1, 100);
+  s.interstitialSeconds = n.number("interstitialSeconds", 0.0f, 60.0f);
+  s.interstitials = n.boolean("interstitials");
+  const std::string sim = n.text("sim");
+  if (sim == "NotchedPhone")
+    s.simulateNotchedPhone = true;
+  else if (sim != "None")
+    n.fail("sim", "is \"" + sim + "\"; it must be \"None\" or \"NotchedPhone\"");
+}
+
 }  // namespace
 
 std::vector<const bakery::WorldTileProfileSO*> GameData::profileList() const {
@@ -247,6 +259,7 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kWorkers, readWorkers);
   read(kTitles, readTitles);
   read(kOrders, readOrders);
+  read(kServices, readServices);
   if (!report.ok()) return nullptr;
   return d;
 }

@@ -35,6 +35,7 @@ class GameData {
   static constexpr const char* kWorkers = "workers.json";
   static constexpr const char* kTitles = "titles.json";
   static constexpr const char* kOrders = "orders.json";
+  static constexpr const char* kServices = "services.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -101,6 +102,15 @@ class GameData {
     std::vector<bakery::Batch> batches;
     std::string unavailable;
   } orders;
+
+  // The local advert and analytics package's settings, and the notched phone a development run
+  // may simulate.
+  struct Services {
+    int consentState = 0;
+    float interstitialSeconds = 3.0f;
+    bool interstitials = true;
+    bool simulateNotchedPhone = false;  // "sim": "None" or "NotchedPhone"
+  } services;
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

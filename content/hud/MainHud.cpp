@@ -16,6 +16,7 @@
 #include "content/kit/CurrencyCounter.h"
 #include "content/kit/DebugPage.h"
 #include "content/kit/HudKit.h"
+#include "content/services/ServiceScreens.h"
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/debug/Log.h"
@@ -45,6 +46,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LocalServicePackage.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -249,25 +251,31 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   if (!hud.windows) hud.windows = std::make_unique<WorldWindows>(hud, kit, status);
   hud.windows->build(*hud.kit);
 
-  Builder b{scene, hud, kit, status, *hud.kit, canvas.transform()};
-  bakery::UICounter& coins = b.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon, hud.coinsUpdated,
-                                       hud.coinCounterBehavior);
-  bakery::UICounter& gems =
-      b.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated, hud.gemCounterBehavior);
+  // The elements keep to the safe area, above the banner's space.
+  const SafeAreaPanel::Parts safe =
+      SafeAreaPanel::build(*hud.kit, canvas.transform(), options.safeArea);
+  Builder top{scene, hud, kit, status, *hud.kit, *safe.elements};
+  bakery::UICounter& coins = top.counter("Coins", {0, 1}, {60, -120}, hud.coinIcon,
+                                         hud.coinsUpdated, hud.coinCounterBehavior);
+  bakery::UICounter& gems = top.counter("Gems", {1, 1}, {-40, -120}, hud.gemIcon, hud.gemsUpdated,
+                                        hud.gemCounterBehavior);
   // Gems and coins flown in from the world land on the counters' discs.
   RewardCollectors::attachAll(coins, gems, kit.signals);
-  b.progressBar();
+  top.progressBar();
   if (options.progression) {
-    LevelWidget::build(*hud.kit, canvas.transform(), hud, kit, status, *options.progression);
-    BigOrdersHud::build(*hud.kit, canvas.transform(), hud, kit, status, *options.progression);
+    LevelWidget::build(*hud.kit, *safe.elements, hud, kit, status, *options.progression);
+    BigOrdersHud::build(*hud.kit, *safe.elements, hud, kit, status, *options.progression);
   }
-  SaveNotice::build(*hud.kit, canvas.transform(),
-                    scene.require<plat::SettingsStore>("the main HUD"));
+  SaveNotice::build(*hud.kit, *safe.elements, scene.require<plat::SettingsStore>("the main HUD"));
   SteeringHand::build(*hud.kit, canvas.transform(),
                       {&status, &hud.disableEightTrace, &UnitKit::of(scene).firstTouch});
+  Builder b{scene, hud, kit, status, *hud.kit, canvas.transform()};
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage(std::move(options.debugActions));
+  // The local service package's banner bar and placeholder advert, over everything.
+  if (auto* local = dynamic_cast<plat::LocalServicePackage*>(scene.service<plat::ServicePackage>()))
+    ServiceScreens::build(*hud.kit, canvas.transform(), safe, *local);
 
   // The counters take the amounts when the HUD is ready and the world has loaded them (the
   // player's listener of the ready signal); told now, they would start from an unloaded status.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/services/SafeAreaPanel.h"
 #include "game/ui/DebugTool.h"
 
 namespace plat {
@@ -29,6 +30,7 @@ struct MainHud {
     bool debugPage = false;  // the debug page and the small button that opens it
     bakery::DebugTool::Actions debugActions;  // what the debug page's jumps do in the level
     ProgressionRun* progression = nullptr;    // the level widget and the Big Orders, when set
+    SafeAreaPanel::Options safeArea;  // the notched phone a development run may simulate
   };
 
   // False (the reason in the scene's log) without the scene's UiSystem or Movers.

@@ -5,6 +5,8 @@
 #include "content/data/ContentDir.h"
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
+#include "content/levels/AdvertHost.h"
+#include "content/levels/WorldEvents.h"
 #include "content/production/ProductionRunKit.h"
 #include "content/progression/ProgressionRun.h"
 #include "content/sales/SalesKit.h"
@@ -12,15 +14,19 @@
 #include "content/world/WorldKit.h"
 #include "game/debug/Log.h"
 #include "game/save/Database.h"
+#include "game/services/Analytics.h"
+#include "game/services/DeviceHaptics.h"
+#include "game/services/RewardedAds.h"
 #include "game/status/GameStatusSO.h"
 #include "game/tick/Movers.h"
+#include "game/ui/UI.h"
 #include "game/world/World.h"
-#include "game/services/DeviceHaptics.h"
 #include "platform/base/LogSink.h"
 #include "platform/base/Random.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/device/Haptics.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LocalServicePackage.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -71,6 +77,7 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   const plat::Clock& clock = scene.require<plat::Clock>(kWho);
   plat::LogSink& sink = scene.require<plat::LogSink>(kWho);
   plat::Haptics& device = scene.require<plat::Haptics>(kWho);
+  plat::ServicePackage& package = scene.require<plat::ServicePackage>(kWho);
   // The game's own are the run's alone: a scene that offers them already was wired twice.
   if (scene.service<bakery::Movers>() || scene.service<bakery::Log>())
     throw std::logic_error("the game run provides the movers and the log itself, but the scene "
@@ -101,6 +108,25 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   state_->progression = std::make_unique<ProgressionRun>(ProgressionRun::Needs{
       *state_->data, *state_->database, state_->storageType, *state_->status, *state_->kit,
       state_->hud->jobsButtonBehavior, *state_->movers, scene.require<plat::Random>(kWho)});
+  // The local package takes its settings from the configuration; a phone's backend has its own.
+  if (auto* local = dynamic_cast<plat::LocalServicePackage*>(&package)) {
+    const GameData::Services& c = state_->data->services;
+    local->configure({.consentState = c.consentState,
+                      .interstitialSeconds = c.interstitialSeconds,
+                      .interstitialsAvailable = c.interstitials,
+                      .bannerDesignHeight = bakery::UI::kBannerReservedArea});
+  }
+  state_->analytics = std::make_unique<bakery::Analytics>(package, *state_->log);
+  state_->advertHost = std::make_unique<AdvertHost>(scene, *state_->database);
+  state_->ads =
+      std::make_unique<bakery::RewardedAds>(package, *state_->analytics, *state_->advertHost);
+  state_->worldEvents =
+      std::make_unique<WorldEvents>(WorldEvents::Links{.scene = &scene,
+                                                       .analytics = state_->analytics.get(),
+                                                       .ads = state_->ads.get(),
+                                                       .package = &package,
+                                                       .status = state_->status.get(),
+                                                       .host = state_->advertHost.get()});
 
   // Every service of the game, here and nowhere else.
   scene.provide<GameRun>(*this);
@@ -112,6 +138,8 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   scene.provide<SalesKit>(*state_->sales);
   scene.provide<ProductionRunKit>(*state_->production);
   scene.provide<ProgressionRun>(*state_->progression);
+  scene.provide<bakery::Analytics>(*state_->analytics);
+  scene.provide<bakery::RewardedAds>(*state_->ads);
   return true;
 }
 
@@ -126,6 +154,8 @@ void GameRun::onDestroy() {
   if (state_->sales) s.withdraw<SalesKit>(*state_->sales);
   if (state_->production) s.withdraw<ProductionRunKit>(*state_->production);
   if (state_->progression) s.withdraw<ProgressionRun>(*state_->progression);
+  if (state_->analytics) s.withdraw<bakery::Analytics>(*state_->analytics);
+  if (state_->ads) s.withdraw<bakery::RewardedAds>(*state_->ads);
 }
 
 }  // namespace content

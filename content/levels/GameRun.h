@@ -13,7 +13,9 @@ class Scene;
 }  // namespace plat
 
 namespace bakery {
+class Analytics;
 class Database;
+class RewardedAds;
 class DeviceHaptics;
 class GameStatusSO;
 class Log;
@@ -30,6 +32,8 @@ struct ProgressionRun;
 struct SalesKit;
 struct UnitKit;
 struct WorldKit;
+class AdvertHost;
+class WorldEvents;
 
 // What the game keeps for the whole run, across levels: the save over the platform's settings
 // store, the movers and the log, the game status, the configuration, the world's shared assets
@@ -54,6 +58,8 @@ class GameRun : public plat::Component {
   HudAssets& hud() { return *state_->hud; }
   // The player's titles and the Big Orders.
   ProgressionRun& progression() { return *state_->progression; }
+  // What the world reports, as analytics events and adverts.
+  WorldEvents& worldEvents() { return *state_->worldEvents; }
   // The level's world while one lives (the main level's), else null.
   bakery::World* world() const;
   // The world of the scene's run, or null (no run, or between levels).
@@ -82,6 +88,10 @@ class GameRun : public plat::Component {
     std::unique_ptr<SalesKit> sales;
     std::unique_ptr<ProductionRunKit> production;
     std::unique_ptr<ProgressionRun> progression;
+    std::unique_ptr<bakery::Analytics> analytics;
+    std::unique_ptr<AdvertHost> advertHost;
+    std::unique_ptr<bakery::RewardedAds> ads;
+    std::unique_ptr<WorldEvents> worldEvents;
   };
   std::shared_ptr<State> state_;
 };

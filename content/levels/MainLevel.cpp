@@ -8,6 +8,7 @@
 #include "content/levels/DebugActions.h"
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
+#include "content/levels/WorldEvents.h"
 #include "content/progression/ProgressionRun.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionRunKit.h"
@@ -24,6 +25,8 @@
 #include "game/services/GameSounds.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/status/GameStatusSO.h"
+#include "game/services/GameSounds.h"
+#include "game/services/RewardedAds.h"
 #include "game/tick/Move.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/world/IWorkerManagement.h"
@@ -74,6 +77,7 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   links.workers = s.service<bakery::IWorkerManagement>();
   if (links.workers || overview) kit.workersHut = {};
   links.bigOrders = run->progression().jobs.get();
+  links.analytics = &run->worldEvents();
 
   plat::CameraRig rig;
   if (overview) {
@@ -102,6 +106,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;
   hudOptions.debugPage = options.debugPage;
+  hudOptions.safeArea = {.developmentRun = options.debugPage,
+                         .simulateNotchedPhone = data.services.simulateNotchedPhone};
   if (options.debugPage)
     hudOptions.debugActions = DebugActions::make(kit.variables, units, run->progression());
   hudOptions.progression = &run->progression();
@@ -140,6 +146,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
 
   s.createObject("Loader").addComponent<MainLoader>(WorldTemplate::make(kit, a, links),
                                                     run->share());
+  // The world is set up: its banner shows.
+  s.require<bakery::RewardedAds>(kWho).initializeBannerAds();
 }
 
 }  // namespace content

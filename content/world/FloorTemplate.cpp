@@ -6,8 +6,8 @@
 #include "content/world/FloorSign.h"
 #include "content/world/TagView.h"
 #include "content/world/WorldKit.h"
-#include "game/records/RecordNames.h"
 #include "game/core/Constants.h"
+#include "game/records/RecordNames.h"
 #include "game/ui/CompactAmount.h"
 #include "game/world/AwakeTrigger.h"
 #include "game/world/BakeryTile.h"
@@ -132,7 +132,7 @@ bakery::PriceTag& makeTag(Scene& s, GameObject& parent, WorldKit& kit, const glm
 }
 
 void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit& kit,
-              const char* recordName, const char* name, const glm::vec3& at,
+              const char* recordName, const char* name, const char* shopType, const glm::vec3& at,
               const bakery::PriceFormulaSO& prices, auto&& decorate,
               const AreaBuilder* builder = nullptr) {
   GameObject& root = s.createObject(name, &content.transform());
@@ -144,7 +144,7 @@ void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit
                                   : root.addComponent<bakery::PlotSubtile>(recordName);
   if (!builder || !*builder) decorate(areaContent);
   plot.priceFormula = &prices;
-  plot.eventDesciption = name;
+  plot.eventDesciption = shopType;  // what analytics hears when it is bought
   // The raised plot, tinted like its floor.
   GameObject& slab = s.createObject("Plot", &root.transform());
   slab.transform().setLocalPosition({0, 0.08f, 0});
@@ -371,18 +371,18 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
     floor.office.reset(&office.addComponent<bakery::FloorOffice>());
 
     const float front = -data.floorShape.backBorder + 0.9f;
-    makePlot(s, floor, content, kit, bakery::record_names::kWorkersHut, "WorkersHut",
+    makePlot(s, floor, content, kit, bakery::record_names::kWorkersHut, "WorkersHut", "workersHut",
              {-1.55f, 0, front}, data.workersHutPrices,
              [&](GameObject& c) {
                prop(s, "Hut", c, hutMesh(Color::fromRgbHex(0x4CC36B)), {0, 0.16f, 0});
              },
              &kit.workersHut);
-    makePlot(s, floor, content, kit, bakery::record_names::kPetShop, "PetShop", {0.0f, 0, front},
-             data.petShopPrices, [&](GameObject& c) {
+    makePlot(s, floor, content, kit, bakery::record_names::kPetShop, "PetShop", "petShop",
+             {0.0f, 0, front}, data.petShopPrices, [&](GameObject& c) {
                prop(s, "Shop", c, petShopMesh(), {0, 0.16f, 0});
              });
     makePlot(s, floor, content, kit, bakery::record_names::kCookieMonster, "CookieMonster",
-             {1.55f, 0, front}, data.cookieMonsterPrices, [&](GameObject& c) {
+             "cookieMonster", {1.55f, 0, front}, data.cookieMonsterPrices, [&](GameObject& c) {
                prop(s, "Cage", c, cageMesh(), {0, 0.16f, 0});
              });
 

@@ -83,6 +83,13 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     }
   }
   e->committer_ = std::make_unique<StoreCommitter>(*e->store_, options.commitIntervalSeconds);
+  e->screen_.simulateNotch(options.notchTop, options.notchBottom);
+  // Analytics lines beside the save; a save kept in memory keeps no events either.
+  e->services_ = std::make_unique<LocalServicePackage>(
+      e->screen_,
+      e->store_->persistent() ? e->store_->file().parent_path() / "analytics.jsonl"
+                              : std::filesystem::path(),
+      storeLog);
 
   Scene& scene = e->scene_;
   e->renderer_ = std::make_unique<Renderer>(scene, e->surface_.get());
@@ -119,6 +126,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<WebLinks>(e->webLinks_);
   scene.provide<LogSink>(e->log_);
   scene.provide<SettingsStore>(*e->store_);
+  scene.provide<ServicePackage>(*e->services_);
   if (options.clockStart)
     e->runClock_ = std::make_unique<RunClock>(scene.time(), options.clockStart->localNow,
                                               options.clockStart->utcOffset);
@@ -135,6 +143,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   loop.addSystem(*e->audio_);
   loop.addSystem(*e->renderer_);
   loop.addSystem(*e->committer_);
+  loop.addSystem(*e->services_);
   return e;
 }
 
@@ -189,7 +198,10 @@ void Engine::setAppFocus(bool focused) {
   input_.setFocused(focused);
   audio_->setPaused(!focused);
   scene_.broadcastAppFocus(focused);
-  if (!focused) committer_->commitNow();
+  if (!focused) {
+    committer_->commitNow();
+    services_->flush();
+  }
 }
 
 void Engine::resizeScreen(int width, int height) {
@@ -214,6 +226,7 @@ void Engine::shutdown() {
     scene_.flushDestroyed();
   }
   committer_->commitNow();
+  services_->flush();
   loop_.removeSystem(*renderer_);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LocalServicePackage.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/SystemClock.h"
 #include "platform/tween/Tweens.h"
@@ -50,6 +51,9 @@ struct EngineOptions {
     std::int64_t utcOffset = 0;
   };
   std::optional<ClockStart> clockStart;
+  // Simulated cut-outs at the top and bottom of the screen, in pixels (trying phone layouts).
+  float notchTop = 0.0f;
+  float notchBottom = 0.0f;
 };
 
 // Every platform system of a run, made in dependency order and registered with the scene (as
@@ -77,6 +81,8 @@ class Engine {
   WebLinks& webLinks() { return webLinks_; }
   LogSink& log() { return log_; }
   SettingsStore& store() { return *store_; }
+  // The local advert, analytics and privacy package (a phone's backend would replace it).
+  LocalServicePackage& services() { return *services_; }
   const Clock& clock() const { return runClock_ ? *runClock_ : static_cast<const Clock&>(clock_); }
 
   // Window runs: hands SDL's queued events to handleEvent; false once the player closed the
@@ -118,6 +124,7 @@ class Engine {
   std::unique_ptr<Clock> runClock_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<StoreCommitter> committer_;
+  std::unique_ptr<LocalServicePackage> services_;
   Scene scene_;
   GameLoop loop_{scene_};
   std::unique_ptr<Renderer> renderer_;

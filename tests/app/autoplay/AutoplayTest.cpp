@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/autoplay/Autoplay.h"
 #include "game/records/BakeryTileStatus.h"
@@ -75,6 +79,37 @@ TEST(AutoplayTest, LevelsUpAndCollectsBigOrdersAndABatchThroughTheButtons) {
   EXPECT_EQ(r.batch, 1) << "the first batch's gems were not collected";
   EXPECT_GE(game.status().gems(), 20.0f);
   EXPECT_GE(game.status().playerLevel() + 1, r.playerLevel);
+}
+
+// The advert after floor 1's product holds the player for its countdown, then play goes on; the
+// run's events are in the data folder, one JSON line each.
+TEST(AutoplayTest, ANewGameLeavesItsEventsInTheDataFolderAndPlaysOnAfterTheAdvert) {
+  ScratchFolder folder;
+  {
+    Game game(folder.path().string());
+    ASSERT_TRUE(game.started()) << game.error();
+    // Floor 1 costs 100: earning twice that means selling on after its advert.
+    const AutoplayReport r = game.play(5.0, [](const AutoplayReport& now) {
+      return now.floorsUnlocked >= 1 && now.totalEarnings >= 200.0f;
+    });
+    EXPECT_GE(r.floorsUnlocked, 1);
+    EXPECT_GE(r.totalEarnings, 200.0f);
+    game.shutdown();
+  }
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(folder / "analytics.jsonl");
+  for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0]["kind"], "missionStarted");
+  EXPECT_EQ(lines[0]["mission"], 1);
+  auto has = [&](const char* kind, const char* name) {
+    for (const auto& l : lines)
+      if (l["kind"] == kind && (!name || l.value("name", "") == name)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("missionComplete", nullptr));
+  EXPECT_TRUE(has("event", "bakersChoice"));
+  EXPECT_TRUE(has("event", "impression"));
 }
 
 TEST(AutoplayTest, ARestartInTheMiddleOfTheLoopKeepsEveryCoinAndFloor) {

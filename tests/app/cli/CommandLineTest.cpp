@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ReadsTheOptions) {
   auto r = parseCommandLine({"--headless", "--steps", "250", "--seed", "7", "--size", "300x600",
-                             "--data-dir", "/tmp/x", "--autoplay"});
+                             "--data-dir", "/tmp/x", "--autoplay", "--notch", "90x40"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.autoplay);
@@ -16,6 +16,8 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_EQ(r.options.width, 300);
   EXPECT_EQ(r.options.height, 600);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.notchTop, 90);
+  EXPECT_EQ(r.options.notchBottom, 40);
   // The run's length in game minutes instead of steps.
   r = parseCommandLine({"--headless", "--minutes", "1.5"});
   ASSERT_EQ(r.error, "");
@@ -53,6 +55,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {{"--size", "540x99999999999"}, "each 1 to 8192"},
       {{"--size", "8193x100"}, "each 1 to 8192"},
       {{"--size", "-5x100"}, "--size needs"},
+      {{"--notch", "90"}, "--notch needs"},
+      {{"--notch", "-1x0"}, "--notch needs"},
+      {{"--notch", "0x4097"}, "each 0 to 4096"},
       {{"--steps", "10", "--minutes", "1"}, "give one"},
       {{"--print-commits"}, "--headless only"},
       {{"--screenshot"}, "--screenshot needs"},
@@ -68,10 +73,19 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 
 TEST(CommandLine, TakesTheEdgesOfEveryRange) {
   const std::vector<std::vector<std::string>> good = {
-      {"--steps", "0"},        {"--steps", "10000000000"}, {"--minutes", "0"},
-      {"--minutes", "1e6"},    {"--headless", "--speed", "0.01"},
-      {"--headless", "--speed", "10000"}, {"--seed", "1"}, {"--seed", "18446744073709551615"},
-      {"--size", "1x1"},       {"--size", "8192x8192"},    {"--headless", "--print-commits"},
+      {"--steps", "0"},
+      {"--steps", "10000000000"},
+      {"--minutes", "0"},
+      {"--minutes", "1e6"},
+      {"--headless", "--speed", "0.01"},
+      {"--headless", "--speed", "10000"},
+      {"--seed", "1"},
+      {"--seed", "18446744073709551615"},
+      {"--size", "1x1"},
+      {"--size", "8192x8192"},
+      {"--notch", "0x0"},
+      {"--notch", "4096x4096"},
+      {"--headless", "--print-commits"},
   };
   for (const auto& args : good) {
     SCOPED_TRACE(::testing::PrintToString(args));

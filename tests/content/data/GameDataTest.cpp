@@ -22,6 +22,10 @@ TEST(GameDataFiles, TheShippedConfigurationLoads) {
   EXPECT_FLOAT_EQ(2 * data->floorPrices.getPrice(1), 1500);
   EXPECT_FLOAT_EQ(2 * data->floorPrices.getPrice(2), 4000);
   EXPECT_FLOAT_EQ(data->floorShape.tileDistance(), 6.5f);
+  EXPECT_EQ(data->services.consentState, 0);
+  EXPECT_FLOAT_EQ(data->services.interstitialSeconds, 3.0f);
+  EXPECT_TRUE(data->services.interstitials);
+  EXPECT_FALSE(data->services.simulateNotchedPhone);
 }
 
 // A copy of the shipped files with one of them changed, in a folder of its own: the cases run
@@ -82,7 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"steps": [{"level": 10, "sprite": "", "infoText": "", "windowSubtitle": "",
                        "windowDescrip": ""}, {"level": 5, "sprite": "", "infoText": "",
                        "windowSubtitle": "", "windowDescrip": ""}]})",
-                   "level"}),
+                   "level"},
+        BrokenCase{"services.json",
+                   R"({"consentState": 0, "interstitialSeconds": 3, "interstitials": true,
+                       "sim": "phone"})",
+                   "\"None\" or \"NotchedPhone\""},
+        BrokenCase{"services.json",
+                   R"({"consentState": 0, "interstitialSeconds": -1, "interstitials": true,
+                       "sim": "None"})",
+                   "interstitialSeconds"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
