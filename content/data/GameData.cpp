@@ -259,7 +259,14 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kWorkers, readWorkers);
   read(kTitles, readTitles);
   read(kOrders, readOrders);
-  read(kServices, readServices);
+  read(kSettings,
+       [](const ConfigNode& n, GameData& g) { SettingsData::readSettings(n, g.settings); });
+  read(kSounds, [](const ConfigNode& n, GameData& g) { SoundsData::read(n, g.sounds); });
+  // The service package's settings and the publisher's site, in one file.
+  read(kServices, [](const ConfigNode& n, GameData& g) {
+    readServices(n, g);
+    SettingsData::readServices(n, g.settings);
+  });
   if (!report.ok()) return nullptr;
   return d;
 }

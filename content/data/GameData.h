@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/data/SettingsData.h"
+#include "content/data/SoundsData.h"
 #include "game/progression/Batch.h"
 #include "game/units/PlayerLevelData.h"
 #include "game/workers/WorkerNameManagerSO.h"
@@ -35,7 +37,9 @@ class GameData {
   static constexpr const char* kWorkers = "workers.json";
   static constexpr const char* kTitles = "titles.json";
   static constexpr const char* kOrders = "orders.json";
+  static constexpr const char* kSettings = "settings.json";
   static constexpr const char* kServices = "services.json";
+  static constexpr const char* kSounds = "sounds.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -111,6 +115,9 @@ class GameData {
     bool interstitials = true;
     bool simulateNotchedPhone = false;  // "sim": "None" or "NotchedPhone"
   } services;
+
+  SoundsData sounds;      // the mixer's channels and the effects
+  SettingsData settings;  // the settings window, grandma's letters, the publisher's site
 
   std::vector<const bakery::WorldTileProfileSO*> profileList() const;
 };

@@ -10,8 +10,9 @@ namespace content {
 HudAssets::HudAssets() = default;
 HudAssets::~HudAssets() = default;
 
-void HudAssets::makeSounds(plat::AudioSystem& audio) {
-  if (!sounds) sounds = std::make_unique<bakery::GameSounds>(sfx, audio.clips());
+void HudAssets::makeSounds(plat::AudioSystem& audio,
+                           const std::vector<bakery::SoundRecipe>& recipes) {
+  if (!sounds) sounds = std::make_unique<bakery::GameSounds>(sfx, audio.clips(), recipes);
 }
 
 }  // namespace content

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/signals/GameEvent.h"
 #include "game/signals/Variable.h"
 #include "game/services/SFXManagerSO.h"
+#include "game/services/PlayerOptionsSO.h"
+#include "game/services/SoundRecipe.h"
 #include "game/ui/HUDBehaviorSO.h"
 
 namespace plat {
@@ -31,15 +35,14 @@ struct HudAssets {
   HudAssets(const HudAssets&) = delete;
   HudAssets& operator=(const HudAssets&) = delete;
 
-  // Makes the sounds on the first call; kept for the rest of the run.
-  void makeSounds(plat::AudioSystem& audio);
+  // Makes the sounds from their recipes on the first call; kept for the rest of the run.
+  void makeSounds(plat::AudioSystem& audio, const std::vector<bakery::SoundRecipe>& recipes);
 
   bakery::GameEventFloatSO coinsUpdated;  // raised by the game status
   bakery::GameEventFloatSO gemsUpdated;
   bakery::GameEventBoolSO useSoundToggled;  // the sound switch, raised by the game status
   bakery::GameEventBoolSO useHapticsToggled;
   bakery::GameEventSO popupClosed;
-  bakery::GameEventSO disableEightTrace;   // the settings window raises it as it opens
   bakery::GameEventFloatSO floorProgress;  // the player's floor's pan count, raised by its oven
   bakery::VariableVector3SO screenCenter;
   bakery::VariableRefSO<bakery::PopupManager> popupManager;
@@ -56,8 +59,16 @@ struct HudAssets {
   bakery::HUDBehaviorSO progressBehavior{bakery::HUDBehavior::Normal};
   bakery::HUDBehaviorSO petButtonBehavior{bakery::HUDBehavior::Normal};
   bakery::HUDBehaviorSO jobsButtonBehavior{bakery::HUDBehavior::Normal};
+  bakery::HUDBehaviorSO settingsButtonBehavior{bakery::HUDBehavior::Normal};
+
+  // The settings window raises the first as it opens (the steering hand goes); the privacy
+  // service's consent state and settings screen, once a service offers them (unset: state 0).
+  bakery::GameEventSO disableEightTrace;
+  std::function<int()> consentState;
+  std::function<void()> privacyScreen;
 
   bakery::SFXManagerSO sfx;
+  bakery::PlayerOptionsSO options;  // the volumes, once the sound object is made
   std::unique_ptr<bakery::GameSounds> sounds;  // once there is an audio system
   std::unique_ptr<HudKit> kit;                 // once the HUD was built
   std::unique_ptr<WorldWindows> windows;       // once the HUD was built

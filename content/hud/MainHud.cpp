@@ -11,6 +11,7 @@
 #include "content/hud/RewardCollectors.h"
 #include "content/hud/RingWalk.h"
 #include "content/hud/SaveNotice.h"
+#include "content/hud/SettingsWindow.h"
 #include "content/hud/SteeringHand.h"
 #include "content/hud/WorldWindows.h"
 #include "content/kit/CurrencyCounter.h"
@@ -20,6 +21,7 @@
 #include "content/units/UnitKit.h"
 #include "content/world/WorldKit.h"
 #include "game/debug/Log.h"
+#include "game/save/Database.h"
 #include "game/signals/GameEventListener.h"
 #include "game/tick/Movers.h"
 #include "game/status/GameStatusSO.h"
@@ -67,17 +69,16 @@ using plat::RectTransform;
 namespace {
 
 constexpr float kFov = 40.0f;
-constexpr int kSoundChannels = 8;
 constexpr const char* kCanvasName = "HUD";
 
 // The sound object and the music, each following its switch: the sound switch cuts what is
 // playing, the music switch (also raised by the world around an advert) stops and starts the tune.
 void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameStatusSO& status) {
   plat::AudioSystem& audio = scene.require<plat::AudioSystem>("the main HUD's sound");
-  hud.makeSounds(audio);
+  hud.makeSounds(audio, kit.data.sounds.effects);
   plat::GameObject& sfxObj = scene.createObject("SFX");
   std::vector<plat::AudioSource*> sources;
-  for (int i = 0; i < kSoundChannels; ++i)
+  for (int i = 0; i < kit.data.sounds.channels; ++i)
     sources.push_back(&sfxObj.addComponent<plat::AudioSource>());
   sfxObj.addComponent<bakery::SFX>(hud.sfx, sources);
   sfxObj.addComponent<bakery::GameEventBoolListener>(
@@ -85,6 +86,8 @@ void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameSta
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
+  hud.options.attach(scene.require<bakery::Database>("the main HUD's options"), hud.sfx,
+                     musicSource);
   musicObj.addComponent<bakery::Music>(musicSource, audio.clip(plat::SoundBank::kMusic), &status);
   musicObj.addComponent<bakery::GameEventBoolListener>(
       kit.signals.useMusicToggled,
@@ -270,6 +273,12 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   SteeringHand::build(*hud.kit, canvas.transform(),
                       {&status, &hud.disableEightTrace, &UnitKit::of(scene).firstTouch});
   Builder b{scene, hud, kit, status, *hud.kit, canvas.transform()};
+  // The settings window's privacy buttons follow the service package's consent.
+  plat::ServicePackage& services = scene.require<plat::ServicePackage>("the main HUD");
+  hud.consentState = [&services] { return services.consentState(); };
+  hud.privacyScreen = [&services] { services.showPrivacySettings(); };
+  SettingsWindow::build(*hud.kit, canvas.transform(), hud, kit.data.settings, status,
+                        kit.signals.popupActive);
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);
   if (options.debugPage) b.debugPage(std::move(options.debugActions));

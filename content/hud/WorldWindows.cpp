@@ -5,10 +5,12 @@
 #include "content/data/GameData.h"
 #include "content/hud/GoodPicture.h"
 #include "content/hud/HudAssets.h"
+#include "content/hud/LetterWindow.h"
 #include "content/kit/HudKit.h"
 #include "content/kit/WindowFrame.h"
 #include "content/world/WorldKit.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/RateUs.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIPill.h"
 #include "game/ui/UIRoundRect.h"
@@ -135,6 +137,8 @@ void WorldWindows::build(HudKit& ui) {
         return root;
       });
 
+  letter_ = LetterWindow::make(ui, hud_, kit_.data.settings, status_);
+
   newTitle_ =
       plat::Template("NewTilePopup", [k, hud, wk, status, this](plat::Scene&) -> plat::GameObject& {
         const GameData& data = wk->data;
@@ -166,6 +170,14 @@ void WorldWindows::build(HudKit& ui) {
         window.setCloseButton(&close);  // the back button presses it, once it shows
         return root;
       });
+}
+
+void WorldWindows::openLetter(int day, bool rate) {
+  bakery::PopupManager* m = hud_.popupManager.value.get();
+  if (!m || !letter_.valid()) return;
+  m->open(letter_, true, [day, rate](bakery::PopupWindow& w) {
+    if (auto* r = dynamic_cast<bakery::RateUs*>(&w)) r->initialize(rate, day);
+  });
 }
 
 void WorldWindows::openBakeSelection(const bakery::ProductChoice& choice) {

@@ -28,7 +28,10 @@ class WorldWindows : public bakery::IWorldPopups {
   void build(HudKit& ui);
 
   void openBakeSelection(const bakery::ProductChoice& choice) override;
-  void openLetter(int) override {}
+  // Grandma's letter for `day` (-1: the first cash's), as a must-see window.
+  void openLetter(int day) override { openLetter(day, false); }
+  // With `rate`, the letter turns to the rating page once its gift is collected.
+  void openLetter(int day, bool rate);
   void openUnlockStep(const bakery::ProgressWindowParam& param);
   void openNewTitle();
 
@@ -40,7 +43,7 @@ class WorldWindows : public bakery::IWorldPopups {
   HudAssets& hud_;
   WorldKit& kit_;
   bakery::GameStatusSO& status_;
-  plat::Template bakeSelection_, unlockStep_, newTitle_;
+  plat::Template bakeSelection_, unlockStep_, newTitle_, letter_;
 };
 
 }  // namespace content

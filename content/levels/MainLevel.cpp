@@ -97,10 +97,12 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   a.tileTemplate =
       FloorTemplate::make(kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera});
   HudAssets& hud = run->hud();
+  hud.options.storageType = &run->storageType();
   if (!overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.
-    hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"));
+    hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"),
+                   data.sounds.effects);
     rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
   }
   // Before the world: a floor set up fully paid asks for its product at once.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/hud/HudAssets.h"
+#include "content/hud/WorldWindows.h"
 #include "content/sales/SalesKit.h"
 #include "content/sales/ShopBuilder.h"
 #include "content/units/UnitKit.h"
@@ -51,6 +52,8 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Hu
   w.frustum = &units.frustum;
   w.worldMoved = &kit.signals.worldMoved;
   w.cashierName = cashierName;
+  if (WorldWindows* windows = hud.windows.get())
+    w.firstCashLetter = [windows] { windows->openLetter(-1); };
   bakery::VariableRefSO<bakery::World>* world = &kit.variables.world;
   w.playerZoom = [world](bool on) {
     if (bakery::World* wo = world->value.get())

@@ -176,7 +176,8 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   cash.tile.reset(&floor);
   cash.gameStatus = w.gameStatus;
   cash.frustum = w.frustum;
-  cash.rateOnFirstCash = false;
+  cash.rateOnFirstCash = bool(w.firstCashLetter);
+  cash.openRating = w.firstCashLetter;
   cash.signal.reset(
       &ShopSigns::hintMarker(s, c, {0, 0.03f, -0.78f}, plat::Icon::kCash, 0.45f, w.icons));
   if (w.sounds) cash.collectCash = &w.sounds->collectCash();

@@ -48,6 +48,8 @@ struct ShopWiring {
   const bakery::VariableTransformSO* cameraRig = nullptr;
   const plat::IconSheet* icons = nullptr;
   ShopSigns::Facing facing;
+  // Grandma's letter after the player's first cash; unset: none.
+  std::function<void()> firstCashLetter;
 };
 
 // The parts of one floor's shop.

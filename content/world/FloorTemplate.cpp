@@ -151,8 +151,8 @@ void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit
   auto& tile = slab.addComponent<bakery::Tile>();
   tile.param = &kit.plotShape;
   auto& r = slab.addComponent<MeshRenderer>(nullptr, nullptr);
-  r.setSharedMaterials(
-      {Material::lit(kNeutralSide, "plot top"), Material::lit(kNeutralSide, "plot side")});
+  r.setSharedMaterials({Material::litGround(kNeutralSide, "plot top"),
+                        Material::litGround(kNeutralSide, "plot side")});
   tile.mFilter.reset(&r);
   plot.tile.reset(&tile);
   plot.renderers.emplace_back(r);
@@ -308,9 +308,9 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
     auto& tile = slab.addComponent<bakery::Tile>();
     tile.param = &data.floorShape;
     auto& slabRenderer = slab.addComponent<MeshRenderer>(nullptr, nullptr);
-    slabRenderer.setSharedMaterials({Material::lit(kNeutralSurface, "floor top"),
-                                     Material::lit(kNeutralSide, "floor side"),
-                                     Material::lit(kBiscuit, "floor base")});
+    slabRenderer.setSharedMaterials({Material::litGround(kNeutralSurface, "floor top"),
+                                     Material::litGround(kNeutralSide, "floor side"),
+                                     Material::litGround(kBiscuit, "floor base")});
     auto& slabCollider = slab.addComponent<plat::MeshCollider>();
     tile.mFilter.reset(&slabRenderer);
     tile.mCollider.reset(&slabCollider);

@@ -40,7 +40,7 @@ plat::Template WorldTemplate::make(WorldKit& kit, bakery::WorldAssets assets,
     sea.bottom = 30.0f;
     sea.y = -1.0f;
     sea.height = &kit.variables.seaHeight;
-    auto mat = plat::Material::lit(plat::Color::fromRgbHex(0x5BC0DE), "sea");
+    auto mat = plat::Material::litGround(plat::Color::fromRgbHex(0x5BC0DE), "sea");
     mat->setMainTexture(Props::seaCrests());
     mat->setMainTextureScale({0.07f, 0.07f});
     auto& r = seaObj.addComponent<plat::MeshRenderer>(nullptr, mat);

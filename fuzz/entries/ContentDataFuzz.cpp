@@ -29,9 +29,9 @@ std::vector<std::string> realTexts() {
 
 const std::vector<std::string>& ContentDataFuzz::files() {
   static const std::vector<std::string> kFiles = {
-      GameData::kProducts, GameData::kProfiles, GameData::kPrices,  GameData::kProgress,
-      GameData::kTexts,    GameData::kWorld,    GameData::kWorkers, GameData::kTitles,
-      GameData::kOrders,   GameData::kServices,
+      GameData::kProducts, GameData::kProfiles, GameData::kPrices,   GameData::kProgress,
+      GameData::kTexts,    GameData::kWorld,    GameData::kWorkers,  GameData::kTitles,
+      GameData::kOrders,   GameData::kServices, GameData::kSettings, GameData::kSounds,
   };
   return kFiles;
 }

@@ -14,6 +14,7 @@ inline constexpr const char* kAwardGoals = "awg";      // Goal: 0 the header, th
 inline constexpr const char* kJobs = "jls";            // Job: 0 the batch header, then the orders
 inline constexpr const char* kPlayerUpgrades = "plu";  // PlayerUpgradeProgess, index 0
 inline constexpr const char* kOnboarding = "osn";      // OnboardingStatus, index 0
+inline constexpr const char* kPlayerOptions = "po";    // PlayerOptions, index 0
 // What an unlockable area is saved under until it names itself.
 inline constexpr const char* kUnlockableDefault = "file";
 

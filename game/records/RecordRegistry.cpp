@@ -8,6 +8,7 @@
 #include "game/records/Goal.h"
 #include "game/records/Job.h"
 #include "game/records/OnboardingStatus.h"
+#include "game/records/PlayerOptions.h"
 #include "game/records/PetManager.h"
 #include "game/records/PlayerUpgradeProgess.h"
 #include "game/records/RecordNames.h"
@@ -33,6 +34,7 @@ RecordRegistry makeStandard() {
   r.add<Job>(n::kJobs, kList);
   r.add<PlayerUpgradeProgess>(n::kPlayerUpgrades, kOne);
   r.add<OnboardingStatus>(n::kOnboarding, kOne);
+  r.add<PlayerOptions>(n::kPlayerOptions, kOne);
   r.add<UnlockableStatus>(n::kUnlockableDefault, kList);
   return r;
 }

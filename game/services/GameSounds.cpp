@@ -6,67 +6,97 @@
 
 namespace bakery {
 
-struct GameSounds::Recipe {
-  std::string_view name;
-  std::string_view clip;
-  float minPitch, maxPitch;
-  float minVolume, maxVolume;
-  float time;
-  SecondPlay rule;
-  bool loop;
-};
-
 namespace {
 using plat::SoundBank;
 using R = SecondPlay;
+
+SoundRecipe recipe(std::string_view name, std::string_view clip, float minPitch, float maxPitch,
+                   float minVolume, float maxVolume, float time, SecondPlay rule, bool loop) {
+  return {std::string(name),
+          std::string(clip),
+          minPitch,
+          maxPitch,
+          minVolume,
+          maxVolume,
+          time,
+          loop,
+          rule};
+}
 }  // namespace
 
-GameSounds::GameSounds(SFXManagerSO& m, const plat::ClipLibrary& c) {
-  // Small pitch spreads keep a quick run of the same sound from sounding mechanical.
-  click_ = make({"click", SoundBank::kClick, 0.97f, 1.03f, 0.8f, 0.8f, 0.08f, R::PlayAgain, false},
-                m, c);
-  payTick_ = make(
-      {"purchaseTick", SoundBank::kPayTick, 1.0f, 1.0f, 0.6f, 0.6f, 0.12f, R::Skip, true}, m, c);
-  purchase_ = make(
-      {"purchase", SoundBank::kPurchase, 1.0f, 1.0f, 0.9f, 0.9f, 0.6f, R::PlayAgain, false}, m, c);
-  ovenBell_ = make(
-      {"ovenBell", SoundBank::kOvenBell, 0.98f, 1.02f, 0.7f, 0.7f, 0.8f, R::Overlap, false}, m, c);
-  scoop_ =
-      make({"scoop", SoundBank::kScoop, 0.9f, 1.15f, 0.7f, 0.8f, 0.06f, R::Overlap, false}, m, c);
-  pickUp_ =
-      make({"pickUp", SoundBank::kPluck, 0.95f, 1.2f, 0.6f, 0.7f, 0.05f, R::Overlap, false}, m, c);
-  cash_ =
-      make({"cash", SoundBank::kCashRegister, 1.0f, 1.0f, 0.8f, 0.8f, 0.3f, R::Skip, false}, m, c);
-  coin_ = make({"coin", SoundBank::kCoin, 0.95f, 1.1f, 0.5f, 0.6f, 0.05f, R::Overlap, false}, m, c);
-  packFull_ =
-      make({"packFull", SoundBank::kPackFull, 1.0f, 1.0f, 0.6f, 0.6f, 1.0f, R::Skip, false}, m, c);
-  levelUp_ =
-      make({"levelUp", SoundBank::kLevelUp, 1.0f, 1.0f, 0.9f, 0.9f, 1.5f, R::Skip, false}, m, c);
-  workerHired_ = make(
-      {"workerHired", SoundBank::kWorkerHired, 1.0f, 1.0f, 0.9f, 0.9f, 1.0f, R::Skip, false}, m, c);
-  eggDrop_ = make(
-      {"eggDrop", SoundBank::kEggDrop, 0.95f, 1.05f, 0.8f, 0.8f, 0.3f, R::Overlap, false}, m, c);
-  // Trains of small sounds that run as long as goods or coins keep flowing, then stop.
-  sell_ = make({"sell", SoundBank::kSell, 0.95f, 1.1f, 0.6f, 0.7f, 0.08f, R::Skip, true}, m, c);
-  displaySend_ = make(
-      {"displaySend", SoundBank::kPop, 0.95f, 1.15f, 0.55f, 0.65f, 0.07f, R::Skip, true}, m, c);
-  collectCash_ = make(
-      {"collectCash", SoundBank::kCoin, 0.95f, 1.1f, 0.5f, 0.6f, 0.09f, R::Skip, true}, m, c);
-  whoosh_ = make(
-      {"whoosh", SoundBank::kWhoosh, 0.95f, 1.05f, 0.5f, 0.5f, 0.2f, R::PlayAgain, false}, m, c);
+const std::vector<std::string>& GameSounds::names() {
+  static const std::vector<std::string> kNames = {
+      "click", "purchaseTick", "purchase",    "ovenBell", "scoop",       "pickUp",
+      "cash",  "coin",         "packFull",    "levelUp",  "workerHired", "eggDrop",
+      "sell",  "displaySend",  "collectCash", "whoosh"};
+  return kNames;
 }
 
-SoundEffectSO* GameSounds::make(const Recipe& recipe, SFXManagerSO& manager,
+const std::vector<SoundRecipe>& GameSounds::defaults() {
+  // The game reads its table from content/data/sounds.json; this one serves the demos and tests.
+  static const std::vector<SoundRecipe> kDefaults = {
+      recipe("click", SoundBank::kClick, 0.97f, 1.03f, 0.8f, 0.8f, 0.1f, R::PlayAgain, false),
+      recipe("purchaseTick", SoundBank::kPayTick, 1.0f, 1.0f, 0.6f, 0.6f, 0.12f, R::PlayAgain,
+             true),
+      recipe("purchase", SoundBank::kPurchase, 1.0f, 1.0f, 0.8f, 0.8f, 1.0f, R::Skip, false),
+      recipe("ovenBell", SoundBank::kOvenBell, 0.98f, 1.02f, 0.7f, 0.7f, 0.8f, R::Skip, false),
+      recipe("scoop", SoundBank::kScoop, 0.9f, 1.2f, 0.7f, 0.8f, 0.05f, R::Overlap, false),
+      recipe("pickUp", SoundBank::kPluck, 0.95f, 1.2f, 0.6f, 0.7f, 0.05f, R::Overlap, false),
+      recipe("cash", SoundBank::kCashRegister, 1.0f, 1.0f, 0.8f, 0.8f, 0.3f, R::Overlap, false),
+      recipe("coin", SoundBank::kCoin, 0.95f, 1.1f, 0.6f, 0.6f, 0.05f, R::Overlap, false),
+      recipe("packFull", SoundBank::kPackFull, 1.0f, 1.0f, 0.6f, 0.6f, 0.5f, R::Skip, false),
+      recipe("levelUp", SoundBank::kLevelUp, 1.0f, 1.0f, 0.8f, 0.8f, 1.5f, R::Skip, false),
+      recipe("workerHired", SoundBank::kWorkerHired, 1.0f, 1.0f, 0.8f, 0.8f, 0.8f, R::PlayAgain,
+             false),
+      recipe("eggDrop", SoundBank::kEggDrop, 0.95f, 1.05f, 0.8f, 0.8f, 0.6f, R::Skip, false),
+      recipe("sell", SoundBank::kSell, 0.95f, 1.1f, 0.6f, 0.7f, 0.1f, R::Skip, true),
+      recipe("displaySend", SoundBank::kPop, 0.95f, 1.15f, 0.6f, 0.65f, 0.1f, R::Skip, true),
+      recipe("collectCash", SoundBank::kCoin, 0.95f, 1.1f, 0.6f, 0.6f, 0.1f, R::Skip, true),
+      recipe("whoosh", SoundBank::kWhoosh, 0.95f, 1.05f, 0.6f, 0.6f, 0.2f, R::PlayAgain, false),
+  };
+  return kDefaults;
+}
+
+GameSounds::GameSounds(SFXManagerSO& m, const plat::ClipLibrary& c,
+                       const std::vector<SoundRecipe>& recipes) {
+  for (const SoundRecipe& r : recipes) make(r, m, c);
+  click_ = take("click", m);
+  payTick_ = take("purchaseTick", m);
+  purchase_ = take("purchase", m);
+  ovenBell_ = take("ovenBell", m);
+  scoop_ = take("scoop", m);
+  pickUp_ = take("pickUp", m);
+  cash_ = take("cash", m);
+  coin_ = take("coin", m);
+  packFull_ = take("packFull", m);
+  levelUp_ = take("levelUp", m);
+  workerHired_ = take("workerHired", m);
+  eggDrop_ = take("eggDrop", m);
+  sell_ = take("sell", m);
+  displaySend_ = take("displaySend", m);
+  collectCash_ = take("collectCash", m);
+  whoosh_ = take("whoosh", m);
+}
+
+SoundEffectSO* GameSounds::take(std::string_view name, SFXManagerSO& manager) {
+  if (SoundEffectSO* e = find(name)) return e;
+  auto silent = std::make_unique<SoundEffectSO>(std::string(name));
+  silent->sfxManager = &manager;
+  effects_.push_back(std::move(silent));
+  return effects_.back().get();
+}
+
+SoundEffectSO* GameSounds::make(const SoundRecipe& recipe, SFXManagerSO& manager,
                                 const plat::ClipLibrary& clips) {
-  auto e = std::make_unique<SoundEffectSO>(std::string(recipe.name));
+  auto e = std::make_unique<SoundEffectSO>(recipe.name);
   if (const plat::AudioClip* clip = clips.find(recipe.clip)) e->audioClips.push_back(clip);
-  e->minimumPitch = recipe.minPitch;
-  e->maximumPitch = recipe.maxPitch;
-  e->minimumVolume = recipe.minVolume;
-  e->maximumVolume = recipe.maxVolume;
+  e->minimumPitch = recipe.minimumPitch;
+  e->maximumPitch = recipe.maximumPitch;
+  e->minimumVolume = recipe.minimumVolume;
+  e->maximumVolume = recipe.maximumVolume;
   e->time = recipe.time;
-  e->ifAlreadyPlaying = recipe.rule;
-  e->loopUntilCanceled = recipe.loop;
+  e->ifAlreadyPlaying = recipe.ifAlreadyPlaying;
+  e->loopUntilCanceled = recipe.loopUntilCanceled;
   e->sfxManager = &manager;
   effects_.push_back(std::move(e));
   return effects_.back().get();

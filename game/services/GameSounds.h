@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/services/SoundEffectSO.h"
+#include "game/services/SoundRecipe.h"
 
 namespace plat {
 class ClipLibrary;
@@ -18,8 +19,15 @@ class SFXManagerSO;
 // how often the game asks for it: taps restart, pick-ups overlap, fanfares never stack.
 class GameSounds {
  public:
-  // Effects whose clip the library lacks keep no clip and stay silent.
-  GameSounds(SFXManagerSO& manager, const plat::ClipLibrary& clips);
+  // Effects whose clip the library lacks keep no clip and stay silent; so does an effect the
+  // recipes leave out (the configuration's check makes sure none is).
+  GameSounds(SFXManagerSO& manager, const plat::ClipLibrary& clips,
+             const std::vector<SoundRecipe>& recipes = defaults());
+
+  // The names of the effects the game plays, each needing a recipe.
+  static const std::vector<std::string>& names();
+  // The recipes the game falls back on where no configuration is read (demos, tests).
+  static const std::vector<SoundRecipe>& defaults();
   GameSounds(const GameSounds&) = delete;
   GameSounds& operator=(const GameSounds&) = delete;
 
@@ -35,18 +43,19 @@ class GameSounds {
   SoundEffectSO& levelUp() { return *levelUp_; }       // the player levelled up
   SoundEffectSO& workerHired() { return *workerHired_; }
   SoundEffectSO& eggDrop() { return *eggDrop_; }
-  SoundEffectSO& sell() { return *sell_; }  // loops while goods go to a customer
+  SoundEffectSO& sell() { return *sell_; }                // loops while goods go to a customer
   SoundEffectSO& displaySend() { return *displaySend_; }  // loops while a stack unloads
   SoundEffectSO& collectCash() { return *collectCash_; }  // loops while cash is swept up
-  SoundEffectSO& whoosh() { return *whoosh_; }  // a window opening
+  SoundEffectSO& whoosh() { return *whoosh_; }            // a window opening
 
   // By name ("click", "purchaseTick"...); null for a name it does not know.
   SoundEffectSO* find(std::string_view name);
   const std::vector<std::unique_ptr<SoundEffectSO>>& all() const { return effects_; }
 
  private:
-  struct Recipe;
-  SoundEffectSO* make(const Recipe& recipe, SFXManagerSO& manager, const plat::ClipLibrary& clips);
+  SoundEffectSO* make(const SoundRecipe& recipe, SFXManagerSO& manager,
+                      const plat::ClipLibrary& clips);
+  SoundEffectSO* take(std::string_view name, SFXManagerSO& manager);
 
   std::vector<std::unique_ptr<SoundEffectSO>> effects_;
   SoundEffectSO* click_;

@@ -64,7 +64,7 @@ void SFXManagerSO::start(Channel& channel, SoundEffectSO& effect) {
   const int pick = random_.range(0, static_cast<int>(effect.audioClips.size()));
   source->setClip(effect.audioClips[static_cast<size_t>(pick)]);
   source->setPitch(random_.range(effect.minimumPitch, effect.maximumPitch));
-  source->setVolume(random_.range(effect.minimumVolume, effect.maximumVolume));
+  source->setVolume(random_.range(effect.minimumVolume, effect.maximumVolume) * volumeScale_);
   source->setLoop(false);
   if (source->play()) ++starts_;
   channel.effect.reset(&effect);

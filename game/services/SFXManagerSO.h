@@ -30,6 +30,9 @@ class SFXManagerSO : public plat::Object, public IMove {
   // The movers drop a mover whose object is gone, so the manager may die first.
 
   void setGameStatus(const GameStatusSO* status) { gameStatus_ = status; }
+  // The player's effects volume, 0..1: scales every play from its next start.
+  void setVolumeScale(float scale) { volumeScale_ = scale; }
+  float volumeScale() const { return volumeScale_; }
 
   // One channel per source, all free. Registers with `movers` on the first call only, so a
   // level that builds a new sound object does not tick the channels twice.
@@ -62,6 +65,7 @@ class SFXManagerSO : public plat::Object, public IMove {
   std::vector<Channel> channels_;
   Movers* movers_ = nullptr;
   uint64_t starts_ = 0;
+  float volumeScale_ = 1.0f;
   std::function<void(const SoundEffectSO&)> startListener_;
 };
 

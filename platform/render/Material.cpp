@@ -27,6 +27,12 @@ std::shared_ptr<Material> Material::lit(const Color& c, std::string name) {
   return m;
 }
 
+std::shared_ptr<Material> Material::litGround(const Color& c, std::string name) {
+  auto m = lit(c, std::move(name));
+  m->setRenderQueue(kQueueGround);
+  return m;
+}
+
 std::shared_ptr<Material> Material::unlit(const Color& c, std::string name) {
   auto m = std::make_shared<Material>(std::move(name), Shading::Unlit);
   m->setColor(c);

@@ -28,12 +28,17 @@ class Material {
   enum class Blend { Opaque, Alpha, Additive };
   enum class Cull { Back, Front, Off };
   static constexpr int kQueueOpaque = 2000;
+  // Opaque surfaces the rest of the world stands on (floor slabs, the sea) draw after the other
+  // opaque things: a pixel of floor under an oven or a customer is then shaded once, not twice.
+  static constexpr int kQueueGround = 2400;
   static constexpr int kQueueTransparent = 3000;
 
   explicit Material(std::string name = {}, Shading shading = Shading::Lit);
   // Shorthands for the usual kinds.
   static std::shared_ptr<Material> lit(const Color& color, std::string name = {});
   static std::shared_ptr<Material> unlit(const Color& color, std::string name = {});
+  // Lit, in the ground queue.
+  static std::shared_ptr<Material> litGround(const Color& color, std::string name = {});
   // Unlit, vertex colours, alpha-blended, both faces, no depth write: UI and overlays.
   static std::shared_ptr<Material> unlitTransparent(const Color& color = Color::white(),
                                                     std::string name = {});

@@ -19,16 +19,45 @@ namespace {
 // One counter for every transform: versions never repeat, so a stale cache never matches.
 uint64_t versionCounter = 0;
 
-uint64_t nextVersion() { return ++versionCounter; }
+uint64_t nextVersion() {
+  return ++versionCounter;
+}
+
+// Marks taken since the last read of a stamp share this value; a mark that meets it on the way
+// up stops there, since everything above already carries it. Reading a stamp that has it moves
+// it on, so the next mark climbs to the root again. Without readers (headless) a mark costs a
+// step or two.
+uint64_t changeEpoch = 1;
+
+uint64_t hierarchyVersion = 0;
 
 }  // namespace
 
-uint64_t Transform::latestPoseVersion() { return versionCounter; }
+void Transform::markSubtreeChanged() {
+  for (Transform* t = this; t && t->subtreeStamp_ != changeEpoch; t = t->parent_)
+    t->subtreeStamp_ = changeEpoch;
+}
+
+uint64_t Transform::takeSubtreeStamp() const {
+  const uint64_t s = subtreeStamp_;
+  if (s == changeEpoch) ++changeEpoch;
+  return s;
+}
+
+uint64_t Transform::latestPoseVersion() {
+  return versionCounter;
+}
+
+uint64_t Transform::latestHierarchyVersion() {
+  return hierarchyVersion;
+}
 
 Transform::~Transform() {
+  ++hierarchyVersion;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->markSubtreeChanged();
   }
   // Orphans now stand where their local pose says, in world space.
   for (Transform* c : children_) {
@@ -39,20 +68,25 @@ Transform::~Transform() {
 
 void Transform::setLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
+  if (parent_) parent_->markSubtreeChanged();
   markDirty();
 }
 
 void Transform::setLocalRotation(const glm::quat& q) {
   localRotation_ = q;
+  if (parent_) parent_->markSubtreeChanged();
   markDirty();
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
   localScale_ = s;
+  if (parent_) parent_->markSubtreeChanged();
   markDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return eulerFromQuat(localRotation_);
+}
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   setLocalRotation(quatFromEuler(degrees));
@@ -74,7 +108,9 @@ glm::vec3 Transform::lossyScale() const {
           glm::length(glm::vec3(world_[2]))};
 }
 
-glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+  return eulerFromQuat(rotation());
+}
 
 void Transform::setPosition(const glm::vec3& p) {
   if (parent_)
@@ -90,16 +126,24 @@ void Transform::setRotation(const glm::quat& q) {
     setLocalRotation(q);
 }
 
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+  setRotation(quatFromEuler(degrees));
+}
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   setPosition(p);
   setRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::setForward(const glm::vec3& direction) {
   setRotation(lookRotation(direction, glm::vec3(0, 1, 0)));
@@ -115,7 +159,9 @@ void Transform::rotate(const glm::vec3& eulerDegrees) {
   setLocalRotation(localRotation_ * quatFromEuler(eulerDegrees));
 }
 
-float Transform::yaw() const { return math::yawOf(forward()); }
+float Transform::yaw() const {
+  return math::yawOf(forward());
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
@@ -141,6 +187,7 @@ const glm::mat4& Transform::localToWorld() const {
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this) return;
   if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+  ++hierarchyVersion;
   glm::vec3 worldPos{};
   glm::quat worldRot{};
   glm::vec3 worldScale{};
@@ -152,9 +199,13 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->markSubtreeChanged();
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->markSubtreeChanged();
+  }
   if (keepWorldPose) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -179,6 +230,7 @@ void Transform::setSiblingIndex(size_t index) {
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
+  parent_->markSubtreeChanged();
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {

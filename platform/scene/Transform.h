@@ -85,6 +85,17 @@ class Transform {
   // The newest version any transform has taken: unchanged means nothing anywhere has moved.
   static uint64_t latestPoseVersion();
 
+  // Changes whenever the arrangement below this transform may have: a descendant's local pose,
+  // a child added, removed or reordered, or a mark a component left on its own object (a
+  // graphic's new mesh). This transform's own pose does not count. A cache over the subtree (a
+  // canvas's draw list) keeps the stamp it was built at; reading one with takeSubtreeStamp lets
+  // the next change show again.
+  uint64_t takeSubtreeStamp() const;
+  void markSubtreeChanged();
+  // Changes whenever any transform anywhere changes parent or goes away: a cache over a chain of
+  // parents keeps it.
+  static uint64_t latestHierarchyVersion();
+
  private:
   void markDirty();
   void updateWorld() const;
@@ -100,6 +111,7 @@ class Transform {
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   uint64_t version_ = 0;
+  uint64_t subtreeStamp_ = 0;
 };
 
 }  // namespace plat

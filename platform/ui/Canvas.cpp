@@ -17,10 +17,13 @@ UiSystem* Canvas::system() const {
 
 void Canvas::onEnable() {
   if (UiSystem* s = system()) s->addCanvas(*this);
+  // A canvas above stops drawing this subtree, or starts again.
+  transform().markSubtreeChanged();
 }
 
 void Canvas::onDisable() {
   if (UiSystem* s = system()) s->removeCanvas(*this);
+  transform().markSubtreeChanged();
 }
 
 void Canvas::onLateUpdate(float) {

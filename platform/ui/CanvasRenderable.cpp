@@ -46,14 +46,28 @@ UiTextures& CanvasRenderable::textures() {
 
 void CanvasRenderable::prepareFrame() {
   Canvas* canvas = gameObject().getComponent<Canvas>();
-  next_.clear();
-  if (canvas && canvas->isActiveAndEnabled()) {
-    canvas->buildDrawList(next_);
-    setSortingOrder(canvas->sortOrder());
+  const bool live = canvas && canvas->isActiveAndEnabled();
+  if (live) setSortingOrder(canvas->sortOrder());
+  // Taken before the build: what the layout moves while building shows next frame.
+  const uint64_t stamp = transform().takeSubtreeStamp();
+  const glm::vec2 screen = live ? canvas->screenSize() : glm::vec2(0.0f);
+  const bool still = built_ && live == builtLive_ && stamp == builtStamp_ && screen == builtScreen_;
+  built_ = true;
+  builtLive_ = live;
+  builtStamp_ = stamp;
+  builtScreen_ = screen;
+  if (!still) {
+    next_.clear();
+    if (live) {
+      canvas->buildDrawList(next_);
+      ++listBuilds_;
+    }
   }
+  const CanvasDrawList& current = still ? list_ : next_;
   // Glyph pages and sheets may have grown even when this list stayed the same.
-  for (const CanvasDrawCommand& cmd : next_.commands)
+  for (const CanvasDrawCommand& cmd : current.commands)
     if (cmd.texture) textures().materialFor(*cmd.texture);
+  if (still) return;
   const bool same = meshBuilds_ > 0 && next_.indices == list_.indices &&
                     sameCommands(next_.commands, list_.commands) &&
                     sameVertices(next_.vertices, list_.vertices);

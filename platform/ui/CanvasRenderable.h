@@ -14,9 +14,10 @@ namespace plat {
 
 // Hands a canvas to the renderer: once a drawn frame its draw list becomes one dynamic mesh, a
 // sub-mesh per draw command, with unlit vertex-colour transparent materials over the shared
-// textures of the glyph pages and the icon sheet. The mesh (and so its upload) is rebuilt only
-// when the list changed. Draws in the canvas's sort order and the list's own order; camera
-// canvases clip scroll views with a scissor in screen pixels.
+// textures of the glyph pages and the icon sheet. The list is built again only when something
+// below the canvas changed (its transform's subtree stamp) or the screen did, and the mesh (and
+// so its upload) only when the list came out different. Draws in the canvas's sort order and
+// the list's own order; camera canvases clip scroll views with a scissor in screen pixels.
 class CanvasRenderable : public Renderable {
  public:
   CanvasRenderable();
@@ -28,6 +29,8 @@ class CanvasRenderable : public Renderable {
   const CanvasDrawList& drawList() const { return list_; }
   // How many times the mesh was rebuilt (a list that changed).
   uint64_t meshBuilds() const { return meshBuilds_; }
+  // How many times the draw list was built (something below the canvas changed).
+  uint64_t listBuilds() const { return listBuilds_; }
 
  private:
   UiTextures& textures();
@@ -42,6 +45,12 @@ class CanvasRenderable : public Renderable {
   std::unique_ptr<UiTextures> ownTextures_;
   std::shared_ptr<Material> plain_;
   uint64_t meshBuilds_ = 0;
+  uint64_t listBuilds_ = 0;
+  // What the current list was built from.
+  bool built_ = false;
+  bool builtLive_ = false;
+  uint64_t builtStamp_ = 0;
+  glm::vec2 builtScreen_{0.0f};
 };
 
 }  // namespace plat

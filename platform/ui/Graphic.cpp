@@ -11,7 +11,22 @@ namespace plat {
 void Graphic::setColor(const Color& c) {
   const bool same = c.r == color_.r && c.g == color_.g && c.b == color_.b && c.a == color_.a;
   color_ = c;
-  if (!same) dirty_ = true;
+  if (!same) setVerticesDirty();
+}
+
+void Graphic::setVerticesDirty() {
+  dirty_ = true;
+  // The canvas's draw list holds the old mesh; one not drawn yet marks when it is enabled.
+  if (isActiveAndEnabled()) transform().markSubtreeChanged();
+}
+
+void Graphic::onEnable() {
+  dirty_ = true;
+  transform().markSubtreeChanged();
+}
+
+void Graphic::onDisable() {
+  transform().markSubtreeChanged();
 }
 
 RectTransform* Graphic::rectTransform() const {

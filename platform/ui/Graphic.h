@@ -24,14 +24,16 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
   Canvas* canvas() const;
   // Forces a full rebuild of the mesh before the next draw.
-  void setVerticesDirty() { dirty_ = true; }
+  void setVerticesDirty();
   bool verticesDirty() const { return dirty_; }
   // The mesh, rebuilt first when needed.
   const VertexBuilder& mesh();
   // Whether a point in the element's own space hits it.
   virtual bool hit(glm::vec2 local) const;
 
-  void onEnable() override { dirty_ = true; }
+  // Its canvas draws it from the next frame on, or stops.
+  void onEnable() override;
+  void onDisable() override;
 
  protected:
   // Fills the builder (already cleared) for the rectangle `r`. The default is the rectangle in

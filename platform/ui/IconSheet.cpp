@@ -1,5 +1,6 @@
 #include "platform/ui/IconSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,9 +11,11 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRows = 3;
-constexpr int kRoundedCell = 16;
-constexpr int kShadowCell = 17;
-constexpr int kCircleCell = 18;
+// The plain shapes sit in the last cells, after every icon.
+constexpr int kRoundedCell = 21;
+constexpr int kShadowCell = 22;
+constexpr int kCircleCell = 23;
+static_assert(static_cast<int>(Icon::kCount) <= kRoundedCell, "the icons run into the shapes");
 
 constexpr Color32 rgb(uint32_t hex, uint8_t a = 255) {
   return {static_cast<uint8_t>(hex >> 16), static_cast<uint8_t>(hex >> 8),
@@ -196,6 +199,61 @@ void IconSheet::paintIcon(Icon icon, int cell) {
       p.circle(c, 0.42f, rgb(0x4CC36B));
       p.line({0.5f, 0.30f}, {0.5f, 0.70f}, 0.11f, kWhite);
       p.line({0.30f, 0.5f}, {0.70f, 0.5f}, 0.11f, kWhite);
+      break;
+    case Icon::kNote:  // white, tinted by the switch's colour
+      p.circle({0.32f, 0.72f}, 0.13f, kWhite);
+      p.circle({0.70f, 0.64f}, 0.13f, kWhite);
+      p.line({0.43f, 0.72f}, {0.43f, 0.22f}, 0.07f, kWhite);
+      p.line({0.81f, 0.64f}, {0.81f, 0.14f}, 0.07f, kWhite);
+      p.polygon({{0.40f, 0.16f}, {0.84f, 0.08f}, {0.84f, 0.24f}, {0.40f, 0.32f}}, kWhite);
+      break;
+    case Icon::kSpeaker:
+      p.roundRect({0.12f, 0.38f}, {0.30f, 0.62f}, 0.03f, kWhite);
+      p.polygon({{0.26f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.26f, 0.62f}}, kWhite);
+      p.fill(
+          [](glm::vec2 q) {
+            const float inner =
+                std::abs(IconPainter::circleDistance(q, {0.52f, 0.5f}, 0.18f)) - 0.035f;
+            const float outer =
+                std::abs(IconPainter::circleDistance(q, {0.52f, 0.5f}, 0.32f)) - 0.035f;
+            const float right = 0.60f - q.x;  // only the arcs in front of the cone
+            const float cone = std::abs(q.y - 0.5f) - (q.x - 0.52f) * 1.1f;
+            return std::max(std::min(inner, outer), std::max(right, cone));
+          },
+          kWhite);
+      break;
+    case Icon::kVibration:
+      p.fill(
+          [](glm::vec2 q) {
+            const float outer =
+                IconPainter::roundRectDistance(q, {0.34f, 0.14f}, {0.66f, 0.86f}, 0.07f);
+            const float screen =
+                IconPainter::roundRectDistance(q, {0.40f, 0.22f}, {0.60f, 0.72f}, 0.02f);
+            const float button = IconPainter::circleDistance(q, {0.5f, 0.79f}, 0.03f);
+            return std::max(outer, -std::min(screen, button));
+          },
+          kWhite);
+      for (float side : {-1.0f, 1.0f}) {
+        const float x = 0.5f + side * 0.25f;
+        const float in = x - side * 0.05f;
+        p.line({x, 0.30f}, {in, 0.40f}, 0.045f, kWhite);
+        p.line({in, 0.40f}, {x, 0.50f}, 0.045f, kWhite);
+        p.line({x, 0.50f}, {in, 0.60f}, 0.045f, kWhite);
+        p.line({in, 0.60f}, {x, 0.70f}, 0.045f, kWhite);
+      }
+      break;
+    case Icon::kGear:
+      p.fill(
+          [](glm::vec2 q) {
+            const glm::vec2 d = q - glm::vec2(0.5f);
+            const float a = std::atan2(d.y, d.x);
+            // Eight square-ish teeth around a ring, a hole in the middle.
+            const float teeth = 0.33f + 0.08f * std::clamp(std::cos(a * 8.0f) * 3.0f, -1.0f, 1.0f);
+            const float body = glm::length(d) - teeth;
+            const float hole = 0.12f - glm::length(d);
+            return std::max(body, hole);
+          },
+          kWhite);
       break;
     case Icon::kCount:
       break;

@@ -26,6 +26,10 @@ enum class Icon {
   kCross,
   kRareGem,
   kPlus,
+  kNote,       // the music switch
+  kSpeaker,    // the sound switch
+  kVibration,  // the vibration switch
+  kGear,       // the settings button
   kCount
 };
 

@@ -4,6 +4,21 @@
 #include "platform/scene/Transform.h"
 
 namespace plat {
+namespace {
+
+// Changes whenever a rectangle anywhere is made, changed or removed: a kept rectangle is good
+// while this and the transforms' hierarchy version stay as they were.
+uint64_t layoutVersion = 1;
+
+}  // namespace
+
+RectTransform::RectTransform() {
+  ++layoutVersion;
+}
+
+RectTransform::~RectTransform() {
+  ++layoutVersion;
+}
 
 RectTransform* RectTransform::parentRect() const {
   const Transform* p = transform().parent();
@@ -23,9 +38,14 @@ Rect RectTransform::parentRectValue() const {
 }
 
 Rect RectTransform::rect() const {
+  const uint64_t hierarchy = Transform::latestHierarchyVersion();
+  if (rectLayout_ == layoutVersion && rectHierarchy_ == hierarchy) return rect_;
   const glm::vec2 parentSize = parentRectValue().size();
   const glm::vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_ * size, (glm::vec2(1.0f) - pivot_) * size};
+  rect_ = {-pivot_ * size, (glm::vec2(1.0f) - pivot_) * size};
+  rectLayout_ = layoutVersion;
+  rectHierarchy_ = hierarchy;
+  return rect_;
 }
 
 glm::vec2 RectTransform::referencePoint(const Rect& parent) const {
@@ -75,7 +95,11 @@ template <class F>
 void RectTransform::changeLayout(F&& change) {
   sync();
   change();
+  ++layoutVersion;
   write(parentRectValue());  // same anchored position, new reference point
+  // The rectangle may have a new size where the position stayed: its graphics and children
+  // lay out again.
+  transform().markSubtreeChanged();
 }
 
 void RectTransform::setAnchorMin(glm::vec2 a) {

@@ -21,7 +21,8 @@ namespace plat {
 // taken in and turns into a new anchored position. Units are canvas units.
 class RectTransform : public Component {
  public:
-  RectTransform() = default;
+  RectTransform();
+  ~RectTransform() override;
 
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }
@@ -80,6 +81,10 @@ class RectTransform : public Component {
   // The parent's rectangle component, kept while the parent stays the same.
   mutable const Transform* cachedParent_ = nullptr;
   mutable Weak<RectTransform> cachedParentRect_;
+  // The rectangle as last worked out, kept while no rectangle anywhere and no parent changed.
+  mutable Rect rect_;
+  mutable uint64_t rectLayout_ = 0;
+  mutable uint64_t rectHierarchy_ = 0;
 };
 
 }  // namespace plat

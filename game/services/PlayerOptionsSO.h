@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/records/PlayerOptions.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
+
+namespace plat {
+class AudioSource;
+}
+
+namespace bakery {
+
+class Database;
+class SFXManagerSO;
+class VariableDataStorageTypeSO;
+
+// The player's volumes, kept in a record of their own beside the game status and applied at
+// once: the effects through the mixer, the music on its source.
+class PlayerOptionsSO : public plat::Object {
+ public:
+  static constexpr float kMusicLevel = 0.5f;  // the tune sits under the effects at full volume
+  static constexpr float kStep = 0.1f;
+
+  // Reads the record (defaults without one) and applies it to the mixer and the music.
+  void attach(Database& database, SFXManagerSO& sfx, plat::AudioSource& music);
+
+  float musicVolume() const { return options_.musicVolume; }
+  float effectsVolume() const { return options_.effectsVolume; }
+  // Clamped to 0..1, applied and saved.
+  void setMusicVolume(float volume);
+  void setEffectsVolume(float volume);
+
+  const VariableDataStorageTypeSO* storageType = nullptr;  // unset: load and save
+
+ private:
+  void apply();
+  void save();
+
+  PlayerOptions options_;
+  Database* database_ = nullptr;
+  SFXManagerSO* sfx_ = nullptr;
+  plat::Weak<plat::AudioSource> music_;
+};
+
+}  // namespace bakery

@@ -1,0 +1,264 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/hud/HudAssets.h"
+#include "content/levels/GameRun.h"
+#include "content/world/WorldKit.h"
+#include "game/services/GameSounds.h"
+#include "game/services/Music.h"
+#include "game/services/PlayerOptionsSO.h"
+#include "game/services/SFXManagerSO.h"
+#include "game/signals/GameEvent.h"
+#include "game/status/GameStatusSO.h"
+#include "game/ui/BigToggle.h"
+#include "game/ui/SettingsPopup.h"
+#include "game/ui/UIButton.h"
+#include "game/world/BakeryWorld.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/WebLinks.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Label.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/level/GameLevel.h"
+
+namespace content {
+namespace {
+
+// Keeps what a bool signal said.
+struct BoolEar : bakery::GameEventReceiver<bool> {
+  explicit BoolEar(bakery::GameEventBoolSO& s) : signal(s) { s.registerListener(*this); }
+  ~BoolEar() { signal.unregisterListener(*this); }
+  BoolEar(const BoolEar&) = delete;
+  BoolEar& operator=(const BoolEar&) = delete;
+  void onRaised(bool v) override { heard.push_back(v); }
+  bakery::GameEventBoolSO& signal;
+  std::vector<bool> heard;
+};
+
+// The main level as the app runs it, the settings window opened with the HUD's button.
+struct Game : testsupport::GameLevel {
+  explicit Game(const std::string& dataDir = "-", testsupport::LevelSetup level = {})
+      : GameLevel({.display = plat::EngineOptions::Display::None, .dataDir = dataDir}, level) {
+    EXPECT_TRUE(started()) << error();
+    steps(5);
+  }
+  void seconds(float s) { steps(static_cast<int>(s / 0.02f + 0.5f)); }
+  plat::GameObject* windowObject() {
+    plat::GameObject* o = scene().find("SettingsPopup");
+    return o && !o->destroying() ? o : nullptr;
+  }
+  bakery::SettingsPopup* window() {
+    plat::GameObject* o = windowObject();
+    return o ? o->getComponent<bakery::SettingsPopup>() : nullptr;
+  }
+  static void tap(plat::GameObject& buttonObject) {
+    bakery::UIButton* b = buttonObject.getComponent<bakery::UIButton>();
+    ASSERT_NE(b, nullptr) << buttonObject.name() << " is no button";
+    b->tap();
+  }
+  bakery::SettingsPopup* open() {
+    plat::GameObject* button = scene().find("Settings");
+    if (!button) {
+      ADD_FAILURE() << "the HUD has no settings button";
+      return nullptr;
+    }
+    tap(button->transform().find("Button")->gameObject());
+    seconds(0.8f);  // the press, then the window grows
+    return window();
+  }
+  plat::GameObject& part(const char* name) {
+    plat::Transform* t = windowObject()->transform().find(name);
+    EXPECT_NE(t, nullptr) << name;
+    return t->gameObject();
+  }
+  std::string state(const char* tile) {
+    return part(tile)
+        .transform()
+        .find("State")
+        ->find("Text")
+        ->gameObject()
+        .getComponent<plat::Label>()
+        ->text();
+  }
+};
+
+struct ConsentCase {
+  int state;
+  bool privacySettings;  // else the policy and terms buttons
+};
+
+class SettingsConsent : public ::testing::TestWithParam<ConsentCase> {};
+
+TEST_P(SettingsConsent, ShowsThePrivacyScreenButtonOnlyWhenTheServiceAsksForIt) {
+  const ConsentCase c = GetParam();
+  Game game;
+  game.run().hud().consentState = [s = c.state] { return s; };
+  bool privacyScreen = false;
+  game.run().hud().privacyScreen = [&privacyScreen] { privacyScreen = true; };
+  ASSERT_NE(game.open(), nullptr);
+  EXPECT_EQ(game.part("PrivacySettings").activeSelf(), c.privacySettings);
+  EXPECT_EQ(game.part("PrivacyPolicy").activeSelf(), !c.privacySettings);
+  EXPECT_EQ(game.part("TermsOfUse").activeSelf(), !c.privacySettings);
+  if (c.privacySettings) {
+    Game::tap(game.part("PrivacySettings"));
+    game.seconds(0.5f);
+    EXPECT_TRUE(privacyScreen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SettingsConsent,
+                         ::testing::Values(ConsentCase{0, false}, ConsentCase{1, true},
+                                           ConsentCase{2, true}, ConsentCase{3, false}));
+
+struct TileCase {
+  const char* tile;
+  bool (bakery::GameStatusSO::*setting)() const;
+  bakery::GameEventBoolSO* (*signal)(Game&);
+};
+
+class SettingsTiles : public ::testing::TestWithParam<TileCase> {};
+
+TEST_P(SettingsTiles, ATapFlipsTheSwitchShowsItRaisesItsSignalAndSurvivesARestart) {
+  const TileCase c = GetParam();
+  ScratchFolder scratch;
+  {
+    Game game(scratch.path().string());
+    ASSERT_TRUE((game.status().*c.setting)());  // a new game has every switch on
+    ASSERT_NE(game.open(), nullptr);
+    EXPECT_EQ(game.state(c.tile), "ON");
+    BoolEar ear(*c.signal(game));
+    Game::tap(game.part(c.tile));
+    game.seconds(0.5f);
+    EXPECT_FALSE((game.status().*c.setting)());
+    EXPECT_EQ(game.state(c.tile), "OFF");
+    EXPECT_EQ(ear.heard, std::vector<bool>{false});
+  }
+  Game again(scratch.path().string());
+  EXPECT_FALSE((again.status().*c.setting)());
+  ASSERT_NE(again.open(), nullptr);
+  EXPECT_EQ(again.state(c.tile), "OFF");
+  Game::tap(again.part(c.tile));
+  again.seconds(0.5f);
+  EXPECT_TRUE((again.status().*c.setting)());
+  EXPECT_EQ(again.state(c.tile), "ON");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, SettingsTiles,
+    ::testing::Values(TileCase{"Music", &bakery::GameStatusSO::music,
+                               [](Game& g) { return &g.run().kit().signals.useMusicToggled; }},
+                      TileCase{"Sound", &bakery::GameStatusSO::sound,
+                               [](Game& g) { return &g.run().hud().useSoundToggled; }},
+                      TileCase{"Vibration", &bakery::GameStatusSO::haptics,
+                               [](Game& g) { return &g.run().hud().useHapticsToggled; }}),
+    [](const auto& info) { return std::string(info.param.tile); });
+
+TEST(SettingsSwitches, TheMusicAndSoundTilesReachTheRealMixerAtOnce) {
+  Game game;
+  bakery::Music* music = game.first<bakery::Music>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->playing());
+  bakery::SFXManagerSO& sfx = game.run().hud().sfx;
+  ASSERT_NE(game.open(), nullptr);
+
+  // Around an advert the world stops the music and starts it again, but only while it is on.
+  game.world()->pause();
+  game.seconds(0.6f);  // the tune fades out
+  EXPECT_FALSE(music->playing());
+  game.world()->resume();
+  EXPECT_TRUE(music->playing());
+  Game::tap(game.part("Music"));
+  game.seconds(0.5f);
+  EXPECT_FALSE(music->playing());
+  game.world()->pause();
+  game.world()->resume();
+  game.seconds(0.6f);
+  EXPECT_FALSE(music->playing());
+
+  // A long effect holds its channel; switching sound off frees it and lets nothing new in.
+  bakery::SoundEffectSO& levelUp = game.run().hud().sounds->levelUp();
+  levelUp.play();
+  auto busy = [&sfx] {
+    int n = 0;
+    for (const auto& ch : sfx.channels()) n += ch.playing();
+    return n;
+  };
+  ASSERT_GE(busy(), 1);
+  Game::tap(game.part("Sound"));
+  game.seconds(0.5f);
+  ASSERT_FALSE(game.status().sound());
+  EXPECT_EQ(busy(), 0);
+  const auto before = sfx.starts();
+  levelUp.play();
+  game.run().hud().sounds->click().play();
+  EXPECT_EQ(sfx.starts(), before);
+}
+
+TEST(SettingsLinks, OpenTheConfiguredSiteWithEachPagesPath) {
+  std::vector<std::string> opened;
+  auto browser = std::make_shared<plat::WebLinks>([](std::string_view) {},
+                                                  [&opened](const std::string& url) {
+                                                    opened.push_back(url);
+                                                    return true;
+                                                  });
+  Game game("-", {.before = [browser](plat::Engine& e) { e.scene().provide(*browser); }});
+  ASSERT_NE(game.open(), nullptr);
+  Game::tap(game.part("PrivacyPolicy"));
+  game.seconds(0.5f);
+  Game::tap(game.part("TermsOfUse"));
+  game.seconds(0.5f);
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://publisher.example/apps-privacy-policy/",
+                                              "https://publisher.example/terms-of-use/"}));
+  Game::tap(game.part("Close"));
+  game.seconds(1.0f);
+  EXPECT_EQ(game.window(), nullptr);
+}
+
+// The "More" page's volumes: each step reaches the mixer and the music at once and is kept in
+// the options' own record, so it survives a restart; a save without the record plays at full.
+TEST(SettingsVolumes, StepsReachTheMixerAndTheMusicAndSurviveARestart) {
+  ScratchFolder scratch;
+  auto musicSource = [](Game& g) {
+    return g.first<bakery::Music>()->gameObject().getComponent<plat::AudioSource>();
+  };
+  {
+    Game game(scratch.path().string());
+    bakery::SFXManagerSO& sfx = game.run().hud().sfx;
+    EXPECT_FLOAT_EQ(sfx.volumeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(musicSource(game)->volume(), bakery::PlayerOptionsSO::kMusicLevel);
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    ASSERT_TRUE(game.part("More").activeSelf());
+    EXPECT_FALSE(game.part("Main").activeSelf());
+    auto step = [&](const char* row, const char* button, int times) {
+      for (int i = 0; i < times; ++i) {
+        Game::tap(game.part(row).transform().find(button)->gameObject());
+        game.seconds(0.7f);
+      }
+    };
+    step("EffectsVolume", "Minus", 3);
+    step("MusicVolume", "Minus", 12);  // stops at silence
+    step("MusicVolume", "Plus", 2);
+    EXPECT_FLOAT_EQ(sfx.volumeScale(), 0.7f);
+    EXPECT_FLOAT_EQ(musicSource(game)->volume(), bakery::PlayerOptionsSO::kMusicLevel * 0.2f);
+    // A new play is heard at the player's level.
+    bakery::SoundEffectSO& levelUp = game.run().hud().sounds->levelUp();
+    levelUp.play();
+    float loudest = 0;
+    for (const bakery::Channel& c : sfx.channels())
+      if (c.playing() && c.effect.get() == &levelUp) loudest = c.source->volume();
+    EXPECT_NEAR(loudest, levelUp.maximumVolume * 0.7f, 1e-4f);
+  }
+  Game again(scratch.path().string());
+  EXPECT_FLOAT_EQ(again.run().hud().sfx.volumeScale(), 0.7f);
+  EXPECT_FLOAT_EQ(musicSource(again)->volume(), bakery::PlayerOptionsSO::kMusicLevel * 0.2f);
+  EXPECT_FLOAT_EQ(again.run().hud().options.musicVolume(), 0.2f);
+}
+
+}  // namespace
+}  // namespace content
