@@ -277,7 +277,7 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   plat::ServicePackage& services = scene.require<plat::ServicePackage>("the main HUD");
   hud.consentState = [&services] { return services.consentState(); };
   hud.privacyScreen = [&services] { services.showPrivacySettings(); };
-  SettingsWindow::build(*hud.kit, canvas.transform(), hud, kit.data.settings, status,
+  SettingsWindow::build(*hud.kit, *safe.elements, hud, kit.data.settings, status,
                         kit.signals.popupActive);
   b.blockerAndManager();
   FloatingTexts::build(scene, hud.messagePool, &UnitKit::of(scene).cameraRig);

@@ -204,11 +204,12 @@ plat::Template SettingsWindow::make(HudKit& ui, HudAssets& hud, const SettingsDa
 void SettingsWindow::build(HudKit& ui, plat::Transform& root, HudAssets& hud,
                            const SettingsData& data, bakery::GameStatusSO& status,
                            bakery::GameEventBoolSO& popupActive) {
-  RectTransform& rt = ui.node("Settings", root, {1, 1}, {130, 130}, {-40, -250});
+  // Top left under the coins: the right side holds the level widget and the orders' button.
+  RectTransform& rt = ui.node("Settings", root, {0, 1}, {130, 130}, {40, -250});
   RectTransform& slide = ui.fill("Anchor", rt.transform());
   plat::GameObject& obj = rt.gameObject();
   obj.addComponent<bakery::UIPopupTrigger>(
-      bakery::UIBasicElement::Layout{&slide, {260, 0}, 0, &hud.settingsButtonBehavior},
+      bakery::UIBasicElement::Layout{&slide, {-260, 0}, 0, &hud.settingsButtonBehavior},
       &hud.popupManager, make(ui, hud, data, status));
   obj.addComponent<bakery::GameEventBoolListener>(
       popupActive, GameAction<bool>::bind(obj, &bakery::UIBasicElement::popupStatusChanged,

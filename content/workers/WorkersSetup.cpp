@@ -12,7 +12,7 @@
 #include "game/production/Display.h"
 #include "game/services/GameSounds.h"
 #include "game/units/AIUnit.h"
-#include "game/workers/EmptyWorkerEvents.h"
+#include "game/workers/AnalyticsWorkerEvents.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/workers/WorkersHutClient.h"
 #include "game/world/BakeryTile.h"
@@ -26,8 +26,9 @@ namespace {
 
 // Everything the level's workers need for as long as a floor or the world may ask.
 struct WorkersState {
-  explicit WorkersState(bakery::WorkerManagerLinks links) : manager(std::move(links)) {}
-  bakery::EmptyWorkerEvents events;
+  WorkersState(bakery::WorkerManagerLinks links, bakery::Analytics& analytics)
+      : events(analytics), manager(std::move(links)) {}
+  bakery::AnalyticsWorkerEvents events;
   bakery::WorkerManagerSO manager;
   plat::Template window;
 };
@@ -57,11 +58,11 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
   links.nameManager = &data.workers.names;
   links.variables = &kit.variables;
   links.random = &s.require<plat::Random>("the workers");
-  if (hud.sounds) links.workerHired = &hud.sounds->levelUp();
+  if (hud.sounds) links.workerHired = &hud.sounds->workerHired();
   links.workerTemplate = plat::Template("Worker", [body](plat::Scene& sc) -> plat::GameObject& {
     return WorkerBody::build(sc, body, plat::Color::fromRgbHex(0xFF9F2E), 0, nullptr).gameObject();
   });
-  auto state = std::make_shared<WorkersState>(links);
+  auto state = std::make_shared<WorkersState>(links, s.require<bakery::Analytics>("the workers"));
   bakery::WorkerManagerSO& manager = state->manager;
   manager.minSpeed = data.workers.minSpeed;
   manager.speedIncrement = data.workers.speedIncrement;

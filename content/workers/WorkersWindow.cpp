@@ -40,15 +40,16 @@ bakery::ToggleSlider& slider(HudKit& k, plat::Transform& parent, glm::vec2 pos) 
   auto& knobShape = k.pill(knob, 0xFFFFFF, false);
   knobShape.setRaycastTarget(false);
   auto& toggle = track.gameObject().addComponent<plat::Toggle>();
-  return track.gameObject().addComponent<bakery::ToggleSlider>(
-      bakery::ToggleSlider::Links{.handle = &knob,
-                                  .toggle = &toggle,
-                                  .background = &back,
-                                  .handleImg = &knobShape,
-                                  .backgroundDisabled = HudColors::of(kToggleOff),
-                                  .backgroundEnabled = HudColors::of(HudColors::kPrimary),
-                                  .handleDisabled = plat::Color::white(),
-                                  .handleEnabled = HudColors::of(0xFFF8EA)});
+  auto& slider = track.gameObject().addComponent<bakery::ToggleSlider>();
+  slider.handle.reset(&knob);
+  slider.toggle.reset(&toggle);
+  slider.background.reset(&back);
+  slider.handleImg.reset(&knobShape);
+  slider.backgroundDisabled = HudColors::of(kToggleOff);
+  slider.backgroundEnabled = HudColors::of(HudColors::kPrimary);
+  slider.handleDisabled = plat::Color::white();
+  slider.handleEnabled = HudColors::of(0xFFF8EA);
+  return slider;
 }
 
 bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transform& parent,
@@ -104,27 +105,29 @@ bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transfo
   auto& price = k.text(priceBox.transform(), "", 46, HAlign::kCenter, 0xFFFFFF, 5);
   k.icon(buttonFace, plat::Icon::kCoin, {0.5f, 0}, 50, {-62, 28});
 
-  auto& info = rt.gameObject().addComponent<bakery::WorkerInfo>(
-      bakery::WorkerInfo::Links{.nameDetails = &details.gameObject(),
-                                .capacity = &stats.gameObject(),
-                                .speed = &speed,
-                                .carry = &carry,
-                                .workersName = &name,
-                                .description = &description,
-                                .priceTag = &price,
-                                .buy = &buy,
-                                .coinIcon = nullptr,
-                                .label = &caption,
-                                .button = &button,
-                                .alternative = &toggle,
-                                .lockImg = &lock.gameObject(),
-                                .controlObj = &control.gameObject(),
-                                .particles = nullptr,
-                                .buyColor = plat::Color::white(),
-                                .buyDisabledColor = plat::Color(1, 1, 1, 0.7f),
-                                .coinCounterIcon = nullptr,
-                                .alternativeWay = &l.kit->variables.alternativeWay},
-      index);
+  // Wired before it wakes: the slot writes its captions when it is created.
+  plat::GameObject& slot = rt.gameObject();
+  const bool live = slot.activeSelf();
+  slot.setActive(false);
+  auto& info = slot.addComponent<bakery::WorkerInfo>();
+  info.nameDetails.reset(&details.gameObject());
+  info.capacity.reset(&stats.gameObject());
+  info.speed.reset(&speed);
+  info.carry.reset(&carry);
+  info.workersName.reset(&name);
+  info.description.reset(&description);
+  info.priceTag.reset(&price);
+  info.buy.reset(&buy);
+  info.label.reset(&caption);
+  info.buyButton.reset(&button);
+  info.alternative.reset(&toggle);
+  info.lockImg.reset(&lock.gameObject());
+  info.controlObj.reset(&control.gameObject());
+  info.buyColor = plat::Color::white();
+  info.buyDisabledColor = plat::Color(1, 1, 1, 0.7f);
+  info.alternativeWayText = &l.kit->variables.alternativeWay;
+  info.slot = index;
+  slot.setActive(live);
   plat::Weak<bakery::WorkerInfo> self(&info);
   button.setResponse(GameAction<>::call(
       [self] {

@@ -10,15 +10,6 @@
 
 namespace bakery {
 
-ToggleSlider::ToggleSlider(Links links)
-    : links_(links),
-      handle_(links.handle),
-      toggle_(links.toggle),
-      background_(links.background),
-      handleImg_(links.handleImg) {}
-
-ToggleSlider::~ToggleSlider() = default;
-
 void ToggleSlider::onCreate() {
   tweens_ = &need<plat::Tweens>();
 }
@@ -26,11 +17,11 @@ void ToggleSlider::onCreate() {
 void ToggleSlider::initialize() {
   if (initialized_) return;
   initialized_ = true;
-  if (plat::RectTransform* h = handle_.get()) {
+  if (plat::RectTransform* h = handle.get()) {
     offPosition_ = h->anchoredPosition3D();
     offPosition_.z = 0.0f;
   }
-  if (plat::Toggle* t = toggle_.get()) {
+  if (plat::Toggle* t = toggle.get()) {
     plat::Weak<ToggleSlider> self(this);
     subscription_ = t->onValueChanged.add([self](bool on) {
       if (ToggleSlider* s = self.get()) s->slide(on);
@@ -44,12 +35,12 @@ void ToggleSlider::stopSlide() {
 }
 
 void ToggleSlider::slide(bool on) {
-  plat::RectTransform* h = handle_.get();
-  plat::Graphic* knob = handleImg_.get();
-  plat::Graphic* back = background_.get();
+  plat::RectTransform* h = handle.get();
+  plat::Graphic* knob = handleImg.get();
+  plat::Graphic* back = background.get();
   const glm::vec3 target = on ? -offPosition_ : offPosition_;
-  const plat::Color knobTo = on ? links_.handleEnabled : links_.handleDisabled;
-  const plat::Color backTo = on ? links_.backgroundEnabled : links_.backgroundDisabled;
+  const plat::Color knobTo = on ? handleEnabled : handleDisabled;
+  const plat::Color backTo = on ? backgroundEnabled : backgroundDisabled;
   stopSlide();
   plat::Tweens* tw = tweens_;
   if (!tw) {
@@ -61,8 +52,8 @@ void ToggleSlider::slide(bool on) {
   const glm::vec3 from = h ? h->anchoredPosition3D() : target;
   const plat::Color knobFrom = knob ? knob->color() : knobTo;
   const plat::Color backFrom = back ? back->color() : backTo;
-  plat::Weak<plat::RectTransform> hw = handle_;
-  plat::Weak<plat::Graphic> kw = handleImg_, bw = background_;
+  plat::Weak<plat::RectTransform> hw = handle;
+  plat::Weak<plat::Graphic> kw = handleImg, bw = background;
   slide_ = tw->value(gameObject(), 0.0f, 1.0f, kSlideTime)
                .ease(plat::Ease::InOutQuad)
                .onUpdate([=](const float& t) {
@@ -81,28 +72,28 @@ void ToggleSlider::show(bool sw) {
 }
 
 bool ToggleSlider::isOn() const {
-  const plat::Toggle* t = toggle_.get();
+  const plat::Toggle* t = toggle.get();
   return t && t->isOn();
 }
 
 void ToggleSlider::setIsOn(bool on) {
   // Silent: the toggle's listeners hear only the player's taps.
-  if (plat::Toggle* t = toggle_.get()) t->setIsOn(on, false);
+  if (plat::Toggle* t = toggle.get()) t->setIsOn(on, false);
   slide(on);
 }
 
 bool ToggleSlider::interactable() const {
-  const plat::Toggle* t = toggle_.get();
+  const plat::Toggle* t = toggle.get();
   return t && t->interactable();
 }
 
 void ToggleSlider::setInteractable(bool on) {
-  if (plat::Toggle* t = toggle_.get()) t->setInteractable(on);
+  if (plat::Toggle* t = toggle.get()) t->setInteractable(on);
 }
 
 void ToggleSlider::onDestroy() {
   if (subscription_ != 0)
-    if (plat::Toggle* t = toggle_.get()) t->onValueChanged.remove(subscription_);
+    if (plat::Toggle* t = toggle.get()) t->onValueChanged.remove(subscription_);
   subscription_ = 0;
 }
 

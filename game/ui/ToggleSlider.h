@@ -24,19 +24,14 @@ class ToggleSlider : public plat::Component {
  public:
   static constexpr float kSlideTime = 0.2f;
 
-  struct Links {
-    plat::RectTransform* handle = nullptr;
-    plat::Toggle* toggle = nullptr;
-    plat::Graphic* background = nullptr;
-    plat::Graphic* handleImg = nullptr;
-    plat::Color backgroundDisabled;
-    plat::Color backgroundEnabled;
-    plat::Color handleDisabled;
-    plat::Color handleEnabled;
-  };
-
-  explicit ToggleSlider(Links links);
-  ~ToggleSlider() override;
+  plat::Weak<plat::RectTransform> handle;
+  plat::Weak<plat::Toggle> toggle;
+  plat::Weak<plat::Graphic> background;
+  plat::Weak<plat::Graphic> handleImg;  // optional
+  plat::Color backgroundDisabled;
+  plat::Color backgroundEnabled;
+  plat::Color handleDisabled;
+  plat::Color handleEnabled;
 
   // Remembers the knob's off place and listens to the toggle; later calls do nothing more.
   void initialize();
@@ -58,11 +53,6 @@ class ToggleSlider : public plat::Component {
   plat::Tweens* tweens_ = nullptr;  // fetched at creation
   void stopSlide();
 
-  Links links_;
-  plat::Weak<plat::RectTransform> handle_;
-  plat::Weak<plat::Toggle> toggle_;
-  plat::Weak<plat::Graphic> background_;
-  plat::Weak<plat::Graphic> handleImg_;
   glm::vec3 offPosition_{0.0f};
   bool initialized_ = false;
   int subscription_ = 0;

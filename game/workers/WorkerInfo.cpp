@@ -29,23 +29,20 @@ int wholeCoins(float amount) {
   return static_cast<int>(amount);
 }
 
-void setActive(plat::GameObject* o, bool on) {
-  if (o) o->setActive(on);
+void setActive(const plat::Weak<plat::GameObject>& o, bool on) {
+  if (plat::GameObject* g = o.get()) g->setActive(on);
 }
 
 }  // namespace
 
-WorkerInfo::WorkerInfo(Links links, int index)
-    : links_(links), index_(index), button_(links.button), alternative_(links.alternative) {}
-
 void WorkerInfo::onCreate() {
-  if (links_.coinIcon && links_.coinCounterIcon) links_.coinIcon->setText(links_.coinCounterIcon->value);
-  if (links_.label && links_.alternativeWay) links_.label->setText(links_.alternativeWay->value);
-  if (ToggleSlider* t = alternative_.get()) t->initialize();
+  if (plat::Label* t = coinIcon.get(); t && coinCounterIcon) t->setText(coinCounterIcon->value);
+  if (plat::Label* t = label.get(); t && alternativeWayText) t->setText(alternativeWayText->value);
+  if (ToggleSlider* t = alternative.get()) t->initialize();
 }
 
-void WorkerInfo::bind(WorkersPopup& popup, WorkerManagerSO* workerManager,
-                      GameStatusSO* gameStatus, IWorkerEvents* events) {
+void WorkerInfo::bind(WorkersPopup& popup, WorkerManagerSO* workerManager, GameStatusSO* gameStatus,
+                      IWorkerEvents* events) {
   popup_.reset(&popup);
   workerManager_ = workerManager;
   gameStatus_ = gameStatus;
@@ -55,50 +52,50 @@ void WorkerInfo::bind(WorkersPopup& popup, WorkerManagerSO* workerManager,
 void WorkerInfo::initialize(const View& v) {
   price_ = v.price;
   if (v.details) {
-    if (links_.workersName) links_.workersName->setText(v.details->name);
-    if (links_.description) links_.description->setText(v.details->description);
+    if (plat::Label* t = workersName.get()) t->setText(v.details->name);
+    if (plat::Label* t = description.get()) t->setText(v.details->description);
   }
-  if (links_.priceTag) links_.priceTag->setText(compactAmount(v.price));
-  ToggleSlider* toggle = alternative_.get();
+  if (plat::Label* t = priceTag.get()) t->setText(compactAmount(v.price));
+  ToggleSlider* toggle = alternative.get();
   if (v.owned) {
     if (toggle) toggle->show(true);
     if (v.altway) {
-      setActive(links_.lockImg, false);
-      setActive(links_.controlObj, true);
+      setActive(lockImg, false);
+      setActive(controlObj, true);
       if (toggle) {
         toggle->setInteractable(true);
         // From code: it shows the state, it does not act on it.
         if (toggle->isOn() != v.alternative) toggle->setIsOn(v.alternative);
       }
     } else {
-      setActive(links_.controlObj, false);
-      setActive(links_.lockImg, true);
+      setActive(controlObj, false);
+      setActive(lockImg, true);
       if (toggle) {
         toggle->setInteractable(false);
         if (toggle->isOn()) toggle->setIsOn(false);
       }
     }
-    setActive(links_.nameDetails, false);
-    setActive(links_.capacity, true);
-    if (links_.speed) links_.speed->setText(plat::format(kSpeedFormat, v.speed));
-    if (links_.carry) links_.carry->setText(std::to_string(v.capacity));
-    if (links_.buy) links_.buy->setText(plat::format(kLevelFormat, v.level));
+    setActive(nameDetails, false);
+    setActive(capacity, true);
+    if (plat::Label* t = speed.get()) t->setText(plat::format(kSpeedFormat, v.speed));
+    if (plat::Label* t = carry.get()) t->setText(std::to_string(v.capacity));
+    if (plat::Label* t = buy.get()) t->setText(plat::format(kLevelFormat, v.level));
   } else {
     if (toggle) toggle->show(false);
-    setActive(links_.nameDetails, true);
-    setActive(links_.capacity, false);
+    setActive(nameDetails, true);
+    setActive(capacity, false);
   }
   const bool affordable = v.price <= v.coins;
-  if (UIButton* b = button_.get()) b->enable(affordable);
-  if (links_.buy) links_.buy->setColor(affordable ? links_.buyColor : links_.buyDisabledColor);
+  if (UIButton* b = buyButton.get()) b->enable(affordable);
+  if (plat::Label* t = buy.get()) t->setColor(affordable ? buyColor : buyDisabledColor);
 }
 
 void WorkerInfo::select() {
   if (!workerManager_) return;
-  if (links_.particles) links_.particles->play();
+  if (plat::ParticleSystem* p = particles.get()) p->play();
   AIUnit* body = nullptr;
   const float price = price_;
-  const int level = workerManager_->unlockOrUpgrade(index_, price, &body);
+  const int level = workerManager_->unlockOrUpgrade(slot, price, &body);
   if (level == 0) return;
   WorkersPopup* popup = popup_.get();
   if (popup && body) popup->unitBought(*body);
@@ -113,13 +110,13 @@ void WorkerInfo::select() {
 }
 
 void WorkerInfo::alternativeWay() {
-  ToggleSlider* t = alternative_.get();
-  if (workerManager_ && t) workerManager_->setAlternativeWay(index_, t->isOn() ? 1 : 0);
+  ToggleSlider* t = alternative.get();
+  if (workerManager_ && t) workerManager_->setAlternativeWay(slot, t->isOn() ? 1 : 0);
 }
 
 void WorkerInfo::createPointer(const std::function<plat::GameObject*(plat::Transform&)>& make) {
   if (pointer_ || !make) return;
-  UIButton* b = button_.get();
+  UIButton* b = buyButton.get();
   if (plat::GameObject* p = make(b ? b->transform() : transform())) pointer_.reset(p);
 }
 

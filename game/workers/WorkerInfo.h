@@ -35,27 +35,26 @@ class WorkerInfo : public plat::Component {
   static constexpr const char* kLevelFormat = "LVL {0}";
   static constexpr const char* kSpeedFormat = "+{0}%";
 
-  struct Links {
-    plat::GameObject* nameDetails = nullptr;  // the name and description panel
-    plat::GameObject* capacity = nullptr;     // the stats panel
-    plat::Label* speed = nullptr;
-    plat::Label* carry = nullptr;
-    plat::Label* workersName = nullptr;
-    plat::Label* description = nullptr;
-    plat::Label* priceTag = nullptr;
-    plat::Label* buy = nullptr;
-    plat::Label* coinIcon = nullptr;
-    plat::Label* label = nullptr;  // the toggle's caption
-    UIButton* button = nullptr;
-    ToggleSlider* alternative = nullptr;
-    plat::GameObject* lockImg = nullptr;
-    plat::GameObject* controlObj = nullptr;
-    plat::ParticleSystem* particles = nullptr;
-    plat::Color buyColor;
-    plat::Color buyDisabledColor;
-    const VariableStringSO* coinCounterIcon = nullptr;
-    const VariableStringSO* alternativeWay = nullptr;
-  };
+  plat::Weak<plat::GameObject> nameDetails;  // the name and description panel
+  plat::Weak<plat::GameObject> capacity;     // the stats panel
+  plat::Weak<plat::Label> speed;
+  plat::Weak<plat::Label> carry;
+  plat::Weak<plat::Label> workersName;
+  plat::Weak<plat::Label> description;
+  plat::Weak<plat::Label> priceTag;
+  plat::Weak<plat::Label> buy;
+  plat::Weak<plat::Label> coinIcon;
+  plat::Weak<plat::Label> label;  // the toggle's caption
+  plat::Weak<UIButton> buyButton;
+  plat::Weak<ToggleSlider> alternative;
+  plat::Weak<plat::GameObject> lockImg;
+  plat::Weak<plat::GameObject> controlObj;
+  plat::Weak<plat::ParticleSystem> particles;
+  plat::Color buyColor;
+  plat::Color buyDisabledColor;
+  const VariableStringSO* coinCounterIcon = nullptr;
+  const VariableStringSO* alternativeWayText = nullptr;  // the toggle's caption text
+  int slot = 0;                                          // the hut's slot 0..3
 
   // What a slot shows.
   struct View {
@@ -70,8 +69,6 @@ class WorkerInfo : public plat::Component {
     bool alternative = false;
   };
 
-  WorkerInfo(Links links, int index);
-
   void bind(WorkersPopup& popup, WorkerManagerSO* workerManager, GameStatusSO* gameStatus,
             IWorkerEvents* events);
   void initialize(const View& view);
@@ -83,20 +80,16 @@ class WorkerInfo : public plat::Component {
   void createPointer(const std::function<plat::GameObject*(plat::Transform&)>& make);
   void discardPointer();
 
-  int index() const { return index_; }
+  int index() const { return slot; }
   float price() const { return price_; }
   bool hasPointer() const { return static_cast<bool>(pointer_); }
-  UIButton* button() const { return button_.get(); }
-  ToggleSlider* toggle() const { return alternative_.get(); }
+  UIButton* button() const { return buyButton.get(); }
+  ToggleSlider* toggle() const { return alternative.get(); }
 
   void onCreate() override;
 
  private:
-  Links links_;
-  int index_;
   float price_ = 0.0f;
-  plat::Weak<UIButton> button_;
-  plat::Weak<ToggleSlider> alternative_;
   plat::Weak<WorkersPopup> popup_;
   plat::Weak<plat::GameObject> pointer_;
   WorkerManagerSO* workerManager_ = nullptr;

@@ -13,7 +13,6 @@
 #include "app/autoplay/Autoplay.h"
 #include "content/hud/HudAssets.h"
 #include "content/levels/GameRun.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"
 #include "game/production/Display.h"
@@ -23,6 +22,7 @@
 #include "game/services/Music.h"
 #include "game/services/SFXManagerSO.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
 #include "game/units/TargetLocation.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/PriceTag.h"
@@ -127,7 +127,7 @@ void watch(Game& g, Witness& w, const std::set<std::string>& loops) {
 // The sounds every loop of play starts somewhere.
 const std::vector<std::string> kLoopSounds{"scoop",    "packFull",    "displaySend",  "sell",
                                            "cash",     "collectCash", "purchaseTick", "purchase",
-                                           "ovenBell", "levelUp"};
+                                           "ovenBell", "levelUp",     "workerHired"};
 
 bool seenEverything(const Witness& w) {
   for (const std::string& name : kLoopSounds)
@@ -170,7 +170,7 @@ TEST(MainFeedback, AFewMinutesOfPlayShowAndSoundEveryAction) {
 
   // Where each sound starts: a good onto the stack, the stack full, unloading at the display,
   // handing goods to a customer, a customer paying, sweeping the cash, paying at a tag,
-  // something bought, a pan baked, a level-up.
+  // something bought, a pan baked, the baker's level-up, a worker hired.
   for (const std::string& name : kLoopSounds) {
     SCOPED_TRACE(name);
     EXPECT_GT(w.started.count(name) ? w.started.at(name) : 0, 0);

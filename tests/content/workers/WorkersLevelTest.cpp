@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,6 +126,18 @@ TEST(WorkersInTheMainLevel, TheFirstHireOnFloorZeroOpensFloorOneAndTheWorkerSets
   game.steps(100);
   EXPECT_TRUE(body->moving());
   EXPECT_EQ(body->wayWork(), game.floor(0).wayManager->wayWorkAt(2));
+
+  // The analytics hear of it: an item purchased on mission 1, with the coins left and its price.
+  game.shutdown();
+  std::ifstream events(dir.path() / "analytics.jsonl");
+  std::string purchase;
+  for (std::string l; std::getline(events, l);)
+    if (l.find("\"itemsPurchased\"") != std::string::npos) purchase = l;
+  ASSERT_FALSE(purchase.empty()) << "no purchase among the events";
+  for (const std::string& part : std::vector<std::string>{
+           "\"missionID\":1", "\"shopType\":\"worker\"", "\"purchaseType\":\"hire\"", "\"cost\":20",
+           "\"cashCredit\":" + std::to_string(static_cast<int>(before - 20.0f))})
+    EXPECT_NE(purchase.find(part), std::string::npos) << part << " in " << purchase;
 }
 
 TEST(WorkersInTheMainLevel, SlotsKeepTheirWorkWayOnHireAndAfterARestart) {
