@@ -11,8 +11,6 @@
 
 #include "content/levels/GameRun.h"
 #include "content/progression/ProgressionRun.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Collector.h"
 #include "game/production/CustomerQueue.h"
@@ -20,6 +18,8 @@
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/Register.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/ToggleSlider.h"
@@ -327,10 +327,10 @@ bool Autoplay::answerWindow() {
   plat::Component* target = workersButton(*window);
   if (!target)
     for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
-    if (b->interactable()) {
-      target = b;
-      break;
-    }
+      if (b->interactable()) {
+        target = b;
+        break;
+      }
   if (!target)
     for (plat::Button* b : within->getComponentsInChildren<plat::Button>())
       if (b->interactable()) {
