@@ -149,13 +149,12 @@ void BM_AutoplayNewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayNewGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Five game minutes on from the late-game save (60 game minutes of autoplay, seed 5, 4 floors):
-// where every later system multiplies the cost of a step.
-void BM_AutoplayLateGame(benchmark::State& state) {
+// Plays `minutes` game minutes on from the save `file` under bench/data/.
+void playFromSave(benchmark::State& state, const char* file, int minutes) {
   for (auto _ : state) {
     Folder folder;
     std::ostringstream out, err;
-    const std::string save = std::string(BAKERY_SOURCE_DIR) + "/bench/data/late-game-seed5.json";
+    const std::string save = std::string(BAKERY_SOURCE_DIR) + "/bench/data/" + file;
     if (app::runSaveTool({"import", save, "--data-dir", folder.path.string()}, out, err) != 0) {
       state.SkipWithError(("cannot import " + save + ": " + err.str()).c_str());
       return;
@@ -166,11 +165,24 @@ void BM_AutoplayLateGame(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    play(state, run, 5 * 60 * 50);
+    play(state, run, minutes * 60 * 50);
     run.engine->shutdown();
   }
 }
+
+// Five game minutes on from the late-game save (60 game minutes of autoplay, seed 5, 4 floors):
+// where every later system multiplies the cost of a step.
+void BM_AutoplayLateGame(benchmark::State& state) {
+  playFromSave(state, "late-game-seed5.json", 5);
+}
 BENCHMARK(BM_AutoplayLateGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Five game minutes on from 30 game minutes of autoplay (seed 5, 4 floors) with the workers
+// hired: cashiers standing in the cash areas for good, bakers and waiters carrying goods.
+void BM_AutoplayLateGameWorkers(benchmark::State& state) {
+  playFromSave(state, "late-game-workers-seed5.json", 5);
+}
+BENCHMARK(BM_AutoplayLateGameWorkers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

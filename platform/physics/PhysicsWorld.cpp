@@ -469,10 +469,25 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* o, int childIndex) c
 
 // ---- syncing ----------------------------------------------------------------------------------
 
+inline bool PhysicsWorld::inSync(const Rigidbody& b) {
+  return b.transform().poseVersion() == b.syncedVersion_ && b.gameObject().layer() == b.layer_ &&
+         !b.partsDirty_ && !b.remoteParts_;
+}
+
+inline bool PhysicsWorld::inSync(const Collider& c) {
+  return c.transform().poseVersion() == c.syncedVersion_ && !c.shapeDirty_ &&
+         c.gameObject().layer() == c.layer_;
+}
+
 void PhysicsWorld::syncTransforms() {
-  for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i], false);
+  // The checks stay in the loop: most objects are in sync or carried (see syncBody), and a
+  // call each costs more.
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody& b = *bodies_[i];
+    if (!inSync(b) && !(b.kinematic_ && !b.detectCollisions_)) syncBody(b, false);
+  }
   for (size_t i = 1; i < colliders_.size(); ++i)
-    if (Collider* c = colliders_[i]; c && c->inWorld_) syncCollider(*c, false);
+    if (Collider* c = colliders_[i]; c && c->inWorld_ && !inSync(*c)) syncCollider(*c, false);
   structureDirty_ = false;
   syncedPoseVersion_ = Transform::latestPoseVersion();
 }
@@ -487,9 +502,7 @@ void PhysicsWorld::syncBody(Rigidbody& b, bool force) {
   const Transform& t = b.transform();
   const uint64_t v = t.poseVersion();
   const int layer = b.gameObject().layer();
-  // The common case, checked for every body before every query: nothing happened.
-  if (!force && v == b.syncedVersion_ && layer == b.layer_ && !b.partsDirty_ && !b.remoteParts_)
-    return;
+  if (!force && inSync(b)) return;
   // Carried goods: kinematic and meeting nothing, they go where their carrier goes every step.
   // Their pose in physics waits until they meet things again: the version stays behind, so the
   // first sync after that moves them.
@@ -558,7 +571,7 @@ void PhysicsWorld::syncCollider(Collider& c, bool force) {
   const Transform& t = c.transform();
   const uint64_t v = t.poseVersion();
   const int layer = c.gameObject().layer();
-  if (!force && v == c.syncedVersion_ && !c.shapeDirty_ && layer == c.layer_) return;
+  if (!force && inSync(c)) return;
   if (layer != c.layer_ && c.inWorld_) {
     removeObject(c);
     insertObject(c);

@@ -116,6 +116,9 @@ class PhysicsWorld : public LoopSystem {
   void syncQueries();
   void syncCollider(Collider& c, bool force);
   void syncBody(Rigidbody& b, bool force);
+  // Nothing to do for it since the last sync: the common case, asked before every query.
+  static bool inSync(const Rigidbody& b);
+  static bool inSync(const Collider& c);
   void syncChildProxies(Rigidbody& b);
   void applyPendingMotion(float dt);
   void restStillKinematics();

@@ -38,7 +38,7 @@ void TriggerTracker::step(std::vector<Key>& overlaps, std::span<Collider* const>
   // Handlers may drop pairs (and so run a nested dispatch): work on a copy.
   std::vector<Event> events;
   events.swap(events_);
-  dispatch(events);
+  dispatch(events, true);
   events.clear();
   if (events_.capacity() < events.capacity()) events_.swap(events);
   compact();
@@ -70,6 +70,8 @@ void TriggerTracker::clear() {
   index_.clear();
   liveSerials_.clear();
   announced_.clear();
+  ++endings_;
+  dead_ = 0;
 }
 
 void TriggerTracker::begin(Collider& a, Collider& b, std::vector<Event>& events) {
@@ -111,6 +113,8 @@ void TriggerTracker::unlink(Collider& mine, Collider& theirs, std::vector<Event>
   c.links.erase(link);
   if (!c.links.empty()) return;
   c.dead = true;
+  ++dead_;
+  ++endings_;
   liveSerials_.erase(c.serial);
   index_.erase(it);
   events.push_back({Kind::kExit, c.serial, c.receiver, Weak<Collider>(&theirs)});
@@ -120,11 +124,16 @@ bool TriggerTracker::live(uint64_t serial) const {
   return liveSerials_.count(serial) != 0;
 }
 
-void TriggerTracker::dispatch(const std::vector<Event>& events) {
+void TriggerTracker::dispatch(const std::vector<Event>& events, bool allLive) {
   ++dispatching_;
+  const uint64_t endings = endings_;
+  // Whether an enter or stay may have gone stale: only once a handler ended something.
+  const auto stale = [&](const Event& e) {
+    return e.kind != Kind::kExit && (!allLive || endings_ != endings) && !live(e.serial);
+  };
   for (const Event& e : events) {
     // An enter or stay whose overlap a handler already ended is stale; an exit always holds.
-    if (e.kind != Kind::kExit && !live(e.serial)) continue;
+    if (stale(e)) continue;
     if (e.kind == Kind::kExit && announced_.erase(e.serial) == 0) continue;
     GameObject* receiver = e.receiver.get();
     Collider* other = e.other.get();
@@ -138,7 +147,7 @@ void TriggerTracker::dispatch(const std::vector<Event>& events) {
     for (size_t i = 0; i < components.size(); ++i) {
       Component* c = components[i].get();
       if (!c->enabled()) continue;
-      if (e.kind != Kind::kExit && !live(e.serial)) break;
+      if (stale(e)) break;
       switch (e.kind) {
         case Kind::kEnter:
           c->onTriggerEnter(*other);
@@ -158,8 +167,9 @@ void TriggerTracker::dispatch(const std::vector<Event>& events) {
 
 void TriggerTracker::compact() {
   if (dispatching_ > 0) return;
-  if (std::none_of(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.dead; }))
-    return;
+  // Dead contacts cost a skip each step; rebuilding the index costs far more, so it waits.
+  if (dead_ == 0 || dead_ * 2 < contacts_.size()) return;
+  dead_ = 0;
   contacts_.erase(
       std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.dead; }),
       contacts_.end());

@@ -82,7 +82,9 @@ class TriggerTracker {
   void begin(Collider& a, Collider& b, std::vector<Event>& events);
   void end(Collider& a, Collider& b, std::vector<Event>& events);
   bool live(uint64_t serial) const;
-  void dispatch(const std::vector<Event>& events);
+  // `allLive`: every enter and stay in `events` was live when the list was made, so their
+  // overlaps need looking up only once a handler has ended one.
+  void dispatch(const std::vector<Event>& events, bool allLive = false);
   void compact();
 
   std::vector<Key> raw_;  // sorted pairs of the last step
@@ -96,6 +98,10 @@ class TriggerTracker {
   std::vector<Key> ended_;
   uint64_t serial_ = 0;
   int dispatching_ = 0;
+  // Contacts ended so far: the dispatch's cue to look its overlaps up again.
+  uint64_t endings_ = 0;
+  // Dead contacts still in `contacts_`: they are swept out once they are half of it.
+  size_t dead_ = 0;
 };
 
 }  // namespace plat
