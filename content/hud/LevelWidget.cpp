@@ -228,7 +228,7 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
                                  .messagePool = &hud.messagePool,
                                  .levelUpManager = levels,
                                  .jobsManager = progression.jobs.get(),
-                                 .report = nullptr,
+                                 .report = progression.awards.get(),
                                  .levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr,
                                  .random = s.service<plat::Random>()});
   UnitKit::of(s).playerLevel.value.reset(&level);

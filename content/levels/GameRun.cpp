@@ -80,8 +80,9 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   plat::ServicePackage& package = scene.require<plat::ServicePackage>(kWho);
   // The game's own are the run's alone: a scene that offers them already was wired twice.
   if (scene.service<bakery::Movers>() || scene.service<bakery::Log>())
-    throw std::logic_error("the game run provides the movers and the log itself, but the scene "
-                           "offers them already");
+    throw std::logic_error(
+        "the game run provides the movers and the log itself, but the scene "
+        "offers them already");
 
   state_->kit = std::make_unique<WorldKit>(*state_->data);
   state_->movers = std::make_unique<bakery::Movers>();
@@ -89,8 +90,8 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   // What the save finds wrong with itself (a damaged entry set aside, a counter rebuilt) goes to
   // the run's log, which lives as long as the scene's services.
   bakery::Log* log = state_->log.get();
-  state_->database = std::make_unique<bakery::Database>(
-      store, [log](std::string_view line) { log->error(line); });
+  state_->database =
+      std::make_unique<bakery::Database>(store, [log](std::string_view line) { log->error(line); });
   state_->hud = std::make_unique<HudAssets>();
   bakery::GameStatusLinks links;
   links.coinsUpdated = &state_->hud->coinsUpdated;
@@ -105,9 +106,6 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   state_->units = std::make_unique<UnitKit>();
   state_->sales = std::make_unique<SalesKit>();
   state_->production = std::make_unique<ProductionRunKit>();
-  state_->progression = std::make_unique<ProgressionRun>(ProgressionRun::Needs{
-      *state_->data, *state_->database, state_->storageType, *state_->status, *state_->kit,
-      state_->hud->jobsButtonBehavior, *state_->movers, scene.require<plat::Random>(kWho)});
   // The local package takes its settings from the configuration; a phone's backend has its own.
   if (auto* local = dynamic_cast<plat::LocalServicePackage*>(&package)) {
     const GameData::Services& c = state_->data->services;
@@ -117,6 +115,12 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
                       .bannerDesignHeight = bakery::UI::kBannerReservedArea});
   }
   state_->analytics = std::make_unique<bakery::Analytics>(package, *state_->log);
+  state_->progression = std::make_unique<ProgressionRun>(
+      ProgressionRun::Needs{*state_->data, *state_->database, state_->storageType, *state_->status,
+                            *state_->kit, state_->hud->jobsButtonBehavior, *state_->movers,
+                            scene.require<plat::Random>(kWho), *state_->analytics});
+  // Spent coins count towards the awards.
+  state_->status->setReport(state_->progression->awards.get());
   state_->advertHost = std::make_unique<AdvertHost>(scene, *state_->database);
   state_->ads =
       std::make_unique<bakery::RewardedAds>(package, *state_->analytics, *state_->advertHost);

@@ -5,11 +5,11 @@
 #include "content/production/ProductionRunKit.h"
 #include "content/world/FloorStations.h"
 #include "content/world/WorldKit.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Collectible.h"
 #include "game/production/CollectibleTypeSO.h"
 #include "game/production/ICarrier.h"
 #include "game/production/Oven.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/ProductListSO.h"
 #include "game/world/WorldAssets.h"
 #include "game/world/WorldSignals.h"
@@ -38,6 +38,7 @@ void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAsse
   wiring.uiCamera = links.uiCamera;
   wiring.progress = links.floorProgress;
   wiring.ovenFinished = links.ovenFinished;
+  wiring.panCleared = links.panCleared;
   const plat::Template* gem = &holder.gem;
   kit.stations.set(Station::Oven, [wiring, gem](const StationSite& site) {
     bakery::Oven& oven =

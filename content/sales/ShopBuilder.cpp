@@ -4,7 +4,6 @@
 #include "content/sales/SalesKit.h"
 #include "content/sales/SalesMeshes.h"
 #include "content/world/FloorStations.h"
-#include "game/signals/GameEventListener.h"
 #include "game/production/Cash.h"
 #include "game/production/Cashier.h"
 #include "game/production/CashierManager.h"
@@ -14,6 +13,7 @@
 #include "game/production/Oven.h"
 #include "game/production/Register.h"
 #include "game/services/GameSounds.h"
+#include "game/signals/GameEventListener.h"
 #include "game/units/TargetLocation.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/OvenProductSO.h"
@@ -132,6 +132,7 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   queue.way.reset(line);
   queue.tile.reset(&floor);
   queue.customerTemplate = kit.customer;
+  queue.customerServed = w.customerServed;
   queue.cookieSequence = {3, 4, 2, 5, 3, 6, 4};
 
   // The register, its panel in front where the seller stands.

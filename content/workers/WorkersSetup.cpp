@@ -11,8 +11,9 @@
 #include "content/world/WorldKit.h"
 #include "game/production/Display.h"
 #include "game/services/GameSounds.h"
+#include "game/status/GameStatusReportSO.h"
 #include "game/units/AIUnit.h"
-#include "game/workers/EmptyWorkerEvents.h"
+#include "game/workers/IWorkerEvents.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/workers/WorkersHutClient.h"
 #include "game/world/BakeryTile.h"
@@ -25,9 +26,22 @@ namespace content {
 namespace {
 
 // Everything the level's workers need for as long as a floor or the world may ask.
+// Hires and upgrades count towards the awards; the purchase event is not sent from here yet.
+class WorkerAwardEvents final : public bakery::IWorkerEvents {
+ public:
+  bakery::GameStatusReportSO* report = nullptr;
+  void workerHired() override {
+    if (report) report->workerHired();
+  }
+  void workerUpgraded() override {
+    if (report) report->workerUpgraded();
+  }
+  void itemPurchased(int, const std::string&, const std::string&, int, int) override {}
+};
+
 struct WorkersState {
   explicit WorkersState(bakery::WorkerManagerLinks links) : manager(std::move(links)) {}
-  bakery::EmptyWorkerEvents events;
+  WorkerAwardEvents events;
   bakery::WorkerManagerSO manager;
   plat::Template window;
 };
@@ -62,6 +76,7 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
     return WorkerBody::build(sc, body, plat::Color::fromRgbHex(0xFF9F2E), 0, nullptr).gameObject();
   });
   auto state = std::make_shared<WorkersState>(links);
+  state->events.report = run.report;
   bakery::WorkerManagerSO& manager = state->manager;
   manager.minSpeed = data.workers.minSpeed;
   manager.speedIncrement = data.workers.speedIncrement;
