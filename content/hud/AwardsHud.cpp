@@ -80,7 +80,8 @@ plat::Template entry(HudKit& kit) {
     auto& background = k->roundRect(inner, 0xFFF8EC, 34, false);
     plat::Transform& a = rt.transform();
     RectTransform& medalRt = k->node("Medal", a, {0, 0.5f}, {130, 130}, {30, 0});
-    auto& medal = k->roundRect(medalRt, 0xCD7F32, 65, false);
+    // White: the entry tints it bronze, silver or gold.
+    auto& medal = k->roundRect(medalRt, 0xFFFFFF, 65, false);
     k->icon(medalRt.transform(), Icon::kStar, kCenter, 90).setColor(Color::white());
     RectTransform& titleBox = k->node("Title", a, {0, 1}, {420, 60}, {185, -34});
     auto& title = k->text(titleBox.transform(), "", 40, HAlign::kLeft, HudColors::kInk);
@@ -143,7 +144,7 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
         RectTransform& medalRt =
             k->node("Medals", head.transform(), {0, 0.5f}, {120, 120}, {30, 0});
         k->roundRect(medalRt, 0xFFC83A, 60, false);
-        k->icon(medalRt.transform(), Icon::kStar, kCenter, 84).setColor(Color::white());
+        k->icon(medalRt.transform(), Icon::kStar, kCenter, 84).setColor(HudColors::of(0xCD7F32));
         RectTransform& countBox =
             k->node("Count", head.transform(), {0, 0.5f}, {120, 70}, {160, 0});
         auto& medals = k->text(countBox.transform(), "0", 56, HAlign::kLeft, HudColors::kInk);
@@ -197,7 +198,7 @@ void AwardsHud::build(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKi
   RectTransform& capBox = ui.node("Caption", slide.transform(), {0.5f, 0}, {170, 56}, {0, 0});
   ui.text(capBox.transform(), kit.data.awardTexts.button, 38, HAlign::kCenter, 0xFFFFFF, 5);
   // The warning dot while a goal waits to be collected.
-  RectTransform& dot = ui.node("Warning", b.transform(), {1, 1}, {64, 64}, {8, 8});
+  RectTransform& dot = ui.node("AwardsWarning", b.transform(), {1, 1}, {64, 64}, {8, 8});
   RectTransform& dotFace = ui.fill("Dot", dot.transform());
   ui.pill(dotFace, HudColors::kWarning);
   ui.text(dotFace.transform(), "!", 46, HAlign::kCenter, 0xFFFFFF, 3);

@@ -1,7 +1,10 @@
 #include "game/progression/AwardElement.h"
 
+#include <algorithm>
+
 #include "game/progression/AwardsPopup.h"
 #include "game/records/Goal.h"
+#include "game/ui/UIButton.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +41,8 @@ void AwardElement::initialize(AwardsPopup* wnd, int ix, const Goal& g) {
     view_.setProgress(plat::format("{0}/{1}", g.progress, g.goal), pr);
   else
     view_.setProgress(AwardsPopup::kDone, 1.0f);
+  // Collected: the check mark in the button's place.
+  if (UIButton* b = view_.button.get()) b->gameObject().setActive(!g.claimed);
   if (g.claimed) {
     view_.showReward(false);
     view_.showCheck(true);
