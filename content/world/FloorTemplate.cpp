@@ -371,12 +371,13 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
     floor.office.reset(&office.addComponent<bakery::FloorOffice>());
 
     const float front = -data.floorShape.backBorder + 0.9f;
-    makePlot(s, floor, content, kit, bakery::record_names::kWorkersHut, "WorkersHut", "workersHut",
-             {-1.55f, 0, front}, data.workersHutPrices,
-             [&](GameObject& c) {
-               prop(s, "Hut", c, hutMesh(Color::fromRgbHex(0x4CC36B)), {0, 0.16f, 0});
-             },
-             &kit.workersHut);
+    makePlot(
+        s, floor, content, kit, bakery::record_names::kWorkersHut, "WorkersHut", "workersHut",
+        {-1.55f, 0, front}, data.workersHutPrices,
+        [&](GameObject& c) {
+          prop(s, "Hut", c, hutMesh(Color::fromRgbHex(0x4CC36B)), {0, 0.16f, 0});
+        },
+        &kit.workersHut);
     makePlot(s, floor, content, kit, bakery::record_names::kPetShop, "PetShop", "petShop",
              {0.0f, 0, front}, data.petShopPrices, [&](GameObject& c) {
                prop(s, "Shop", c, petShopMesh(), {0, 0.16f, 0});

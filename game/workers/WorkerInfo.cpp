@@ -39,13 +39,14 @@ WorkerInfo::WorkerInfo(Links links, int index)
     : links_(links), index_(index), button_(links.button), alternative_(links.alternative) {}
 
 void WorkerInfo::onCreate() {
-  if (links_.coinIcon && links_.coinCounterIcon) links_.coinIcon->setText(links_.coinCounterIcon->value);
+  if (links_.coinIcon && links_.coinCounterIcon)
+    links_.coinIcon->setText(links_.coinCounterIcon->value);
   if (links_.label && links_.alternativeWay) links_.label->setText(links_.alternativeWay->value);
   if (ToggleSlider* t = alternative_.get()) t->initialize();
 }
 
-void WorkerInfo::bind(WorkersPopup& popup, WorkerManagerSO* workerManager,
-                      GameStatusSO* gameStatus, IWorkerEvents* events) {
+void WorkerInfo::bind(WorkersPopup& popup, WorkerManagerSO* workerManager, GameStatusSO* gameStatus,
+                      IWorkerEvents* events) {
   popup_.reset(&popup);
   workerManager_ = workerManager;
   gameStatus_ = gameStatus;

@@ -14,10 +14,9 @@ namespace plat {
 
 Engine::Engine(const EngineOptions& options)
     : options_(options),
-      random_(options.seed != 0
-                  ? options.seed
-                  : static_cast<uint64_t>(
-                        std::chrono::steady_clock::now().time_since_epoch().count())),
+      random_(options.seed != 0 ? options.seed
+                                : static_cast<uint64_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count())),
       uiResources_(options.fontPath),
       // Haptics are best effort: a machine without a rumble device is the normal case.
       haptics_([](std::string_view) {}),
@@ -72,9 +71,8 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   if (options.dataDir == "-") {
     e->store_ = SettingsStore::inMemory(storeLog);
   } else {
-    Outcome<DataFolder> folder = options.dataDir.empty()
-                                     ? DataFolder::preferred()
-                                     : DataFolder::at(options.dataDir);
+    Outcome<DataFolder> folder =
+        options.dataDir.empty() ? DataFolder::preferred() : DataFolder::at(options.dataDir);
     if (folder) {
       e->store_ = SettingsStore::open(folder.value().file(SettingsStore::kFileName), storeLog);
     } else {
@@ -147,7 +145,9 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   return e;
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+  shutdown();
+}
 
 bool Engine::pumpEvents() {
   bool running = true;
@@ -209,7 +209,9 @@ void Engine::resizeScreen(int width, int height) {
   if (!surface_) renderer_->setNullScreenSize(screen_.width(), screen_.height());
 }
 
-void Engine::frame(double seconds) { loop_.frame(seconds); }
+void Engine::frame(double seconds) {
+  loop_.frame(seconds);
+}
 
 void Engine::shutdown() {
   if (shutDown_) return;

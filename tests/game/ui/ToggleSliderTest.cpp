@@ -17,15 +17,15 @@ class ToggleSliderTest : public GameUiFixture {
     knob_->setAnchoredPosition({-30, 0});
     toggle_ = &track.gameObject().addComponent<plat::Toggle>();
     back_ = &track.gameObject().addComponent<plat::Graphic>();
-    slider_ = &track.gameObject().addComponent<ToggleSlider>(ToggleSlider::Links{
-        .handle = knob_,
-        .toggle = toggle_,
-        .background = back_,
-        .handleImg = nullptr,
-        .backgroundDisabled = plat::Color(0.5f, 0.5f, 0.5f, 1),
-        .backgroundEnabled = plat::Color(0, 1, 0, 1),
-        .handleDisabled = plat::Color::white(),
-        .handleEnabled = plat::Color::white()});
+    slider_ = &track.gameObject().addComponent<ToggleSlider>(
+        ToggleSlider::Links{.handle = knob_,
+                            .toggle = toggle_,
+                            .background = back_,
+                            .handleImg = nullptr,
+                            .backgroundDisabled = plat::Color(0.5f, 0.5f, 0.5f, 1),
+                            .backgroundEnabled = plat::Color(0, 1, 0, 1),
+                            .handleDisabled = plat::Color::white(),
+                            .handleEnabled = plat::Color::white()});
     toggle_->onValueChanged.add([this](bool) { heard_ += 1; });
   }
 
