@@ -18,6 +18,9 @@
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/Register.h"
+#include "game/progression/AwardElement.h"
+#include "game/progression/AwardManagerSO.h"
+#include "game/progression/AwardsPopup.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/status/GameStatusSO.h"
 #include "game/ui/PopupManager.h"
@@ -325,6 +328,7 @@ bool Autoplay::answerWindow() {
   if (auto* card = within->getComponentInChildren<bakery::BakedGoodInfo>())
     within = &card->gameObject();
   plat::Component* target = workersButton(*window);
+  if (!target) target = awardsButton(*window);
   if (!target)
     for (bakery::UIButton* b : within->getComponentsInChildren<bakery::UIButton>())
       if (b->interactable()) {
@@ -342,6 +346,32 @@ bool Autoplay::answerWindow() {
     tapping_ = true;
   }
   return true;  // not on the screen yet (still growing in): look again soon
+}
+
+plat::Component* Autoplay::awardsButton(bakery::PopupWindow& window) const {
+  auto* popup = dynamic_cast<bakery::AwardsPopup*>(&window);
+  if (!popup) return nullptr;
+  glm::vec2 at;
+  for (bakery::AwardElement* e :
+       window.gameObject().getComponentsInChildren<bakery::AwardElement>())
+    for (bakery::UIButton* b : e->gameObject().getComponentsInChildren<bakery::UIButton>())
+      if (b->interactable() && b->gameObject().activeInHierarchy() && spotOnScreen(*b, at))
+        return b;
+  return popup->closeButton();
+}
+
+bool Autoplay::openAwards() {
+  plat::Scene& scene = engine_.scene();
+  const double now = scene.time().fixedTime;
+  if (now < nextAwardsWindow_) return false;
+  plat::GameObject* warning = scene.find("AwardsWarning");
+  auto* icon = warning ? warning->getComponent<bakery::WarningIcon>() : nullptr;
+  plat::GameObject* o = scene.find("AwardsButton");
+  auto* b = o && o->activeInHierarchy() ? o->getComponent<bakery::UIButton>() : nullptr;
+  if (!icon || !icon->shown() || !b || !b->interactable()) return false;
+  if (!tap(*b)) return false;
+  nextAwardsWindow_ = now + 30.0;
+  return true;
 }
 
 plat::Component* Autoplay::workersButton(bakery::PopupWindow& window) const {
@@ -426,6 +456,10 @@ void Autoplay::update() {
   }
   if (collectOrders()) {
     note_ = "collecting an order";
+    return;
+  }
+  if (openAwards()) {
+    note_ = "collecting awards";
     return;
   }
   plat::GameObject* p = player();
@@ -573,6 +607,7 @@ AutoplayReport Autoplay::report() const {
     r.ordersCompleted = jobs.completedOrders();
     r.ordersCollected = jobs.collectedOrders();
     r.batch = static_cast<int>(jobs.currentBatch().bakedGood);
+    r.awardsCollected = run->progression().awards->claimedCount();
   }
   if (bakery::World* w = world()) {
     for (int i = 0; i < w->recordCount(); ++i) {
@@ -624,7 +659,7 @@ AutoplayReport runAutoplay(plat::Engine& engine, double minutes, bool window, st
       << r.floorsUnlocked << "\n";
   out << "autoplay progression: player level " << r.playerLevel << ", big orders completed "
       << r.ordersCompleted << ", collected " << r.ordersCollected << ", batch " << r.batch + 1
-      << "\n";
+      << ", awards collected " << r.awardsCollected << "\n";
   return r;
 }
 

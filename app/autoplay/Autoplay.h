@@ -41,7 +41,8 @@ struct AutoplayReport {
   int playerLevel = 1;  // as the HUD shows it
   int ordersCompleted = 0;
   int ordersCollected = 0;
-  int batch = 0;  // the batch being filled, 0 the first
+  int batch = 0;            // the batch being filled, 0 the first
+  int awardsCollected = 0;  // medals
 };
 
 // Plays the bakery as a person would: it looks at the scene (where the baker, the pans, the
@@ -83,6 +84,11 @@ class Autoplay {
   // Taps what a Big Order has to collect: the HUD card's collect button, or, while the Big
   // Orders button warns, that button (the window then answers itself); true when it tapped.
   bool collectOrders();
+  // Opens the Awards window while its button warns, not more than twice a minute.
+  bool openAwards();
+  // In the Awards window: the first goal to collect that shows, else the close button (the
+  // next opening brings the others to the top).
+  plat::Component* awardsButton(bakery::PopupWindow& window) const;
   bool tap(plat::Component& target);
   // A screen spot where `target` shows on top, found by looking at a few spots of it.
   bool spotOnScreen(plat::Component& target, glm::vec2& at) const;
@@ -135,6 +141,7 @@ class Autoplay {
   glm::vec2 tapAt_{0.0f};
   double nextOrderLook_ = 0.0;
   double nextOrdersWindow_ = 0.0;
+  double nextAwardsWindow_ = 0.0;
 };
 
 // Runs `minutes` of game time under autoplay: headless as fast as the machine allows, or in the

@@ -217,6 +217,29 @@ void readOrders(const ConfigNode& root, GameData& d) {
   o.unavailable = root.text("unavailable");
 }
 
+void readAwards(const ConfigNode& root, GameData& d) {
+  for (const ConfigNode& n : root.array("awards")) {
+    bakery::Award a;
+    a.name = n.text("name");
+    a.amount1 = n.integer("amount1", 1, 1000000000);
+    a.amount2 = n.integer("amount2", 1, 1000000000);
+    a.amount3 = n.integer("amount3", 1, 1000000000);
+    if (a.amount2 < a.amount1 || a.amount3 < a.amount2)
+      n.fail("amount3", "the amounts must not fall from bronze to gold");
+    a.reward1 = n.integer("reward1", 0, 1000000);
+    a.reward2 = n.integer("reward2", 0, 1000000);
+    a.reward3 = n.integer("reward3", 0, 1000000);
+    a.startInOne = n.boolean("startInOne", false);
+    a.grantAtFirstStartUp = n.boolean("grantAtFirstStartUp", false);
+    a.infinite = n.boolean("infinite", false);
+    if (a.infinite && a.reward3 <= 0)
+      n.fail("reward3", "an infinite award grows its goal by reward3, which must be above 0");
+    d.awards.push_back(std::move(a));
+  }
+  d.awardTexts.title = root.text("title");
+  d.awardTexts.button = root.text("button");
+}
+
 void readServices(const ConfigNode& n, GameData& d) {
   GameData::Services& s = d.services;
   s.consentState = n.integer("consentState", -1, 100);
@@ -259,6 +282,7 @@ std::unique_ptr<GameData> GameData::load(const std::filesystem::path& dir,
   read(kWorkers, readWorkers);
   read(kTitles, readTitles);
   read(kOrders, readOrders);
+  read(kAwards, readAwards);
   read(kSettings,
        [](const ConfigNode& n, GameData& g) { SettingsData::readSettings(n, g.settings); });
   read(kSounds, [](const ConfigNode& n, GameData& g) { SoundsData::read(n, g.sounds); });

@@ -7,6 +7,7 @@
 
 #include "content/data/SettingsData.h"
 #include "content/data/SoundsData.h"
+#include "game/progression/Award.h"
 #include "game/progression/Batch.h"
 #include "game/units/PlayerLevelData.h"
 #include "game/workers/WorkerNameManagerSO.h"
@@ -40,6 +41,7 @@ class GameData {
   static constexpr const char* kSettings = "settings.json";
   static constexpr const char* kServices = "services.json";
   static constexpr const char* kSounds = "sounds.json";
+  static constexpr const char* kAwards = "awards.json";
 
   // Null when a file is missing or wrong; every fault goes to `report` with its file and field.
   static std::unique_ptr<GameData> load(const std::filesystem::path& dir,
@@ -106,6 +108,13 @@ class GameData {
     std::vector<bakery::Batch> batches;
     std::string unavailable;
   } orders;
+
+  // The awards, in the order of their ids, and the Awards window's words.
+  std::vector<bakery::Award> awards;
+  struct AwardTexts {
+    std::string title;   // the window's
+    std::string button;  // the HUD button's caption
+  } awardTexts;
 
   // The local advert and analytics package's settings, and the notched phone a development run
   // may simulate.

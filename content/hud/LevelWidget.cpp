@@ -231,6 +231,7 @@ bakery::PlayerLevel& LevelWidget::build(HudKit& ui, plat::Transform& root, HudAs
   level.levelUpManager = levels;
   level.jobsManager = progression.jobs.get();
   level.levelUpSound = hud.sounds ? &hud.sounds->levelUp() : nullptr;
+  level.report = progression.awards.get();
   UnitKit::of(s).playerLevel.value.reset(&level);
   return level;
 }

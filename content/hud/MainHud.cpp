@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/data/GameData.h"
+#include "content/hud/AwardsHud.h"
 #include "content/hud/BigOrdersHud.h"
 #include "content/hud/FloatingTexts.h"
 #include "content/hud/HudAssets.h"
@@ -268,6 +269,7 @@ bool MainHud::build(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::G
   if (options.progression) {
     LevelWidget::build(*hud.kit, *safe.elements, hud, kit, status, *options.progression);
     BigOrdersHud::build(*hud.kit, *safe.elements, hud, kit, status, *options.progression);
+    AwardsHud::build(*hud.kit, *safe.elements, hud, kit, status, *options.progression);
   }
   SaveNotice::build(*hud.kit, *safe.elements, scene.require<plat::SettingsStore>("the main HUD"));
   SteeringHand::build(*hud.kit, canvas.transform(),

@@ -106,9 +106,6 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   state_->units = std::make_unique<UnitKit>();
   state_->sales = std::make_unique<SalesKit>();
   state_->production = std::make_unique<ProductionRunKit>();
-  state_->progression = std::make_unique<ProgressionRun>(ProgressionRun::Needs{
-      *state_->data, *state_->database, state_->storageType, *state_->status, *state_->kit,
-      state_->hud->jobsButtonBehavior, *state_->movers, scene.require<plat::Random>(kWho)});
   // The local package takes its settings from the configuration; a phone's backend has its own.
   if (auto* local = dynamic_cast<plat::LocalServicePackage*>(&package)) {
     const GameData::Services& c = state_->data->services;
@@ -118,6 +115,12 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
                       .bannerDesignHeight = bakery::UI::kBannerReservedArea});
   }
   state_->analytics = std::make_unique<bakery::Analytics>(package, *state_->log);
+  state_->progression = std::make_unique<ProgressionRun>(
+      ProgressionRun::Needs{*state_->data, *state_->database, state_->storageType, *state_->status,
+                            *state_->kit, state_->hud->jobsButtonBehavior, *state_->movers,
+                            scene.require<plat::Random>(kWho), *state_->analytics});
+  // Spent coins count towards the awards.
+  state_->status->setReport(state_->progression->awards.get());
   state_->advertHost = std::make_unique<AdvertHost>(scene, *state_->database);
   state_->ads =
       std::make_unique<bakery::RewardedAds>(package, *state_->analytics, *state_->advertHost);

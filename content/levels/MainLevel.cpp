@@ -77,6 +77,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
   if (links.workers || overview) kit.workersHut = {};
   links.bigOrders = run->progression().jobs.get();
   links.analytics = &run->worldEvents();
+  bakery::AwardManagerSO* awards = run->progression().awards.get();
+  links.awards = awards;
 
   plat::CameraRig rig;
   if (overview) {
@@ -101,7 +103,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.
     hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"), data.sounds.effects);
-    rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
+    rig = UnitsSetup::addTo(s, a, kit,
+                            {&run->gameStatus(), &run->database(), hud.sounds.get(), awards});
   }
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;
@@ -132,15 +135,18 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     ovens.workAreaHeight = &units.workAreaHeight;
     ovens.uiCameraReady = &units.uiCameraReady;
     ovens.uiCamera = &units.uiCamera;
+    ovens.panCleared = [awards](int pans) { awards->panCleared(pans); };
     ProductionSetup::addTo(s, kit, a, products, ovens);
     a.panCapacity = s.require<ProductionRunKit>(kWho).kit.panShape.capacity();
   }
   // The shop on every floor: display, customers, register, cash area and cashier.
-  SalesSetup::addTo(s, a, kit, hud, run->gameStatus());
+  SalesSetup::addTo(s, a, kit, hud, run->gameStatus(),
+                    [awards](bool gold) { awards->customerServed(gold); });
   // Workers: the huts, their window, and the displays sending them to rest.
   if (!links.workers && !overview)
     links.workers = &WorkersSetup::addTo(
-        s, a, kit, {run->data(), hud, run->database(), run->storageType(), run->gameStatus()});
+        s, a, kit,
+        {run->data(), hud, run->database(), run->storageType(), run->gameStatus(), awards});
   // Paying ticks, buying rings and throws confetti.
   a.tileTemplate = PurchaseFeedback::wrap(a.tileTemplate, hud.sounds.get());
 

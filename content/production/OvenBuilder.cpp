@@ -142,6 +142,7 @@ bakery::Oven& OvenBuilder::build(Scene& s, bakery::BakeryTile& floor, plat::Tran
 
   // The floor's sign may be built after the oven: look it up on every call.
   plat::Weak<bakery::BakeryTile> floorRef(floor);
+  oven.links.panCleared = w.panCleared;
   oven.links.signProgress = [floorRef](int level) {
     if (bakery::BakeryTile* t = floorRef.get())
       if (bakery::GameLoopInfo* sign = t->loopInfo.get()) sign->progress(level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include "game/signals/GameEvent.h"
@@ -39,6 +41,7 @@ struct OvenWiring {
   // Unset: the oven's labels keep their own tilt toward the follow camera.
   bakery::ReadySignalSO* uiCameraReady = nullptr;
   const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
+  std::function<void(int pans)> panCleared;  // the awards count the pans
 };
 
 // The oven of a floor: the brick oven with its mouth toward -z, knobs, light and flame, the

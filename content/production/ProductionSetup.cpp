@@ -38,6 +38,7 @@ void ProductionSetup::addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAsse
   wiring.uiCamera = links.uiCamera;
   wiring.progress = links.floorProgress;
   wiring.ovenFinished = links.ovenFinished;
+  wiring.panCleared = links.panCleared;
   const plat::Template* gem = &holder.gem;
   kit.stations.set(Station::Oven, [wiring, gem](const StationSite& site) {
     bakery::Oven& oven =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/signals/GameEvent.h"
 #include "game/signals/Variable.h"
 
@@ -35,6 +37,7 @@ struct ProductionSetup {
     // The UI camera the ovens' labels face once it is ready.
     bakery::ReadySignalSO* uiCameraReady = nullptr;
     const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
+    std::function<void(int pans)> panCleared;  // the awards count the pans
   };
   static void addTo(plat::Scene& scene, WorldKit& kit, bakery::WorldAssets& assets,
                     bakery::ProductListSO& products, const Links& links);

@@ -50,6 +50,19 @@ ProgressionRun::ProgressionRun(const Needs& n) {
   jobs->jobUnavailable = n.data.orders.unavailable;
   levels.jobManager = jobs.get();
   lastFloor_ = l.floors.lastUnlocked;
+
+  bakery::AwardManagerSO::Links a;
+  a.database = &n.database;
+  a.storageType = &n.storageType;
+  a.gameStatus = &n.status;
+  a.analytics = &n.analytics;
+  a.goalReached = &goalReached;
+  a.awardsReady = &awardsReady;
+  a.awardButtonBehavior = &awardButtonBehavior;
+  a.menuButtonBehavior = &menuButtonBehavior;
+  a.highestFloor = lastFloor_;
+  awards = std::make_unique<bakery::AwardManagerSO>(a);
+  awards->awards = n.data.awards;
 }
 
 int ProgressionRun::lastFloor() const {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "game/progression/AwardManagerSO.h"
 #include "game/progression/IOnboardingSteps.h"
 #include "game/progression/JobsManagerSO.h"
 #include "game/signals/GameEvent.h"
 #include "game/signals/ReadySignalSO.h"
+#include "game/ui/HUDBehaviorSO.h"
 #include "game/units/LevelUpManagerSO.h"
 
 namespace plat {
@@ -14,9 +16,9 @@ class Random;
 }
 
 namespace bakery {
+class Analytics;
 class Database;
 class GameStatusSO;
-class HUDBehaviorSO;
 class Movers;
 class VariableDataStorageTypeSO;
 }  // namespace bakery
@@ -26,8 +28,8 @@ namespace content {
 class GameData;
 struct WorldKit;
 
-// The player's titles and the Big Orders for the whole run, with the signals their HUD pieces
-// listen to. The orders reach the floors through the world that the kit publishes. The run
+// The player's titles, the Big Orders and the awards for the whole run, with the signals their HUD
+// pieces listen to. The orders reach the floors through the world that the kit publishes. The run
 // provides it at its start.
 struct ProgressionRun {
   struct Needs {
@@ -39,6 +41,7 @@ struct ProgressionRun {
     bakery::HUDBehaviorSO& jobsButtonBehavior;  // the Big Orders button, hidden until an order
     bakery::Movers& movers;
     plat::Random& random;
+    bakery::Analytics& analytics;  // the award collections
   };
   explicit ProgressionRun(const Needs& needs);
   ProgressionRun(const ProgressionRun&) = delete;
@@ -54,6 +57,14 @@ struct ProgressionRun {
   int lastFloor() const;
   bakery::LevelUpManagerSO levels;
   std::unique_ptr<bakery::JobsManagerSO> jobs;
+
+  // The awards, the game's report of events, and what their HUD buttons listen to. The buttons
+  // stay hidden until the first floor is bought.
+  bakery::ReadySignalSO goalReached;  // a completed goal waits in the Awards window
+  bakery::ReadySignalSO awardsReady;
+  bakery::HUDBehaviorSO awardButtonBehavior{bakery::HUDBehavior::RemainHidden};
+  bakery::HUDBehaviorSO menuButtonBehavior{bakery::HUDBehavior::RemainHidden};
+  std::unique_ptr<bakery::AwardManagerSO> awards;
 
  private:
   std::function<int()> lastFloor_;

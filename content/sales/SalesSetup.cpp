@@ -33,7 +33,8 @@ std::string cashierName(int floor) {
 }  // namespace
 
 void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, HudAssets& hud,
-                       bakery::GameStatusSO& gameStatus) {
+                       bakery::GameStatusSO& gameStatus,
+                       std::function<void(bool gold)> customerServed) {
   if (!a.tileTemplate.valid()) return;
   SalesKit& sales = SalesKit::of(s);
   sales.cashPolicy.gameStatus = &gameStatus;
@@ -52,6 +53,7 @@ void SalesSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldKit& kit, Hu
   w.frustum = &units.frustum;
   w.worldMoved = &kit.signals.worldMoved;
   w.cashierName = cashierName;
+  w.customerServed = std::move(customerServed);
   if (WorldWindows* windows = hud.windows.get())
     w.firstCashLetter = [windows] { windows->openLetter(-1); };
   bakery::VariableRefSO<bakery::World>* world = &kit.variables.world;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace bakery {
 class GameStatusSO;
 struct WorldAssets;
@@ -19,7 +21,8 @@ struct WorldKit;
 // level, before the world is made, after the oven is on the floor template (the shop finds it).
 struct SalesSetup {
   static void addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit, HudAssets& hud,
-                    bakery::GameStatusSO& gameStatus);
+                    bakery::GameStatusSO& gameStatus,
+                    std::function<void(bool gold)> customerServed = {});
 };
 
 }  // namespace content

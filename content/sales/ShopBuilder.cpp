@@ -132,6 +132,7 @@ Shop ShopBuilder::build(Scene& s, bakery::BakeryTile& floor, GameObject& content
   queue.way.reset(line);
   queue.tile.reset(&floor);
   queue.customerTemplate = kit.customer;
+  queue.customerServed = w.customerServed;
   queue.cookieSequence = {3, 4, 2, 5, 3, 6, 4};
 
   // The register, its panel in front where the seller stands.

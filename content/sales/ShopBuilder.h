@@ -50,6 +50,8 @@ struct ShopWiring {
   ShopSigns::Facing facing;
   // Grandma's letter after the player's first cash; unset: none.
   std::function<void()> firstCashLetter;
+  // The awards count the customers the player serves.
+  std::function<void(bool gold)> customerServed;
 };
 
 // The parts of one floor's shop.

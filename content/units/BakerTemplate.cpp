@@ -136,6 +136,7 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     p.sRenderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
     p.gameStatus = links.gameStatus;
     p.database = links.database;
+    p.report = links.report;
     if (links.sounds) p.scoop = &links.sounds->scoop();
     if (UnitKit* kit = links.kit) {
       p.inputController = &kit->joyStick;

@@ -5,6 +5,7 @@
 namespace bakery {
 class Database;
 class GameSounds;
+class GameStatusReportSO;
 class GameStatusSO;
 struct WorldSignals;
 struct WorldVariables;
@@ -20,8 +21,9 @@ struct BakerLinks {
   bakery::WorldVariables* variables = nullptr;  // the player's transform, fall limit, cosmetics
   bakery::GameStatusSO* gameStatus = nullptr;
   bakery::Database* database = nullptr;
-  bakery::WorldSignals* signals = nullptr;  // the HUD's ready signal, the world's moves
-  bakery::GameSounds* sounds = nullptr;     // for the scoop and the full stack
+  bakery::WorldSignals* signals = nullptr;       // the HUD's ready signal, the world's moves
+  bakery::GameSounds* sounds = nullptr;          // for the scoop and the full stack
+  bakery::GameStatusReportSO* report = nullptr;  // the goods picked up count towards awards
 };
 
 // The player: the generated character in white, a kinematic capsule on the player layer, the

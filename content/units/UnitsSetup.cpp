@@ -18,8 +18,8 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
                                   const Links& links) {
   UnitKit& units = UnitKit::of(s);
   units.storage = a.storageType;
-  a.playerTemplate = BakerTemplate::make(
-      {&units, &kit.variables, links.gameStatus, links.database, &kit.signals, links.sounds});
+  a.playerTemplate = BakerTemplate::make({&units, &kit.variables, links.gameStatus, links.database,
+                                          &kit.signals, links.sounds, links.report});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
   // Every floor gets its ways, laid out in its own space so they move with it.

@@ -5,6 +5,7 @@
 namespace bakery {
 class Database;
 class GameSounds;
+class GameStatusReportSO;
 class GameStatusSO;
 struct WorldAssets;
 }  // namespace bakery
@@ -26,7 +27,8 @@ struct UnitsSetup {
   struct Links {
     bakery::GameStatusSO* gameStatus = nullptr;
     bakery::Database* database = nullptr;
-    bakery::GameSounds* sounds = nullptr;  // once there is an audio system
+    bakery::GameSounds* sounds = nullptr;          // once there is an audio system
+    bakery::GameStatusReportSO* report = nullptr;  // the awards
   };
   static plat::CameraRig addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit,
                                const Links& links);

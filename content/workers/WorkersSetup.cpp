@@ -11,6 +11,7 @@
 #include "content/world/WorldKit.h"
 #include "game/production/Display.h"
 #include "game/services/GameSounds.h"
+#include "game/status/GameStatusReportSO.h"
 #include "game/units/AIUnit.h"
 #include "game/workers/AnalyticsWorkerEvents.h"
 #include "game/workers/WorkerManagerSO.h"
@@ -63,6 +64,7 @@ bakery::WorkerManagerSO& WorkersSetup::addTo(plat::Scene& s, bakery::WorldAssets
     return WorkerBody::build(sc, body, plat::Color::fromRgbHex(0xFF9F2E), 0, nullptr).gameObject();
   });
   auto state = std::make_shared<WorkersState>(links, s.require<bakery::Analytics>("the workers"));
+  state->events.report = run.report;
   bakery::WorkerManagerSO& manager = state->manager;
   manager.minSpeed = data.workers.minSpeed;
   manager.speedIncrement = data.workers.speedIncrement;

@@ -2,6 +2,7 @@
 
 namespace bakery {
 class Database;
+class GameStatusReportSO;
 class GameStatusSO;
 class VariableDataStorageTypeSO;
 class WorkerManagerSO;
@@ -31,6 +32,7 @@ struct WorkersSetup {
     bakery::Database& database;
     const bakery::VariableDataStorageTypeSO& storageType;
     bakery::GameStatusSO& gameStatus;
+    bakery::GameStatusReportSO* report = nullptr;  // the awards count hires and upgrades
   };
   static bakery::WorkerManagerSO& addTo(plat::Scene& scene, bakery::WorldAssets& assets,
                                         WorldKit& kit, const Run& run);

@@ -32,6 +32,7 @@ const std::vector<std::string>& ContentDataFuzz::files() {
       GameData::kProducts, GameData::kProfiles, GameData::kPrices,   GameData::kProgress,
       GameData::kTexts,    GameData::kWorld,    GameData::kWorkers,  GameData::kTitles,
       GameData::kOrders,   GameData::kServices, GameData::kSettings, GameData::kSounds,
+      GameData::kAwards,
   };
   return kFiles;
 }

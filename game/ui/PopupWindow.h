@@ -55,6 +55,7 @@ class PopupWindow : public plat::Component {
   // takes a tap now; true when it did. A window without one (a choice to make) stays.
   virtual bool back();
   void setCloseButton(UIButton* button);
+  UIButton* closeButton() const { return closeButton_.get(); }
 
   bool shown() const { return shown_; }
   // Shrinking or closed: its buttons take no taps.

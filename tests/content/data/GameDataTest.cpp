@@ -26,6 +26,9 @@ TEST(GameDataFiles, TheShippedConfigurationLoads) {
   EXPECT_FLOAT_EQ(data->services.interstitialSeconds, 3.0f);
   EXPECT_TRUE(data->services.interstitials);
   EXPECT_FALSE(data->services.simulateNotchedPhone);
+  ASSERT_EQ(data->awards.size(), 14u);  // one per event the awards count, in id order
+  EXPECT_TRUE(data->awards[0].infinite);
+  EXPECT_FALSE(data->awards[1].startInOne);  // it would show the award buttons at start
 }
 
 // A copy of the shipped files with one of them changed, in a folder of its own: the cases run
@@ -66,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenConfiguration,
     ::testing::Values(
         BrokenCase{"prices.json", "", "prices.json"},
+        BrokenCase{"awards.json",
+                   R"({"title": "", "button": "", "awards": [{"name": "{0}", "amount1": 5,
+                       "amount2": 3, "amount3": 9, "reward1": 1, "reward2": 1, "reward3": 1}]})",
+                   "must not fall"},
+        // An infinite award's gold goal grows by reward3: zero would pay at every report.
+        BrokenCase{"awards.json",
+                   R"({"title": "", "button": "", "awards": [{"name": "{0}", "amount1": 1,
+                       "amount2": 2, "amount3": 3, "reward1": 1, "reward2": 1, "reward3": 0,
+                       "infinite": true}]})",
+                   "reward3"},
         BrokenCase{"profiles.json", "{\"profiles\": [", "profiles.json"},
         BrokenCase{"prices.json",
                    R"({"formulas": {"floors": {"basePrice": "a lot", "increment": 1,
