@@ -179,7 +179,7 @@ void AwardsHud::build(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKi
                       bakery::GameStatusSO& status, ProgressionRun& progression) {
   plat::Template popup =
       window(ui, hud, kit, status, progression, ui.scene().service<bakery::Analytics>());
-  RectTransform& rt = ui.node("Awards", root, {1, 1}, {170, 200}, {-50, -780});
+  RectTransform& rt = ui.node("Awards", root, {1, 1}, {170, 200}, {-50, -960});
   RectTransform& slide = ui.fill("Anchor", rt.transform());
   bakery::VariableRefSO<bakery::PopupManager>* manager = &hud.popupManager;
   auto& b =
