@@ -4,6 +4,7 @@
 
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
+#include "content/hud/ListEntryParts.h"
 #include "content/kit/HudKit.h"
 #include "content/kit/WindowFrame.h"
 #include "content/progression/ProgressionRun.h"
@@ -37,35 +38,7 @@ using plat::RectTransform;
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 
-bakery::JobColors colors() {
-  return {.incompleteTitle = HudColors::of(HudColors::kInk),
-          .incompleteBorder = HudColors::of(0xEBD9C0),
-          .incompleteBackground = HudColors::of(0xFFF8EC),
-          .completeTitle = HudColors::of(0x2F8F4A),
-          .completeBorder = HudColors::of(HudColors::kPrimary),
-          .completeBackground = HudColors::of(0xE6F7E9),
-          .incompleteText = HudColors::of(0x8A5A1E)};
-}
-
-struct Bar {
-  plat::UiImage* fill;
-  plat::Label* text;
-};
-Bar bar(HudKit& k, plat::Transform& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
-        uint32_t color, float textSize) {
-  RectTransform& track = k.node("Track", parent, anchor, size, pos);
-  k.pill(track, 0xEADBC8, false);
-  RectTransform& fillRt =
-      k.node("Fill", track.transform(), {0, 0.5f}, {size.x - 16, size.y - 14}, {8, 0});
-  auto& fill = fillRt.gameObject().addComponent<plat::UiImage>();
-  fill.setColor(HudColors::of(color));
-  fill.setType(plat::UiImage::Type::kFilled);
-  fill.setFillMethod(plat::UiImage::FillMethod::kHorizontal);
-  fill.setFillAmount(0);
-  RectTransform& textRt = k.fill("Text", track.transform());
-  auto& text = k.text(textRt.transform(), "", textSize, HAlign::kCenter, 0xFFFFFF, 4);
-  return {&fill, &text};
-}
+using Bar = ListEntryParts::Bar;
 
 // One goal: the medal on the left, what it asks over its bar, the gems and the collect button.
 plat::Template entry(HudKit& kit) {
@@ -85,7 +58,7 @@ plat::Template entry(HudKit& kit) {
     k->icon(medalRt.transform(), Icon::kStar, kCenter, 90).setColor(Color::white());
     RectTransform& titleBox = k->node("Title", a, {0, 1}, {420, 60}, {185, -34});
     auto& title = k->text(titleBox.transform(), "", 40, HAlign::kLeft, HudColors::kInk);
-    Bar b = bar(*k, a, {0, 0}, {420, 50}, {185, 40}, HudColors::kPrimary, 32);
+    Bar b = ListEntryParts::bar(*k, a, {0, 0}, {420, 50}, {185, 40}, HudColors::kPrimary, 32);
     RectTransform& rewardRt = k->node("Reward", a, {1, 1}, {190, 70}, {-26, -22});
     k->pill(rewardRt, 0xDDF6FF, false);
     auto& reward = k->text(rewardRt.transform(), "", 40, HAlign::kCenter, 0x1C7FA3);
@@ -118,7 +91,7 @@ plat::Template entry(HudKit& kit) {
                                              .background = &background},
                                     .medal = &medal,
                                     .flash = &flash,
-                                    .colors = colors(),
+                                    .colors = ListEntryParts::colors(),
                                     .flashTime = 1.0f});
     return rt.gameObject();
   });
@@ -150,7 +123,8 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
         auto& medals = k->text(countBox.transform(), "0", 56, HAlign::kLeft, HudColors::kInk);
         RectTransform& levelBox = k->node("Level", head.transform(), {0, 1}, {440, 64}, {330, -26});
         auto& level = k->text(levelBox.transform(), "", 44, HAlign::kLeft, HudColors::kInk);
-        Bar xp = bar(*k, head.transform(), {0, 0}, {470, 56}, {330, 34}, HudColors::kSecondary, 32);
+        Bar xp = ListEntryParts::bar(*k, head.transform(), {0, 0}, {470, 56}, {330, 34},
+                                     HudColors::kSecondary, 32);
         plat::ScrollView& scroll = plat::ScrollView::create(s, p, "Scroll");
         scroll.gameObject().getComponent<RectTransform>()->place(kCenter, {860, 1360}, {0, -170});
         auto& popup = root.addComponent<bakery::AwardsPopup>(
@@ -165,7 +139,7 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
                                        .playerLevel = &level,
                                        .xp = xp.text,
                                        .fillBar = xp.fill,
-                                       .colors = colors(),
+                                       .colors = ListEntryParts::colors(),
                                        .gemCounterBehavior = &h->gemCounterBehavior});
         popup.setCloseButton(&k->closeButton(
             p, GameAction<>::bind(root, &bakery::AwardsPopup::close, "AwardsPopup", "close")));

@@ -4,6 +4,7 @@
 
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
+#include "content/hud/ListEntryParts.h"
 #include "content/kit/HudKit.h"
 #include "content/kit/WindowFrame.h"
 #include "content/progression/ProgressionRun.h"
@@ -40,36 +41,7 @@ using plat::RectTransform;
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 
-bakery::JobColors colors() {
-  return {.incompleteTitle = HudColors::of(HudColors::kInk),
-          .incompleteBorder = HudColors::of(0xEBD9C0),
-          .incompleteBackground = HudColors::of(0xFFF8EC),
-          .completeTitle = HudColors::of(0x2F8F4A),
-          .completeBorder = HudColors::of(HudColors::kPrimary),
-          .completeBackground = HudColors::of(0xE6F7E9),
-          .incompleteText = HudColors::of(0x8A5A1E)};
-}
-
-// A bar: a cream track, a filled image and the text over it.
-struct Bar {
-  plat::UiImage* fill;
-  plat::Label* text;
-};
-Bar bar(HudKit& k, plat::Transform& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
-        uint32_t color, float textSize) {
-  RectTransform& track = k.node("Track", parent, anchor, size, pos);
-  k.pill(track, 0xEADBC8, false);
-  RectTransform& fillRt =
-      k.node("Fill", track.transform(), {0, 0.5f}, {size.x - 16, size.y - 14}, {8, 0});
-  auto& fill = fillRt.gameObject().addComponent<plat::UiImage>();
-  fill.setColor(HudColors::of(color));
-  fill.setType(plat::UiImage::Type::kFilled);
-  fill.setFillMethod(plat::UiImage::FillMethod::kHorizontal);
-  fill.setFillAmount(0);
-  RectTransform& textRt = k.fill("Text", track.transform());
-  auto& text = k.text(textRt.transform(), "", textSize, HAlign::kCenter, 0xFFFFFF, 4);
-  return {&fill, &text};
-}
+using Bar = ListEntryParts::Bar;
 
 // A panel whose border and background take the look's colours.
 struct Framed {
@@ -107,7 +79,7 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     // White with a dark edge: the amount's yellow reads on the cream.
     auto& description = k->text(descBox.transform(), "", 36, HAlign::kLeft, 0xFFFFFF, 4);
     description.setRichText(true);
-    Bar b = bar(*k, a, {0, 0}, {500, 50}, {36, 30}, HudColors::kPrimary, 32);
+    Bar b = ListEntryParts::bar(*k, a, {0, 0}, {500, 50}, {36, 30}, HudColors::kPrimary, 32);
     RectTransform& rewardRt = k->node("Reward", a, {1, 1}, {220, 70}, {-30, -24});
     k->pill(rewardRt, 0xFFF1C2, false);
     auto& reward = k->text(rewardRt.transform(), "", 40, HAlign::kCenter, 0x8A5A1E);
@@ -154,7 +126,7 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     element.lockedDescription.reset(&lockedDescription);
     element.flashGraphic.reset(&flash);
     element.coinCountIcon = coin;
-    element.colors = colors();
+    element.colors = ListEntryParts::colors();
     return rt.gameObject();
   });
 }
@@ -179,7 +151,7 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
         RectTransform& descBox = k->node("Description", bt, {0, 1}, {520, 70}, {36, -30});
         auto& description = k->text(descBox.transform(), "", 42, HAlign::kLeft, 0xFFFFFF, 5);
         description.setRichText(true);
-        Bar b = bar(*k, bt, {0, 0}, {520, 56}, {36, 40}, HudColors::kGem, 36);
+        Bar b = ListEntryParts::bar(*k, bt, {0, 0}, {520, 56}, {36, 40}, HudColors::kGem, 36);
         RectTransform& rewardRt = k->node("Reward", bt, {1, 1}, {220, 80}, {-30, -30});
         k->pill(rewardRt, 0xDDF6FF, false);
         auto& reward = k->text(rewardRt.transform(), "", 44, HAlign::kCenter, 0x1C7FA3);
@@ -213,7 +185,7 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
                                                     .button = &collect,
                                                     .border = batch.border,
                                                     .background = batch.background},
-                                          .colors = colors(),
+                                          .colors = ListEntryParts::colors(),
                                           .coinCounterBehavior = &h->coinCounterBehavior,
                                           .gemCounterBehavior = &h->gemCounterBehavior});
         // Last, so a quick look at the window finds what can be collected before the way out.
@@ -244,7 +216,8 @@ void card(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
   auto& description = ui.text(descBox.transform(), "", 40, HAlign::kCenter, 0xFFFFFF, 4);
   description.setRichText(true);
   description.setWrap(true);
-  Bar b = bar(ui, active.transform(), {0.5f, 0}, {250, 44}, {0, 24}, HudColors::kPrimary, 28);
+  Bar b = ListEntryParts::bar(ui, active.transform(), {0.5f, 0}, {250, 44}, {0, 24},
+                              HudColors::kPrimary, 28);
   // Done: the coins and the collect button.
   RectTransform& done = ui.fill("Completed", rt.transform());
   RectTransform& rewardBox = ui.node("Reward", done.transform(), {0.5f, 1}, {270, 80}, {0, -50});
