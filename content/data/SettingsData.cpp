@@ -42,6 +42,9 @@ void SettingsData::readSettings(const ConfigNode& root, SettingsData& d) {
   s.back = t.text("back");
   s.musicVolume = t.text("musicVolume");
   s.effectsVolume = t.text("effectsVolume");
+  s.notation = t.text("notation");
+  s.compactNotation = t.text("compactNotation");
+  s.fullNotation = t.text("fullNotation");
   const ConfigNode l = root.child("letter");
   LetterTexts& lt = d.letterTexts;
   lt.title = l.text("title");

@@ -16,6 +16,7 @@ struct SettingsTexts {
   std::string title, music, sound, vibration, on, off;
   std::string privacyPolicy, termsOfUse, privacySettings, restorePurchase;
   std::string more, back, musicVolume, effectsVolume;
+  std::string notation, compactNotation, fullNotation;
 };
 
 // Grandma's letters: the one after the first cash, the daily ones in their cycle, and the

@@ -89,10 +89,11 @@ Framed framed(HudKit& k, plat::Transform& parent, const std::string& name, glm::
 
 // One entry: the order's title and what to scoop over its bar, the reward and the collect
 // button on the right; or, locked, what it needs.
-plat::Template entry(HudKit& kit, WorldKit& wk) {
+plat::Template entry(HudKit& kit, WorldKit& wk, const bakery::PlayerOptionsSO& options) {
   HudKit* k = &kit;
   const bakery::VariableStringSO* coin = &wk.variables.coinCountIcon;
-  return plat::Template("JobElement", [k, coin](plat::Scene& s) -> plat::GameObject& {
+  const bakery::PlayerOptionsSO* o = &options;
+  return plat::Template("JobElement", [k, coin, o](plat::Scene& s) -> plat::GameObject& {
     RectTransform& rt = plat::makeUiObject(s, "JobElement", nullptr);
     rt.setSize({820, 250});
     RectTransform& shadowRt = k->fill("Shadow", rt.transform());
@@ -154,6 +155,7 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
                                   .lockedDescription = &lockedDescription,
                                   .flash = &flash,
                                   .coinCountIcon = coin,
+                                  .options = o,
                                   .colors = colors(),
                                   .flashTime = 1.0f});
     return rt.gameObject();
@@ -167,7 +169,7 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
   WorldKit* w = &wk;
   bakery::GameStatusSO* gs = &status;
   bakery::JobsManagerSO* jobs = progression.jobs.get();
-  plat::Template icon = entry(kit, wk);
+  plat::Template icon = entry(kit, wk, hud.options);
   return plat::Template(
       "BigOrdersPopup", [k, h, w, gs, jobs, icon](plat::Scene& s) -> plat::GameObject& {
         WindowFrame f = WindowFrame::build(*k, "BigOrdersPopup", {940, 1760},

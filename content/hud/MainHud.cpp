@@ -22,12 +22,12 @@
 #include "content/world/WorldKit.h"
 #include "game/debug/Log.h"
 #include "game/save/Database.h"
-#include "game/signals/GameEventListener.h"
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
 #include "game/services/SFX.h"
+#include "game/signals/GameEventListener.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/ui/DebugTool.h"
 #include "game/ui/Disabler.h"
 #include "game/ui/PopupManager.h"
@@ -110,8 +110,9 @@ struct Builder {
   bakery::UICounter& counter(const char* name, glm::vec2 anchor, glm::vec2 pos,
                              bakery::VariableStringSO& iconTag, bakery::GameEventFloatSO& signal,
                              const bakery::HUDBehaviorSO& behavior) {
-    return CurrencyCounter::build(ui, root, name, anchor, pos,
-                                  {&iconTag, &signal, &behavior, &kit.signals.popupActive});
+    return CurrencyCounter::build(
+        ui, root, name, anchor, pos,
+        {&iconTag, &signal, &behavior, &kit.signals.popupActive, &hud.options});
   }
 
   // The player's floor: its name over a bar filling towards the next progress step.

@@ -9,10 +9,10 @@
 #include "content/levels/GameRun.h"
 #include "content/levels/MainLoader.h"
 #include "content/levels/WorldEvents.h"
-#include "content/progression/ProgressionRun.h"
 #include "content/production/ProductionKit.h"
 #include "content/production/ProductionRunKit.h"
 #include "content/production/ProductionSetup.h"
+#include "content/progression/ProgressionRun.h"
 #include "content/sales/SalesSetup.h"
 #include "content/units/UnitKit.h"
 #include "content/units/UnitsSetup.h"
@@ -23,10 +23,9 @@
 #include "game/debug/Log.h"
 #include "game/save/DatabaseDiagnostic.h"
 #include "game/services/GameSounds.h"
+#include "game/services/RewardedAds.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/status/GameStatusSO.h"
-#include "game/services/GameSounds.h"
-#include "game/services/RewardedAds.h"
 #include "game/tick/Move.h"
 #include "game/workers/WorkerManagerSO.h"
 #include "game/world/IWorkerManagement.h"
@@ -94,15 +93,14 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
             bakery::GameAction<>::call([status] { status->systemReady(); }, "systemReady"));
   }
   UnitKit& units = UnitKit::of(s);
-  a.tileTemplate =
-      FloorTemplate::make(kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera});
+  a.tileTemplate = FloorTemplate::make(
+      kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera, &run->hud().options});
   HudAssets& hud = run->hud();
   hud.options.storageType = &run->storageType();
   if (!overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.
-    hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"),
-                   data.sounds.effects);
+    hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"), data.sounds.effects);
     rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
   }
   // Before the world: a floor set up fully paid asks for its product at once.

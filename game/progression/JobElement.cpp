@@ -4,7 +4,7 @@
 
 #include "game/progression/BigOrdersPopup.h"
 #include "game/records/Job.h"
-#include "game/ui/CompactAmount.h"
+#include "game/ui/AmountText.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -58,8 +58,8 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     view_.showCheck(false);
     view_.setTexts(jb->unclaimedName, jb->unclaimedDescrip);
     view_.setProgress(plat::format("{0}/{1}", jb->unclaimedGoal, jb->unclaimedGoal), 1.0f);
-    view_.setReward(
-        plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->unclaimedReward))));
+    view_.setReward(plat::format(
+        "{0} {1}", coin, amountText(static_cast<float>(jb->unclaimedReward), links_.options)));
     view_.setComplete(true, links_.colors);
   } else if (jb->available) {
     view_.showCheck(false);
@@ -67,7 +67,8 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     view_.setTexts(jb->name, jb->description);
     view_.setProgress(plat::format("{0}/{1}", jb->progress, jb->goal),
                       jb->goal > 0 ? jb->progress / jb->goal : 0.0f);
-    view_.setReward(plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->reward))));
+    view_.setReward(
+        plat::format("{0} {1}", coin, amountText(static_cast<float>(jb->reward), links_.options)));
     view_.setComplete(false, links_.colors);
   } else {
     view_.showCheck(false);

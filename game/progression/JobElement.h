@@ -16,6 +16,7 @@ class Label;
 namespace bakery {
 
 class BigOrdersPopup;
+class PlayerOptionsSO;
 class Job;
 
 // One entry of the Big Orders window: a locked order with what it needs, an order being
@@ -33,6 +34,7 @@ class JobElement : public plat::Component {
     plat::Label* lockedDescription = nullptr;
     plat::Graphic* flash = nullptr;
     const VariableStringSO* coinCountIcon = nullptr;
+    const PlayerOptionsSO* options = nullptr;  // how the reward is written; compact without
     JobColors colors;
     float flashTime = 1.0f;
   };

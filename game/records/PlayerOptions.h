@@ -1,23 +1,30 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/records/RecordFields.h"
 
 namespace bakery {
 
-// The player's own choices beside the game status: how loud the music and the effects are.
-// A save without the record plays at full volume.
+// The player's own choices beside the game status: how loud the music and the effects are and
+// how amounts are written. A save without the record plays at full volume, amounts compact.
 class PlayerOptions : public RecordOf<PlayerOptions> {
  public:
   static constexpr const char* kTypeName = "PlayerOptions";
   static constexpr Limit<float> kVolume{0.0f, 1.0f};
+  static constexpr std::int32_t kCompact = 0;  // 1.2m
+  static constexpr std::int32_t kFull = 1;     // 1,234,567
+  static constexpr Limit<std::int32_t> kNotation{kCompact, kFull};
 
   float musicVolume = 1.0f;
   float effectsVolume = 1.0f;
+  std::int32_t notation = kCompact;
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
     v("musicVolume", s.musicVolume, kVolume);
     v("effectsVolume", s.effectsVolume, kVolume);
+    v("notation", s.notation, kNotation);
   }
 };
 

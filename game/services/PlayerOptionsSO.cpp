@@ -42,6 +42,13 @@ void PlayerOptionsSO::setEffectsVolume(float volume) {
   save();
 }
 
+void PlayerOptionsSO::setNotation(std::int32_t notation) {
+  if (notation < PlayerOptions::kNotation.min || notation > PlayerOptions::kNotation.max) return;
+  options_.notation = notation;
+  save();
+  changed.rise();
+}
+
 void PlayerOptionsSO::apply() {
   if (sfx_) sfx_->setVolumeScale(options_.effectsVolume);
   if (plat::AudioSource* m = music_.get()) m->setVolume(kMusicLevel * options_.musicVolume);

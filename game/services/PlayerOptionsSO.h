@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/records/PlayerOptions.h"
+#include "game/signals/GameEvent.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Weak.h"
 
@@ -14,8 +17,9 @@ class Database;
 class SFXManagerSO;
 class VariableDataStorageTypeSO;
 
-// The player's volumes, kept in a record of their own beside the game status and applied at
-// once: the effects through the mixer, the music on its source.
+// The player's options, kept in a record of their own beside the game status and applied at
+// once: the effects' volume through the mixer, the music's on its source; what only changes looks
+// is read by those who show it, told by `changed`.
 class PlayerOptionsSO : public plat::Object {
  public:
   static constexpr float kMusicLevel = 0.5f;  // the tune sits under the effects at full volume
@@ -29,6 +33,12 @@ class PlayerOptionsSO : public plat::Object {
   // Clamped to 0..1, applied and saved.
   void setMusicVolume(float volume);
   void setEffectsVolume(float volume);
+  // PlayerOptions::kCompact or kFull; anything else is ignored.
+  std::int32_t notation() const { return options_.notation; }
+  void setNotation(std::int32_t notation);
+
+  // Raised after an option that changes looks was set, for the shown texts to redo theirs.
+  GameEventSO changed;
 
   const VariableDataStorageTypeSO* storageType = nullptr;  // unset: load and save
 

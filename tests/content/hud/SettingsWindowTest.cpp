@@ -16,12 +16,15 @@
 #include "game/ui/BigToggle.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UICounter.h"
 #include "game/world/BakeryWorld.h"
+#include "game/world/PriceTag.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/WebLinks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/level/GameLevel.h"
 
@@ -41,8 +44,9 @@ struct BoolEar : bakery::GameEventReceiver<bool> {
 
 // The main level as the app runs it, the settings window opened with the HUD's button.
 struct Game : testsupport::GameLevel {
-  explicit Game(const std::string& dataDir = "-", testsupport::LevelSetup level = {})
-      : GameLevel({.display = plat::EngineOptions::Display::None, .dataDir = dataDir}, level) {
+  explicit Game(const std::string& dataDir = "-", testsupport::LevelSetup level = {},
+                plat::EngineOptions::Display display = plat::EngineOptions::Display::None)
+      : GameLevel({.display = display, .dataDir = dataDir}, level) {
     EXPECT_TRUE(started()) << error();
     steps(5);
   }
@@ -258,6 +262,68 @@ TEST(SettingsVolumes, StepsReachTheMixerAndTheMusicAndSurviveARestart) {
   EXPECT_FLOAT_EQ(again.run().hud().sfx.volumeScale(), 0.7f);
   EXPECT_FLOAT_EQ(musicSource(again)->volume(), bakery::PlayerOptionsSO::kMusicLevel * 0.2f);
   EXPECT_FLOAT_EQ(again.run().hud().options.musicVolume(), 0.2f);
+}
+
+// The "More" page as a player sees it: every button lies inside the window's panel (the picture is
+// written for a person to look at).
+TEST(SettingsMorePage, EveryButtonLiesInsideThePanel) {
+  Game game("-", {}, plat::EngineOptions::Display::Offscreen);
+  if (!game.started()) GTEST_SKIP() << game.error();
+  ASSERT_NE(game.open(), nullptr);
+  Game::tap(game.part("MoreButton"));
+  game.seconds(0.5f);
+  game.picture("settings-more.png");
+  const auto box = [](plat::GameObject& o) {
+    const auto c = o.getComponent<plat::RectTransform>()->worldCorners();
+    return std::pair{c[0], c[2]};  // lower left, upper right
+  };
+  const auto [low, high] = box(game.part("Panel"));
+  const auto buttons = game.part("More").getComponentsInChildren<bakery::UIButton>();
+  EXPECT_GE(buttons.size(), 7u);  // the volumes' steps, the choices, back
+  for (bakery::UIButton* b : buttons) {
+    const auto [l, h] = box(b->gameObject());
+    const std::string where =
+        b->transform().parent()->gameObject().name() + "/" + b->gameObject().name();
+    EXPECT_GE(l.x, low.x) << where;
+    EXPECT_GE(l.y, low.y) << where;
+    EXPECT_LE(h.x, high.x) << where;
+    EXPECT_LE(h.y, high.y) << where;
+  }
+}
+
+// The number notation on the "More" page: the coin counter and the floors' price tags write their
+// amounts in full at once, and still after a restart; a fresh save reads them compact.
+TEST(SettingsNotation, FullNumbersReachTheCounterAndTheTagsAndSurviveARestart) {
+  ScratchFolder scratch;
+  const auto coinsShown = [](Game& g) {
+    return g.scene().find("Coins")->getComponent<bakery::UICounter>()->shown();
+  };
+  const auto tagText = [](Game& g) {
+    const std::vector<bakery::PriceTag*> tags = g.all<bakery::PriceTag>();
+    EXPECT_FALSE(tags.empty());
+    return tags.empty() ? std::string() : tags.front()->amountText(1234567.0f);
+  };
+  {
+    Game game(scratch.path().string());
+    game.status().rewardCoins(1234567.0f - game.status().coins());
+    game.seconds(1.5f);  // the counter counts up
+    EXPECT_EQ(coinsShown(game), "1.2m");
+    EXPECT_EQ(tagText(game), "1.2m");
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    plat::Transform& row = game.part("Notation").transform();
+    EXPECT_TRUE(row.find("Ring0")->gameObject().activeSelf());
+    Game::tap(row.find("Choice1")->gameObject());
+    game.seconds(0.5f);
+    EXPECT_TRUE(row.find("Ring1")->gameObject().activeSelf());
+    EXPECT_FALSE(row.find("Ring0")->gameObject().activeSelf());
+    EXPECT_EQ(coinsShown(game), "1,234,567");
+    EXPECT_EQ(tagText(game), "1,234,567");
+  }
+  Game again(scratch.path().string());
+  EXPECT_EQ(coinsShown(again), "1,234,567");
+  EXPECT_EQ(tagText(again), "1,234,567");
 }
 
 }  // namespace
