@@ -45,6 +45,10 @@ void SettingsData::readSettings(const ConfigNode& root, SettingsData& d) {
   s.notation = t.text("notation");
   s.compactNotation = t.text("compactNotation");
   s.fullNotation = t.text("fullNotation");
+  s.joystick = t.text("joystick");
+  s.joystickFloating = t.text("joystickFloating");
+  s.joystickLeft = t.text("joystickLeft");
+  s.joystickRight = t.text("joystickRight");
   const ConfigNode l = root.child("letter");
   LetterTexts& lt = d.letterTexts;
   lt.title = l.text("title");

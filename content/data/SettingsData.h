@@ -17,6 +17,7 @@ struct SettingsTexts {
   std::string privacyPolicy, termsOfUse, privacySettings, restorePurchase;
   std::string more, back, musicVolume, effectsVolume;
   std::string notation, compactNotation, fullNotation;
+  std::string joystick, joystickFloating, joystickLeft, joystickRight;
 };
 
 // Grandma's letters: the one after the first cash, the daily ones in their cycle, and the

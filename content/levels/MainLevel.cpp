@@ -101,7 +101,8 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.
     hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"), data.sounds.effects);
-    rig = UnitsSetup::addTo(s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get()});
+    rig = UnitsSetup::addTo(s, a, kit,
+                            {&run->gameStatus(), &run->database(), hud.sounds.get(), &hud.options});
   }
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;

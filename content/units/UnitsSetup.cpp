@@ -18,9 +18,8 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
                                   const Links& links) {
   UnitKit& units = UnitKit::of(s);
   units.storage = a.storageType;
-  a.playerTemplate =
-      BakerTemplate::make({&units, &kit.variables, links.gameStatus, links.database, &kit.signals,
-                           links.sounds});
+  a.playerTemplate = BakerTemplate::make(
+      {&units, &kit.variables, links.gameStatus, links.database, &kit.signals, links.sounds});
   if (!a.hatTemplate.valid()) a.hatTemplate = BakerTemplate::toque();
   if (!a.workToolTemplate.valid()) a.workToolTemplate = BakerTemplate::spatula();
   // Every floor gets its ways, laid out in its own space so they move with it.
@@ -35,7 +34,7 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
                                     });
   plat::CameraRig rig =
       GameCameraRig::build(s, units, kit.variables.playerTrans, &kit.signals.worldMoved);
-  JoystickHud::build(s, units, &rig.root->transform(), &kit.signals.popupActive);
+  JoystickHud::build(s, units, &rig.root->transform(), &kit.signals.popupActive, links.options);
   return rig;
 }
 

@@ -6,6 +6,7 @@ namespace bakery {
 class Database;
 class GameSounds;
 class GameStatusSO;
+class PlayerOptionsSO;
 struct WorldAssets;
 }  // namespace bakery
 
@@ -26,7 +27,8 @@ struct UnitsSetup {
   struct Links {
     bakery::GameStatusSO* gameStatus = nullptr;
     bakery::Database* database = nullptr;
-    bakery::GameSounds* sounds = nullptr;  // once there is an audio system
+    bakery::GameSounds* sounds = nullptr;        // once there is an audio system
+    bakery::PlayerOptionsSO* options = nullptr;  // where the joystick sits; floating without
   };
   static plat::CameraRig addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit,
                                const Links& links);

@@ -7,7 +7,8 @@
 namespace bakery {
 
 // The player's own choices beside the game status: how loud the music and the effects are and
-// how amounts are written. A save without the record plays at full volume, amounts compact.
+// how amounts are written, where the joystick sits. A save without the record plays at full
+// volume, amounts compact, the joystick floating.
 class PlayerOptions : public RecordOf<PlayerOptions> {
  public:
   static constexpr const char* kTypeName = "PlayerOptions";
@@ -15,16 +16,20 @@ class PlayerOptions : public RecordOf<PlayerOptions> {
   static constexpr std::int32_t kCompact = 0;  // 1.2m
   static constexpr std::int32_t kFull = 1;     // 1,234,567
   static constexpr Limit<std::int32_t> kNotation{kCompact, kFull};
+  // 0 floating, 1 fixed lower left, 2 fixed lower right.
+  static constexpr Limit<std::int32_t> kJoystick{0, 2};
 
   float musicVolume = 1.0f;
   float effectsVolume = 1.0f;
   std::int32_t notation = kCompact;
+  std::int32_t joystick = 0;
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
     v("musicVolume", s.musicVolume, kVolume);
     v("effectsVolume", s.effectsVolume, kVolume);
     v("notation", s.notation, kNotation);
+    v("joystick", s.joystick, kJoystick);
   }
 };
 

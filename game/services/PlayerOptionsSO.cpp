@@ -28,6 +28,7 @@ void PlayerOptionsSO::attach(Database& database, SFXManagerSO& sfx, plat::AudioS
   options_ =
       database.loadWith<PlayerOptions>(policyOf(storageType), record_names::kPlayerOptions, 0);
   apply();
+  changed.rise();
 }
 
 void PlayerOptionsSO::setMusicVolume(float volume) {
@@ -45,6 +46,13 @@ void PlayerOptionsSO::setEffectsVolume(float volume) {
 void PlayerOptionsSO::setNotation(std::int32_t notation) {
   if (notation < PlayerOptions::kNotation.min || notation > PlayerOptions::kNotation.max) return;
   options_.notation = notation;
+  save();
+  changed.rise();
+}
+
+void PlayerOptionsSO::setJoystick(std::int32_t placement) {
+  if (placement < PlayerOptions::kJoystick.min || placement > PlayerOptions::kJoystick.max) return;
+  options_.joystick = placement;
   save();
   changed.rise();
 }

@@ -25,7 +25,8 @@ class PlayerOptionsSO : public plat::Object {
   static constexpr float kMusicLevel = 0.5f;  // the tune sits under the effects at full volume
   static constexpr float kStep = 0.1f;
 
-  // Reads the record (defaults without one) and applies it to the mixer and the music.
+  // Reads the record (defaults without one), applies it to the mixer and the music and raises
+  // `changed`, so what was built before hears the loaded options.
   void attach(Database& database, SFXManagerSO& sfx, plat::AudioSource& music);
 
   float musicVolume() const { return options_.musicVolume; }
@@ -36,8 +37,12 @@ class PlayerOptionsSO : public plat::Object {
   // PlayerOptions::kCompact or kFull; anything else is ignored.
   std::int32_t notation() const { return options_.notation; }
   void setNotation(std::int32_t notation);
+  // 0 floating, 1 fixed lower left, 2 fixed lower right; anything else is ignored.
+  std::int32_t joystick() const { return options_.joystick; }
+  void setJoystick(std::int32_t placement);
 
-  // Raised after an option that changes looks was set, for the shown texts to redo theirs.
+  // Raised after the record was read and after an option other than the volumes was set: for
+  // the shown texts to redo theirs and the joystick to take its place.
   GameEventSO changed;
 
   const VariableDataStorageTypeSO* storageType = nullptr;  // unset: load and save

@@ -17,10 +17,12 @@
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UICounter.h"
+#include "game/units/JoyStick.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/PriceTag.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/WebLinks.h"
+#include "platform/input/ScreenMetrics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Label.h"
@@ -289,6 +291,12 @@ TEST(SettingsMorePage, EveryButtonLiesInsideThePanel) {
     EXPECT_LE(h.x, high.x) << where;
     EXPECT_LE(h.y, high.y) << where;
   }
+  // The joystick fixed in the lower left, as it waits in the game.
+  Game::tap(game.part("Joystick").transform().find("Choice1")->gameObject());
+  game.seconds(0.5f);
+  game.window()->close();
+  game.seconds(1.0f);
+  game.picture("joystick-lower-left.png");
 }
 
 // The number notation on the "More" page: the coin counter and the floors' price tags write their
@@ -324,6 +332,64 @@ TEST(SettingsNotation, FullNumbersReachTheCounterAndTheTagsAndSurviveARestart) {
   Game again(scratch.path().string());
   EXPECT_EQ(coinsShown(again), "1,234,567");
   EXPECT_EQ(tagText(again), "1,234,567");
+}
+
+// The joystick on the "More" page: fixed in the lower right it waits there, shown, steers only
+// from a finger on it and measures from its centre; the choice survives a restart, and a fresh
+// save floats it, hidden until a touch.
+TEST(SettingsJoystick, AFixedPadWaitsInItsCornerSteersFromItAndSurvivesARestart) {
+  ScratchFolder scratch;
+  const auto padShown = [](bakery::JoyStick& j) {
+    return j.joystick.get()->gameObject().activeSelf();
+  };
+  {
+    Game game(scratch.path().string());
+    bakery::JoyStick* stick = game.first<bakery::JoyStick>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kFloating);
+    EXPECT_FALSE(padShown(*stick));
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    Game::tap(game.part("Joystick").transform().find("Choice2")->gameObject());
+    game.seconds(0.5f);
+    EXPECT_TRUE(game.part("Joystick").transform().find("Ring2")->gameObject().activeSelf());
+    EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kLowerRight);
+    EXPECT_TRUE(padShown(*stick));
+    EXPECT_GT(stick->home().x, 0.0f);
+    EXPECT_LT(stick->home().y, 0.0f);
+    EXPECT_EQ(stick->joystick.get()->anchoredPosition(), stick->home());
+    game.window()->close();
+    game.seconds(1.0f);
+
+    // The screen's pixels from the centre of the screen, as the touch surface reports them.
+    const glm::vec2 centre = game.scene().require<plat::ScreenMetrics>("the test").size() * 0.5f;
+    const glm::vec2 home = centre + stick->home();
+    stick->pointerDown(centre);  // off the pad: nothing
+    stick->beginDrag(centre);
+    EXPECT_EQ(stick->fingers(), 0);
+    EXPECT_FALSE(stick->dragging());
+    stick->pointerUp(centre);
+    stick->endDrag(centre);
+    stick->pointerDown(home + glm::vec2(10, 0));
+    stick->beginDrag(home + glm::vec2(10, 0));
+    stick->drag(home + glm::vec2(0, 40));  // up from the centre, though the finger began right
+    EXPECT_TRUE(stick->dragging());
+    EXPECT_EQ(stick->joystick.get()->anchoredPosition(), stick->home());
+    const glm::vec2 knob = stick->stick.get()->anchoredPosition();
+    EXPECT_NEAR(knob.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(knob.y, stick->radius(), 1e-3f);
+    stick->pointerUp(home);
+    stick->endDrag(home);
+    game.seconds(0.5f);
+    EXPECT_TRUE(padShown(*stick));  // it stays
+    EXPECT_EQ(stick->stick.get()->anchoredPosition(), glm::vec2(0, 0));
+  }
+  Game again(scratch.path().string());
+  bakery::JoyStick* stick = again.first<bakery::JoyStick>();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kLowerRight);
+  EXPECT_TRUE(padShown(*stick));
 }
 
 }  // namespace
