@@ -46,6 +46,7 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalServicePackage.h"
@@ -86,6 +87,7 @@ void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameSta
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
+  hud.options.loop = &scene.require<plat::GameLoop>("the main HUD's options");
   hud.options.attach(scene.require<bakery::Database>("the main HUD's options"), hud.sfx,
                      musicSource);
   musicObj.addComponent<bakery::Music>(musicSource, audio.clip(plat::SoundBank::kMusic), &status);

@@ -157,7 +157,7 @@ plat::Template SettingsWindow::make(HudKit& ui, HudAssets& hud, const SettingsDa
     const SettingsTexts& tx = d->texts;
     // Tall enough for the "More" page's rows: the volumes, then the choices under them.
     constexpr float kFirstChoice = -640, kChoiceStep = 140;
-    constexpr int kChoices = 2;
+    constexpr int kChoices = 3;
     constexpr float kHeight = -kFirstChoice + kChoiceStep * (kChoices - 1) + 60 + 320;
     WindowFrame f = WindowFrame::build(*k, "SettingsPopup", {900, kHeight}, tx.title, 0x4D96FF);
     plat::GameObject& root = f.root->gameObject();
@@ -227,6 +227,10 @@ plat::Template SettingsWindow::make(HudKit& ui, HudAssets& hud, const SettingsDa
         *k, morePage.transform(), "Joystick", kFirstChoice - kChoiceStep, tx.joystick,
         {tx.joystickFloating, tx.joystickLeft, tx.joystickRight}, [o] { return o->joystick(); },
         [o](int v) { o->setJoystick(v); });
+    choiceRow(
+        *k, morePage.transform(), "FrameRate", kFirstChoice - 2 * kChoiceStep, tx.frameRate,
+        {tx.frameRate30, tx.frameRate60, tx.frameRateDisplay}, [o] { return o->frameRate(); },
+        [o](int v) { o->setFrameRate(v); });
     k->button("Back", morePage.transform(), {0.5f, 0}, {600, 110}, {0, 60}, HudColors::kSecondary,
               tx.back, turnTo(false), 40, 44);
     morePage.gameObject().setActive(false);

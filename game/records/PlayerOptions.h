@@ -7,8 +7,8 @@
 namespace bakery {
 
 // The player's own choices beside the game status: how loud the music and the effects are and
-// how amounts are written, where the joystick sits. A save without the record plays at full
-// volume, amounts compact, the joystick floating.
+// how amounts are written, where the joystick sits, the frame rate. A save without the record
+// plays at full volume, amounts compact, the joystick floating, at 60 frames a second.
 class PlayerOptions : public RecordOf<PlayerOptions> {
  public:
   static constexpr const char* kTypeName = "PlayerOptions";
@@ -18,11 +18,14 @@ class PlayerOptions : public RecordOf<PlayerOptions> {
   static constexpr Limit<std::int32_t> kNotation{kCompact, kFull};
   // 0 floating, 1 fixed lower left, 2 fixed lower right.
   static constexpr Limit<std::int32_t> kJoystick{0, 2};
+  // 0: 30 frames a second, 1: 60, 2: the display's rate.
+  static constexpr Limit<std::int32_t> kFrameRate{0, 2};
 
   float musicVolume = 1.0f;
   float effectsVolume = 1.0f;
   std::int32_t notation = kCompact;
   std::int32_t joystick = 0;
+  std::int32_t frameRate = 1;
 
   template <class Self, class Visit>
   static void fields(Self& s, Visit& v) {
@@ -30,6 +33,7 @@ class PlayerOptions : public RecordOf<PlayerOptions> {
     v("effectsVolume", s.effectsVolume, kVolume);
     v("notation", s.notation, kNotation);
     v("joystick", s.joystick, kJoystick);
+    v("frameRate", s.frameRate, kFrameRate);
   }
 };
 

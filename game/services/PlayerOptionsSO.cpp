@@ -8,6 +8,7 @@
 #include "game/save/VariableDataStorageTypeSO.h"
 #include "game/services/SFXManagerSO.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/GameLoop.h"
 
 namespace bakery {
 
@@ -57,7 +58,21 @@ void PlayerOptionsSO::setJoystick(std::int32_t placement) {
   changed.rise();
 }
 
+void PlayerOptionsSO::setFrameRate(std::int32_t choice) {
+  if (choice < PlayerOptions::kFrameRate.min || choice > PlayerOptions::kFrameRate.max) return;
+  options_.frameRate = choice;
+  apply();
+  save();
+}
+
+int PlayerOptionsSO::framesPerSecond(std::int32_t choice, int displayRate) {
+  if (choice == 0) return 30;
+  if (choice == 2 && displayRate > 0) return displayRate;
+  return 60;
+}
+
 void PlayerOptionsSO::apply() {
+  if (loop) loop->setTargetFrameRate(framesPerSecond(options_.frameRate, loop->displayFrameRate()));
   if (sfx_) sfx_->setVolumeScale(options_.effectsVolume);
   if (plat::AudioSource* m = music_.get()) m->setVolume(kMusicLevel * options_.musicVolume);
 }

@@ -9,7 +9,8 @@
 
 namespace plat {
 class AudioSource;
-}
+class GameLoop;
+}  // namespace plat
 
 namespace bakery {
 
@@ -40,12 +41,18 @@ class PlayerOptionsSO : public plat::Object {
   // 0 floating, 1 fixed lower left, 2 fixed lower right; anything else is ignored.
   std::int32_t joystick() const { return options_.joystick; }
   void setJoystick(std::int32_t placement);
+  // 0: 30 frames a second, 1: 60, 2: the display's rate (60 where it is unknown); anything else
+  // is ignored. The window's loop keeps it from the next frame.
+  std::int32_t frameRate() const { return options_.frameRate; }
+  void setFrameRate(std::int32_t choice);
+  static int framesPerSecond(std::int32_t choice, int displayRate);
 
   // Raised after the record was read and after an option other than the volumes was set: for
   // the shown texts to redo theirs and the joystick to take its place.
   GameEventSO changed;
 
   const VariableDataStorageTypeSO* storageType = nullptr;  // unset: load and save
+  plat::GameLoop* loop = nullptr;  // set before attach; none: the frame rate is left alone
 
  private:
   void apply();

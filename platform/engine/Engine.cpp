@@ -14,10 +14,9 @@ namespace plat {
 
 Engine::Engine(const EngineOptions& options)
     : options_(options),
-      random_(options.seed != 0
-                  ? options.seed
-                  : static_cast<uint64_t>(
-                        std::chrono::steady_clock::now().time_since_epoch().count())),
+      random_(options.seed != 0 ? options.seed
+                                : static_cast<uint64_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count())),
       uiResources_(options.fontPath),
       // Haptics are best effort: a machine without a rumble device is the normal case.
       haptics_([](std::string_view) {}),
@@ -56,6 +55,10 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w->sdlWindow(), &ww, &wh);
     e->input_.setWindowSize(ww, wh);
+    // For a player who wants the game at the display's own pace.
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(w->sdlWindow(), &mode) == 0)
+      e->loop_.setDisplayFrameRate(mode.refresh_rate);
   }
 
   AudioSystemConfig audio;
@@ -72,9 +75,8 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   if (options.dataDir == "-") {
     e->store_ = SettingsStore::inMemory(storeLog);
   } else {
-    Outcome<DataFolder> folder = options.dataDir.empty()
-                                     ? DataFolder::preferred()
-                                     : DataFolder::at(options.dataDir);
+    Outcome<DataFolder> folder =
+        options.dataDir.empty() ? DataFolder::preferred() : DataFolder::at(options.dataDir);
     if (folder) {
       e->store_ = SettingsStore::open(folder.value().file(SettingsStore::kFileName), storeLog);
     } else {
@@ -121,6 +123,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<AudioSystem>(*e->audio_);
   scene.provide<Input>(e->input_);
   scene.provide<ScreenMetrics>(e->screen_);
+  scene.provide<GameLoop>(e->loop_);  // the frame rate the window keeps
   scene.provide<Random>(e->random_);
   scene.provide<Haptics>(e->haptics_);
   scene.provide<WebLinks>(e->webLinks_);
@@ -147,7 +150,9 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   return e;
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+  shutdown();
+}
 
 bool Engine::pumpEvents() {
   bool running = true;
@@ -209,7 +214,9 @@ void Engine::resizeScreen(int width, int height) {
   if (!surface_) renderer_->setNullScreenSize(screen_.width(), screen_.height());
 }
 
-void Engine::frame(double seconds) { loop_.frame(seconds); }
+void Engine::frame(double seconds) {
+  loop_.frame(seconds);
+}
 
 void Engine::shutdown() {
   if (shutDown_) return;

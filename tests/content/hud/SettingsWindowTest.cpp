@@ -23,6 +23,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/device/WebLinks.h"
 #include "platform/input/ScreenMetrics.h"
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Label.h"
@@ -390,6 +391,33 @@ TEST(SettingsJoystick, AFixedPadWaitsInItsCornerSteersFromItAndSurvivesARestart)
   ASSERT_NE(stick, nullptr);
   EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kLowerRight);
   EXPECT_TRUE(padShown(*stick));
+}
+
+// The frame rate on the "More" page: the window's loop keeps the choice from the next frame, the
+// display's own rate where the engine knows it (60 where not), and a restart keeps it.
+TEST(SettingsFrameRate, TheLoopKeepsTheChosenRateAndARestartToo) {
+  ScratchFolder scratch;
+  {
+    Game game(scratch.path().string());
+    EXPECT_EQ(game.engine().loop().targetFrameRate(), 60);
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    plat::Transform& row = game.part("FrameRate").transform();
+    EXPECT_TRUE(row.find("Ring1")->gameObject().activeSelf());
+    const auto choose = [&](const char* choice) {
+      Game::tap(row.find(choice)->gameObject());
+      game.seconds(0.5f);
+      return game.engine().loop().targetFrameRate();
+    };
+    EXPECT_EQ(choose("Choice2"), 60);  // no display here
+    game.engine().loop().setDisplayFrameRate(144);
+    EXPECT_EQ(choose("Choice2"), 144);
+    EXPECT_EQ(choose("Choice0"), 30);
+    EXPECT_TRUE(row.find("Ring0")->gameObject().activeSelf());
+  }
+  Game again(scratch.path().string());
+  EXPECT_EQ(again.engine().loop().targetFrameRate(), 30);
 }
 
 }  // namespace
