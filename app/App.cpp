@@ -100,9 +100,11 @@ void reportFont(plat::Engine& engine, const CommandLine& o, std::ostream& err) {
 // where there is a screen, then quit with status 2.
 int refuseBrokenContent(plat::Engine& engine, const CommandLine& o, const std::string& why,
                         std::ostream& out, std::ostream& err) {
-  const bool drawn = engine.surface() != nullptr &&
-                     ProblemScreen::build(engine.scene(), "The game cannot start: its "
-                                          "configuration is broken.", why);
+  const bool drawn =
+      engine.surface() != nullptr && ProblemScreen::build(engine.scene(),
+                                                          "The game cannot start: its "
+                                                          "configuration is broken.",
+                                                          why);
   if (drawn && !o.screenshot.empty()) {
     engine.frame(1.0 / 60.0);
     const std::string problem = engine.renderer().readPixels().writePng(o.screenshot);
@@ -198,8 +200,7 @@ int runScreenshot(plat::Engine& engine, const CommandLine& o, std::ostream& out,
   }
   if (StopSignals::requested()) {
     engine.shutdown();
-    out << "bakery: stopped before the picture was taken; " << o.screenshot
-        << " was not written\n";
+    out << "bakery: stopped before the picture was taken; " << o.screenshot << " was not written\n";
     return 0;
   }
   if (o.autoplay) engine.renderer().render();

@@ -142,8 +142,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--steps") {
       int64_t n = 0;
       if (!value(v) || !parseNumber(v, n) || n < 0 || n > kMaxSteps)
-        return fail("--steps needs a whole number of steps from 0 to " +
-                    std::to_string(kMaxSteps) + " (got '" + v + "')");
+        return fail("--steps needs a whole number of steps from 0 to " + std::to_string(kMaxSteps) +
+                    " (got '" + v + "')");
       o.steps = n;
     } else if (arg == "--minutes") {
       double m = 0;
@@ -154,8 +154,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       // 0 is the engine's "seed from the clock", which is not a fixed roll.
       uint64_t s = 0;
       if (!value(v) || !parseNumber(v, s) || s == 0)
-        return fail("--seed needs a whole number from 1 to " +
-                    std::to_string(UINT64_MAX) + " (got '" + v + "')");
+        return fail("--seed needs a whole number from 1 to " + std::to_string(UINT64_MAX) +
+                    " (got '" + v + "')");
       o.seed = s;
     } else if (arg == "--speed") {
       double s = 0;
@@ -192,8 +192,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   if (!o.replayFile.empty()) {
     if (!o.recordFile.empty()) return fail("--record and --replay cannot go together");
     if (o.autoplay || o.seed || o.minutes || o.level != "Loading" || o.speed > 0 || o.fullscreen)
-      return fail("--replay plays the record as it was: its seed, level, size and inputs are "
-                  "the record's (use --steps to stop early)");
+      return fail(
+          "--replay plays the record as it was: its seed, level, size and inputs are "
+          "the record's (use --steps to stop early)");
     o.headless = o.screenshot.empty();
   } else if (o.verify) {
     return fail("--verify works with --replay only");
@@ -201,7 +202,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   if (o.speed > 0 && !o.headless) return fail("--speed works with --headless only");
   if (o.printCommits && !o.headless) return fail("--print-commits works with --headless only");
   // Each sets how long the run lasts; which one would win differs by mode, so take one only.
-  if (o.steps && o.minutes) return fail("--steps and --minutes both set the run's length; give one");
+  if (o.steps && o.minutes)
+    return fail("--steps and --minutes both set the run's length; give one");
   return result;
 }
 

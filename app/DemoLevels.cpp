@@ -16,8 +16,7 @@ DemoLevels::DemoLevels(plat::Scene& scene, bool debugPage) {
   // already reported) it is simply not there.
   if (content::GameRun* run = content::GameRun::of(scene)) {
     content::HudAssets& hud = run->hud();
-    hud_ = std::make_unique<content::HudDemo>(run->gameStatus(), hud.coinsUpdated,
-                                              hud.gemsUpdated,
+    hud_ = std::make_unique<content::HudDemo>(run->gameStatus(), hud.coinsUpdated, hud.gemsUpdated,
                                               content::HudDemo::Options{.debugPage = debugPage});
     hud_->registerLevel(scene);
   }

@@ -12,8 +12,7 @@
 
 namespace app {
 
-bool ProblemScreen::build(plat::Scene& scene, const std::string& title,
-                          const std::string& reason) {
+bool ProblemScreen::build(plat::Scene& scene, const std::string& title, const std::string& reason) {
   if (!scene.service<plat::UiSystem>()) return false;
   // Its own camera on a plain dark ground: no level is there to give one.
   plat::GameObject& eye = scene.createObject("ProblemCamera");

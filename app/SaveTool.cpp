@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "game/records/RecordJson.h"
-#include "game/save/Database.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/Database.h"
 #include "game/save/DatabaseJson.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"

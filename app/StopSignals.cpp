@@ -9,7 +9,9 @@ namespace {
 std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-void requestStop(int) { stopRequested.store(true, std::memory_order_relaxed); }
+void requestStop(int) {
+  stopRequested.store(true, std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -29,6 +31,8 @@ StopSignals::~StopSignals() {
   sigaction(SIGTERM, &previousTerm_, nullptr);
 }
 
-bool StopSignals::requested() { return stopRequested.load(std::memory_order_relaxed); }
+bool StopSignals::requested() {
+  return stopRequested.load(std::memory_order_relaxed);
+}
 
 }  // namespace app

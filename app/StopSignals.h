@@ -17,8 +17,8 @@ class StopSignals {
   static bool requested();
 
  private:
-  struct sigaction previousInt_{};
-  struct sigaction previousTerm_{};
+  struct sigaction previousInt_ {};
+  struct sigaction previousTerm_ {};
 };
 
 }  // namespace app

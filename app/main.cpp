@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     std::cout << app::usageText();
     return 0;
   }
-  if (parsed.options.saveCommand) return app::runSaveTool(parsed.options.saveArgs, std::cout, std::cerr);
+  if (parsed.options.saveCommand)
+    return app::runSaveTool(parsed.options.saveArgs, std::cout, std::cerr);
   return app::run(parsed.options, std::cout, std::cerr);
 }

@@ -18,7 +18,9 @@ class ByteReader {
   bool atEnd() const { return pos_ == in_.size(); }
   std::size_t position() const { return pos_; }
   std::string_view rest() const { return in_.substr(pos_); }
-  std::string_view slice(std::size_t from, std::size_t to) const { return in_.substr(from, to - from); }
+  std::string_view slice(std::size_t from, std::size_t to) const {
+    return in_.substr(from, to - from);
+  }
 
   std::uint8_t u8() {
     if (!ok_ || pos_ >= in_.size()) return fail();

@@ -71,7 +71,9 @@ Result RecordFile::decode(std::string_view bytes) {
 
   ByteReader in(body.value());
   ReplayRecord r;
-  auto bad = [](const char* what) { return Result::failure(std::string("the record is damaged: ") + what); };
+  auto bad = [](const char* what) {
+    return Result::failure(std::string("the record is damaged: ") + what);
+  };
   r.contentChecksum = in.u64();
   r.seed = in.u64();
   r.level = in.text(kMaxLevelName);
@@ -138,7 +140,8 @@ std::string RecordFile::write(const ReplayRecord& record, const std::filesystem:
 
 Result RecordFile::read(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return Result::failure("no record file " + path.string());
+  if (!std::filesystem::is_regular_file(path, ec))
+    return Result::failure("no record file " + path.string());
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) return Result::failure("cannot read " + path.string());
   if (size > kMaxFileBytes)

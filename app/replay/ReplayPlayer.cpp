@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kPrintEverySeconds = 60.0;
 
-std::string hex(std::uint64_t v) { return Hash64::text(v); }
+std::string hex(std::uint64_t v) {
+  return Hash64::text(v);
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ ReplayPlayer::ReplayPlayer(plat::Engine& engine, const ReplayRecord& record, std
   engine.loop().addSystem(checkpoints_);
 }
 
-ReplayPlayer::~ReplayPlayer() { engine_.loop().removeSystem(checkpoints_); }
+ReplayPlayer::~ReplayPlayer() {
+  engine_.loop().removeSystem(checkpoints_);
+}
 
 void ReplayPlayer::checkpoint(std::uint64_t step, std::uint64_t sum) {
   const std::uint64_t index = step / record_.checkEvery - 1;
@@ -51,8 +55,8 @@ void ReplayPlayer::checkpoint(std::uint64_t step, std::uint64_t sum) {
   out_ << "replay " << clock << "  step " << step << "  checksum " << hex(sum);
   if (verify_)
     out_ << (!recorded ? "  (not in the record)"
-                       : same ? "  same as recorded"
-                              : "  DIFFERS: recorded " + hex(record_.checksums[index]));
+             : same    ? "  same as recorded"
+                       : "  DIFFERS: recorded " + hex(record_.checksums[index]));
   out_ << "\n" << std::flush;
 }
 

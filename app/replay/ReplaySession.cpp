@@ -22,8 +22,8 @@ constexpr int kRefused = 2;
 
 // A recorded run without --seed still needs one to write down.
 std::uint64_t freshSeed() {
-  const auto now = static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  const auto now =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return now != 0 ? now : 1;
 }
 
@@ -50,8 +50,8 @@ bool ReplaySession::prepare(const CommandLine& given, std::ostream& err) {
     const std::uint64_t ours = contentChecksum(content::contentDir());
     if (r.contentChecksum != ours) {
       err << "bakery: cannot replay " << given.replayFile
-          << ": it was recorded with other game content (checksum " << Hash64::text(r.contentChecksum)
-          << ", this game's is " << Hash64::text(ours) << ")\n";
+          << ": it was recorded with other game content (checksum "
+          << Hash64::text(r.contentChecksum) << ", this game's is " << Hash64::text(ours) << ")\n";
       return false;
     }
     options_.seed = r.seed;
@@ -106,8 +106,7 @@ int ReplaySession::replay(plat::Engine& engine, std::ostream& out, std::ostream&
   const std::uint64_t maxSteps = options_.steps ? static_cast<std::uint64_t>(*options_.steps)
                                                 : std::numeric_limits<std::uint64_t>::max();
   out << "bakery: replaying " << options_.replayFile << ": " << r.frames << " frames, " << inputs_
-      << " inputs, " << r.steps
-      << " steps, seed " << r.seed << ", "
+      << " inputs, " << r.steps << " steps, seed " << r.seed << ", "
       << (r.save.empty() ? std::string("a new game")
                          : "a save of " + std::to_string(r.save.size()) + " entries")
       << "\n";
@@ -140,8 +139,7 @@ int ReplaySession::replay(plat::Engine& engine, std::ostream& out, std::ostream&
       out << "bakery: the replay differs from the record first at step "
           << player.firstDifferentStep() << " (" << at << " game seconds): recorded "
           << Hash64::text(player.recordedAt()) << ", replayed " << Hash64::text(player.replayedAt())
-          << "; equal up to step "
-          << player.firstDifferentStep() - r.checkEvery << "\n";
+          << "; equal up to step " << player.firstDifferentStep() - r.checkEvery << "\n";
       status = 1;
     } else if (!whole) {
       out << "bakery: the replay ended at step " << time.stepCount << ", the record at step "

@@ -18,8 +18,10 @@ std::string writeFileAtomically(const std::filesystem::path& path, const std::st
   while (done < text.size() && why.empty()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) why = "cannot write " + temp.string() + ": " + std::strerror(errno);
-    else done += static_cast<size_t>(n);
+    if (n < 0)
+      why = "cannot write " + temp.string() + ": " + std::strerror(errno);
+    else
+      done += static_cast<size_t>(n);
   }
   if (why.empty() && ::fsync(fd) != 0)
     why = "cannot write " + temp.string() + ": " + std::strerror(errno);

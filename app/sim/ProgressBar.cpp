@@ -34,8 +34,9 @@ std::string ProgressBar::line(double gameSeconds, int runsDone, double wallSecon
   bar.resize(kWidth, '-');
   const double speed = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
   char buf[200];
-  std::snprintf(buf, sizeof buf, "[%s] %3.0f%%  runs %d/%d done  game %s of %s  %.0fx (%.0fx a run)",
-                bar.c_str(), share * 100.0, runsDone, runs_, clockText(gameSeconds).c_str(),
+  std::snprintf(buf, sizeof buf,
+                "[%s] %3.0f%%  runs %d/%d done  game %s of %s  %.0fx (%.0fx a run)", bar.c_str(),
+                share * 100.0, runsDone, runs_, clockText(gameSeconds).c_str(),
                 clockText(total).c_str(), speed, speed / jobs_);
   return buf;
 }

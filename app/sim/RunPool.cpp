@@ -56,8 +56,8 @@ struct Worker {
   std::ofstream part;
   std::string pending;  // an unfinished line
   RunResult result;
-  bool ended = false;    // "end" came
-  bool torn = false;     // a line that is not a row
+  bool ended = false;  // "end" came
+  bool torn = false;   // a line that is not a row
   bool stopSent = false;
   Clock::time_point start;
   double gameSeconds = 0.0;

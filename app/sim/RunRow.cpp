@@ -31,8 +31,8 @@ const char* RunRow::header() {
 std::string RunRow::csv() const {
   char time[32];
   std::snprintf(time, sizeof time, "%.2f", gameSeconds);
-  return std::string(time) + "," + event + "," + amount(coins) + "," + amount(totalEarnings) +
-         "," + amount(lastMinuteEarnings) + "," + amount(spending) + "," + amount(gems) + "," +
+  return std::string(time) + "," + event + "," + amount(coins) + "," + amount(totalEarnings) + "," +
+         amount(lastMinuteEarnings) + "," + amount(spending) + "," + amount(gems) + "," +
          std::to_string(floorsUnlocked) + "," + std::to_string(pans);
 }
 

@@ -15,8 +15,8 @@ struct RunRow {
   double lastMinuteEarnings = 0.0;  // earned in the game minute up to this row
   double spending = 0.0;            // coins spent since the run began
   double gems = 0.0;
-  int floorsUnlocked = 0;           // floors bought (floor 0 is every game's own)
-  int pans = 0;                     // pans baked on every floor together
+  int floorsUnlocked = 0;  // floors bought (floor 0 is every game's own)
+  int pans = 0;            // pans baked on every floor together
 
   static const char* header();
   // A CSV line without the line end; numbers as a spreadsheet reads them.

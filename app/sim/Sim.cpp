@@ -18,9 +18,9 @@
 #include "app/sim/Summary.h"
 #include "content/data/ContentDir.h"
 #include "content/data/GameData.h"
+#include "platform/base/Outcome.h"
 #include "platform/config/ConfigReport.h"
 #include "platform/storage/DataFolderLock.h"
-#include "platform/base/Outcome.h"
 
 namespace app {
 namespace {
@@ -86,9 +86,9 @@ plat::Outcome<std::vector<RunJob>> makeJobs(const SimOptions& o, const fs::path&
     job.log = data / "log.txt";
     char minutes[32];
     std::snprintf(minutes, sizeof minutes, "%.17g", o.minutes);
-    job.command = {exe.string(), "sim", "--worker-fd", std::to_string(RunPool::kWorkerFd),
-                   "--minutes", minutes, "--seed", std::to_string(job.seed), "--data-dir",
-                   data.string()};
+    job.command = {exe.string(), "sim",        "--worker-fd", std::to_string(RunPool::kWorkerFd),
+                   "--minutes",  minutes,      "--seed",      std::to_string(job.seed),
+                   "--data-dir", data.string()};
     if (!content.empty()) job.command.insert(job.command.end(), {"--content", content});
     jobs.push_back(std::move(job));
   }
@@ -133,9 +133,10 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int parallel = o.jobs > 0 ? o.jobs : cores;
-  out << "bakery sim: " << o.runs << " runs of " << o.minutes << " game minutes, seeds "
-      << o.seed << " to " << jobs.back().seed << ", " << std::min(parallel, o.runs)
-      << " at a time, into " << outDir.string() << "\n" << std::flush;
+  out << "bakery sim: " << o.runs << " runs of " << o.minutes << " game minutes, seeds " << o.seed
+      << " to " << jobs.back().seed << ", " << std::min(parallel, o.runs) << " at a time, into "
+      << outDir.string() << "\n"
+      << std::flush;
   const auto start = std::chrono::steady_clock::now();
   // The bar rewrites its line only where a person watches: the process's own terminal.
   const bool terminal = &out == &std::cout && ::isatty(STDOUT_FILENO) == 1;
@@ -159,7 +160,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     plotsFailed = !plotted;
   } else {
     out << "bakery sim: no scripts/plot-balance found; draw the charts later with "
-           "scripts/plot-balance " << outDir.string() << "\n";
+           "scripts/plot-balance "
+        << outDir.string() << "\n";
   }
   if (const std::string why = writeFileAtomically(
           outDir / "summary.md", summary.markdown(plotted ? kCharts : std::vector<std::string>{}));
@@ -176,8 +178,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
       finished += 1;
     }
   char speed[160];
-  std::snprintf(speed, sizeof speed, "%.1f s wall, %.0f game seconds per wall second a run",
-                wall, finished ? perRun / finished : 0.0);
+  std::snprintf(speed, sizeof speed, "%.1f s wall, %.0f game seconds per wall second a run", wall,
+                finished ? perRun / finished : 0.0);
   out << "bakery sim: " << o.runs - summary.failed() << " of " << o.runs << " runs finished in "
       << speed << "; " << (outDir / "summary.md").string() << "\n";
   if (summary.failed() > 0) {

@@ -65,8 +65,8 @@ SimParse parseSimOptions(const std::vector<std::string>& args) {
     } else if (arg == "--minutes") {
       double m = 0;
       if (!value() || !parseNumber(v, m) || !std::isfinite(m) || m <= 0 || m > kMaxMinutes)
-        return fail("--minutes needs a number of game minutes above 0, at most 100000 (got '" +
-                    v + "')");
+        return fail("--minutes needs a number of game minutes above 0, at most 100000 (got '" + v +
+                    "')");
       o.minutes = m;
       minutesGiven = true;
     } else if (arg == "--seed") {

@@ -167,16 +167,17 @@ std::string Summary::markdown(const std::vector<std::string>& charts) const {
   md << "# Balance simulation\n\n";
   md << runs_.size() << " new games of " << number(setup_.minutes)
      << " game minutes under autoplay";
-  if (!runs_.empty())
-    md << ", seeds " << runs_.front().seed << " to " << runs_.back().seed;
-  md << "; configuration: " << (setup_.content.empty() ? "the game's own" : "`" + setup_.content + "`")
-     << ".\n";
+  if (!runs_.empty()) md << ", seeds " << runs_.front().seed << " to " << runs_.back().seed;
+  md << "; configuration: "
+     << (setup_.content.empty() ? "the game's own" : "`" + setup_.content + "`") << ".\n";
   md << finished << " finished";
-  if (failed() > 0) md << ", **" << failed() << " failed** (see Runs); figures are over the finished runs";
+  if (failed() > 0)
+    md << ", **" << failed() << " failed** (see Runs); figures are over the finished runs";
   md << ". Times are game time (h:mm:ss or m:ss); amounts in coins.\n\n";
 
   md << "## Floors bought\n\nThe game time at which each floor was bought.\n\n";
-  md << "| floor | bought in | 10th percentile | median | 90th percentile |\n|---|---|---|---|---|\n";
+  md << "| floor | bought in | 10th percentile | median | 90th percentile "
+        "|\n|---|---|---|---|---|\n";
   for (int f = 0; f < floorColumns_; ++f)
     md << "| " << f + 1 << statsRow(index("floor_" + std::to_string(f + 1) + "_s"));
   if (floorColumns_ == 0) md << "| - | no floor was bought | | | |\n";

@@ -5,9 +5,9 @@
 
 #include "content/levels/Levels.h"
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/Database.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SettingsStore.h"

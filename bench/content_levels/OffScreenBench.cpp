@@ -16,9 +16,9 @@
 #include "content/levels/Levels.h"
 #include "game/records/AIStatus.h"
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/RecordRegistry.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "game/status/GameStatusSO.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/IWorkerManagement.h"
@@ -101,27 +101,30 @@ struct FarFloors {
       sell = worldOf(*probe)->tileStatus(0).waySell;
       probe->shutdown();
     }
-    engine = engineFor(state, [&](plat::Scene& s) {
-      bakery::Database& db = content::GameRun::of(s)->database();
-      for (int i = 0; i < kFloors; ++i) {
-        bakery::BakeryTileStatus r;
-        r.unlocked = i + 1 < kFloors;
-        r.wayWork = work;
-        r.waySell = sell;
-        r.cashierUnlocked = true;
-        r.maxStock = 20;
-        db.save("wt", i, r);
-      }
-      bakery::WorkerManager ai;
-      const int farFloors = kFloors - 1 - kFirstOutOfView;  // the one for sale has none
-      for (int w = 0; w < kWorkers; ++w)
-        ai.workers.emplace_back(kFirstOutOfView + w % farFloors, (w / farFloors) % 4,
-                                1 + w % 5, 0);
-      db.save("ai", 0, ai);
-      workers.db = &db;
-      workers.shared.random = s.service<plat::Random>();
-      s.provide<bakery::IWorkerManagement>(workers);
-    }, dataDir);
+    engine = engineFor(
+        state,
+        [&](plat::Scene& s) {
+          bakery::Database& db = content::GameRun::of(s)->database();
+          for (int i = 0; i < kFloors; ++i) {
+            bakery::BakeryTileStatus r;
+            r.unlocked = i + 1 < kFloors;
+            r.wayWork = work;
+            r.waySell = sell;
+            r.cashierUnlocked = true;
+            r.maxStock = 20;
+            db.save("wt", i, r);
+          }
+          bakery::WorkerManager ai;
+          const int farFloors = kFloors - 1 - kFirstOutOfView;  // the one for sale has none
+          for (int w = 0; w < kWorkers; ++w)
+            ai.workers.emplace_back(kFirstOutOfView + w % farFloors, (w / farFloors) % 4, 1 + w % 5,
+                                    0);
+          db.save("ai", 0, ai);
+          workers.db = &db;
+          workers.shared.random = s.service<plat::Random>();
+          s.provide<bakery::IWorkerManagement>(workers);
+        },
+        dataDir);
     if (engine) world = worldOf(*engine);
   }
   ~FarFloors() {

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "game/debug/Log.h"
-#include "game/tick/Move.h"
-#include "game/tick/Movers.h"
 #include "game/pool/Pool.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
 #include "game/production/JellyTower.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -109,12 +109,7 @@ void BM_StackFillAndDrop(benchmark::State& state) {
   state.counters["time_per_move"] =
       benchmark::Counter(moves, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StackFillAndDrop)
-    ->Arg(12)
-    ->Arg(40)
-    ->Arg(120)
-    ->Arg(360)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StackFillAndDrop)->Arg(12)->Arg(40)->Arg(120)->Arg(360)->Unit(benchmark::kMicrosecond);
 
 // One fixed step of a carried tower swaying.
 void BM_TowerWobbleStep(benchmark::State& state) {

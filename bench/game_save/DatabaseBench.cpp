@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
+#include "game/save/Database.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace {

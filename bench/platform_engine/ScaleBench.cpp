@@ -121,9 +121,9 @@ void BM_StepAtScale(benchmark::State& state) {
   for (auto _ : state) floor.step();
   const int things = (kCustomers + kGoods + kCanvases) * scale;
   state.counters["things"] = things;
-  state.counters["time_per_thing"] = benchmark::Counter(
-      static_cast<double>(things) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_thing"] =
+      benchmark::Counter(static_cast<double>(things) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   floor.engine->shutdown();
 }
 BENCHMARK(BM_StepAtScale)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);

@@ -46,11 +46,11 @@ void addSlab(GameObject& o, int n) {
 // (60 game minutes of autoplay, 4 floors bought: 40 bodies, 13 of them dynamic goods lying
 // frozen in their pans, 27 kinematic units, 59 colliders).
 struct Counts {
-  int zonesPerFloor = 10;      // trigger volumes: tags, displays, registers, ladders
-  int obstaclesPerFloor = 4;   // for the probes
-  int goodsPerFloor = 100;     // half frozen in pans, half cash piles free to settle
+  int zonesPerFloor = 10;     // trigger volumes: tags, displays, registers, ladders
+  int obstaclesPerFloor = 4;  // for the probes
+  int goodsPerFloor = 100;    // half frozen in pans, half cash piles free to settle
   bool goodsOnlyInPans = false;
-  int units = 40;              // a solid body and a collector's trigger each
+  int units = 40;  // a solid body and a collector's trigger each
 };
 Counts gameCounts() {
   Counts c;

@@ -102,8 +102,7 @@ void BM_LibdeflateCompress(benchmark::State& state) {
   std::string gz(libdeflate_gzip_compress_bound(c, kFloorRecord.size()), '\0');
   size_t n = 0;
   for (auto _ : state) {
-    n = libdeflate_gzip_compress(c, kFloorRecord.data(), kFloorRecord.size(), gz.data(),
-                                 gz.size());
+    n = libdeflate_gzip_compress(c, kFloorRecord.data(), kFloorRecord.size(), gz.data(), gz.size());
     benchmark::DoNotOptimize(n);
   }
   state.counters["bytes"] = static_cast<double>(n);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "content/characters/CharacterAnimations.h"
 #include "platform/anim/Animator.h"
@@ -48,14 +48,22 @@ Color darker(const Color& c, float f) {
 // The colours a look gives a body, by what they paint.
 Color lookColour(const CharacterLook& look, Paint p) {
   switch (p) {
-    case Paint::Shirt: return look.shirt;
-    case Paint::Apron: return look.apron.value_or(look.shirt);
-    case Paint::ApronDark: return darker(look.apron.value_or(look.shirt), 0.85f);
-    case Paint::Skin: return look.skin;
-    case Paint::SkinDark: return darker(look.skin, 0.93f);
-    case Paint::Hair: return look.hair;
-    case Paint::Trousers: return look.trousers;
-    case Paint::Shoes: return look.shoes;
+    case Paint::Shirt:
+      return look.shirt;
+    case Paint::Apron:
+      return look.apron.value_or(look.shirt);
+    case Paint::ApronDark:
+      return darker(look.apron.value_or(look.shirt), 0.85f);
+    case Paint::Skin:
+      return look.skin;
+    case Paint::SkinDark:
+      return darker(look.skin, 0.93f);
+    case Paint::Hair:
+      return look.hair;
+    case Paint::Trousers:
+      return look.trousers;
+    case Paint::Shoes:
+      return look.shoes;
   }
   return look.shirt;
 }
@@ -121,7 +129,8 @@ std::shared_ptr<plat::Mesh> Character::bodyMesh(const CharacterLook& look) {
   form.bodyWidth = look.bodyWidth;
   form.hat = look.hat == CharacterLook::Hat::Toque ? look.hat : CharacterLook::Hat::None;
   if (look.apron) form.apron = Color::white();
-  auto it = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.first == form; });
+  auto it =
+      std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.first == form; });
   if (it == forms.end()) {
     forms.emplace_back(form, buildBodyMesh(form, true));
     it = forms.end() - 1;

@@ -29,7 +29,7 @@ std::filesystem::path contentDir() {
   if (!overrideDir().empty()) return overrideDir();
   if (const char* env = std::getenv("BAKERY_CONTENT_DIR"); env && *env) return env;
   if (std::filesystem::path dir = installedDir(); !dir.empty()) return dir;
-  // The source tree the program was built from.
+    // The source tree the program was built from.
 #ifdef BAKERY_CONTENT_SOURCE_DIR
   return BAKERY_CONTENT_SOURCE_DIR;
 #else

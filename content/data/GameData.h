@@ -84,7 +84,7 @@ class GameData {
     std::string title;     // the level-up window's
     std::string capacity;  // the two upgrades
     std::string speed;
-    std::string pick;      // under each
+    std::string pick;  // under each
   } levelTexts;
   struct OrderTexts {
     std::string title;   // the Big Orders window's

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/services/PlayerOptionsSO.h"
+#include "game/services/SFXManagerSO.h"
+#include "game/services/SoundRecipe.h"
 #include "game/signals/GameEvent.h"
 #include "game/signals/Variable.h"
-#include "game/services/SFXManagerSO.h"
-#include "game/services/PlayerOptionsSO.h"
-#include "game/services/SoundRecipe.h"
 #include "game/ui/HUDBehaviorSO.h"
 
 namespace plat {
@@ -68,7 +68,7 @@ struct HudAssets {
   std::function<void()> privacyScreen;
 
   bakery::SFXManagerSO sfx;
-  bakery::PlayerOptionsSO options;  // the volumes, once the sound object is made
+  bakery::PlayerOptionsSO options;             // the volumes, once the sound object is made
   std::unique_ptr<bakery::GameSounds> sounds;  // once there is an audio system
   std::unique_ptr<HudKit> kit;                 // once the HUD was built
   std::unique_ptr<WorldWindows> windows;       // once the HUD was built

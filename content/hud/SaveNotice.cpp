@@ -33,8 +33,7 @@ SaveNotice& SaveNotice::build(HudKit& ui, plat::Transform& parent,
   return rt.gameObject().addComponent<SaveNotice>(store, view.gameObject(), label);
 }
 
-SaveNotice::SaveNotice(const plat::SettingsStore& store, plat::GameObject& view,
-                       plat::Label& label)
+SaveNotice::SaveNotice(const plat::SettingsStore& store, plat::GameObject& view, plat::Label& label)
     : store_(store), view_(view), label_(label) {}
 
 void SaveNotice::refresh() {

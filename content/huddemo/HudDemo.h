@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "game/services/SFXManagerSO.h"
 #include "game/signals/GameEvent.h"
 #include "game/signals/ReadySignalSO.h"
 #include "game/signals/Variable.h"
-#include "game/services/SFXManagerSO.h"
 #include "game/ui/HUDBehaviorSO.h"
 
 namespace plat {

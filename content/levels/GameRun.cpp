@@ -80,8 +80,9 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   plat::ServicePackage& package = scene.require<plat::ServicePackage>(kWho);
   // The game's own are the run's alone: a scene that offers them already was wired twice.
   if (scene.service<bakery::Movers>() || scene.service<bakery::Log>())
-    throw std::logic_error("the game run provides the movers and the log itself, but the scene "
-                           "offers them already");
+    throw std::logic_error(
+        "the game run provides the movers and the log itself, but the scene "
+        "offers them already");
 
   state_->kit = std::make_unique<WorldKit>(*state_->data);
   state_->movers = std::make_unique<bakery::Movers>();
@@ -89,8 +90,8 @@ bool GameRun::start(plat::Scene& scene, std::string& error) {
   // What the save finds wrong with itself (a damaged entry set aside, a counter rebuilt) goes to
   // the run's log, which lives as long as the scene's services.
   bakery::Log* log = state_->log.get();
-  state_->database = std::make_unique<bakery::Database>(
-      store, [log](std::string_view line) { log->error(line); });
+  state_->database =
+      std::make_unique<bakery::Database>(store, [log](std::string_view line) { log->error(line); });
   state_->hud = std::make_unique<HudAssets>();
   bakery::GameStatusLinks links;
   links.coinsUpdated = &state_->hud->coinsUpdated;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/signals/Variable.h"
 #include "game/production/CollectibleSO.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/PanSO.h"
+#include "game/signals/Variable.h"
 #include "platform/scene/Template.h"
 
 namespace plat {

@@ -211,6 +211,8 @@ SalesKit::SalesKit() {
   });
 }
 
-SalesKit& SalesKit::of(Scene& scene) { return scene.require<SalesKit>("the shop's builders"); }
+SalesKit& SalesKit::of(Scene& scene) {
+  return scene.require<SalesKit>("the shop's builders");
+}
 
 }  // namespace content

@@ -4,11 +4,11 @@
 #include "content/production/CarryStackBuilder.h"
 #include "content/units/UnitKit.h"
 #include "game/core/Constants.h"
+#include "game/production/Cookie.h"
+#include "game/services/GameSounds.h"
 #include "game/signals/GameEventListener.h"
 #include "game/signals/ReadySignalListener.h"
-#include "game/services/GameSounds.h"
 #include "game/units/JoyStickListener.h"
-#include "game/production/Cookie.h"
 #include "game/units/Player.h"
 #include "game/units/PlayerLevel.h"
 #include "game/world/Spend.h"
@@ -204,12 +204,12 @@ plat::Template BakerTemplate::make(const BakerLinks& links) {
     }
     if (bakery::WorldSignals* sig = links.signals) {
       root.addComponent<bakery::ReadySignalListener>(
-          sig->uiReady, bakery::GameAction<>::bind(root, &bakery::Player::uiReady, "Player",
-                                                   "uiReady"));
+          sig->uiReady,
+          bakery::GameAction<>::bind(root, &bakery::Player::uiReady, "Player", "uiReady"));
       // A ladder being climbed moves with the world.
       root.addComponent<bakery::GameEventFloatListener>(
-          sig->worldMoved, bakery::GameAction<float>::bind(root, &bakery::Unit::worldMoved,
-                                                           "Player", "worldMoved"));
+          sig->worldMoved,
+          bakery::GameAction<float>::bind(root, &bakery::Unit::worldMoved, "Player", "worldMoved"));
     }
     return root;
   });

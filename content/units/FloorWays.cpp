@@ -92,12 +92,9 @@ bakery::WayManager& FloorWays::addTo(plat::Scene& s, plat::GameObject& floorRoot
   const glm::vec3 unload = ShopPlan::display + glm::vec3(-0.75f, 0, 0);
   // Sell way 0: to the display and back towards the pans; a worker called back from resting
   // joins it at its point 4.
-  m.waySell.emplace_back(&way(s, root, "Sell0",
-                              {{-0.4f, 0, 1.0f},
-                               {0.1f, 0, 1.3f},
-                               unload,
-                               {0.2f, 0, 1.0f},
-                               {-0.3f, 0, 0.8f}}));
+  m.waySell.emplace_back(
+      &way(s, root, "Sell0",
+           {{-0.4f, 0, 1.0f}, {0.1f, 0, 1.3f}, unload, {0.2f, 0, 1.0f}, {-0.3f, 0, 0.8f}}));
   // Sell way 1: to the floor's other delivery point, the cookie monster's area at the front right.
   m.waySell.emplace_back(&way(s, root, "Sell1",
                               {{-0.4f, 0, 1.0f},
@@ -108,12 +105,11 @@ bakery::WayManager& FloorWays::addTo(plat::Scene& s, plat::GameObject& floorRoot
                                {-0.3f, 0, 0.5f}}));
   // Where workers rest while the display is full: a bench of three left of the pans, and a
   // standing spot of two in front of them.
-  m.idleSpots.emplace_back(&spot(s, root, "Bench", "Sit",
-                                 {{{-2.15f, 0, 0.95f}, 90.0f},
-                                  {{-2.15f, 0, 1.45f}, 90.0f},
-                                  {{-2.15f, 0, 1.95f}, 90.0f}}));
-  m.idleSpots.emplace_back(
-      &spot(s, root, "Standing", "Idle", {{{-2.0f, 0, 0.3f}, 150.0f}, {{-1.6f, 0, 0.35f}, 190.0f}}));
+  m.idleSpots.emplace_back(&spot(
+      s, root, "Bench", "Sit",
+      {{{-2.15f, 0, 0.95f}, 90.0f}, {{-2.15f, 0, 1.45f}, 90.0f}, {{-2.15f, 0, 1.95f}, 90.0f}}));
+  m.idleSpots.emplace_back(&spot(s, root, "Standing", "Idle",
+                                 {{{-2.0f, 0, 0.3f}, 150.0f}, {{-1.6f, 0, 0.35f}, 190.0f}}));
   // The bench itself shows with the floor's content.
   if (auto* floor = floorRoot.getComponent<bakery::BakeryTile>())
     if (plat::GameObject* content = floor->content.get()) {

@@ -4,6 +4,8 @@
 
 namespace content {
 
-UnitKit& UnitKit::of(plat::Scene& scene) { return scene.require<UnitKit>("the units' builders"); }
+UnitKit& UnitKit::of(plat::Scene& scene) {
+  return scene.require<UnitKit>("the units' builders");
+}
 
 }  // namespace content

@@ -4,8 +4,8 @@
 
 #include "fuzz/entries/Findings.h"
 #include "game/records/RecordJson.h"
-#include "game/save/Database.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/Database.h"
 #include "game/save/DatabaseJson.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
@@ -75,8 +75,8 @@ void readTextAsEveryType(std::string_view text, Findings& found) {
       found.expect(formOf(*viaValue) == formOf(*direct), "both readers read a record alike",
                    type.typeName);
     } catch (const std::exception& e) {
-      found.add("what the direct reader takes, the value reader takes", type.typeName + ": " +
-                                                                          e.what());
+      found.add("what the direct reader takes, the value reader takes",
+                type.typeName + ": " + e.what());
     }
   }
 }

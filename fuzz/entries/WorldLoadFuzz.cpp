@@ -26,8 +26,8 @@ constexpr int kSteps = 10;
 
 // The highest floor the save holds, as the game would count it: only records it can load.
 int savedFloors(const fs::path& dataDir) {
-  auto store = plat::SettingsStore::open(dataDir / plat::SettingsStore::kFileName, {},
-                                         {.readOnly = true});
+  auto store =
+      plat::SettingsStore::open(dataDir / plat::SettingsStore::kFileName, {}, {.readOnly = true});
   int floors = 0;
   for (const auto& key : store->keys()) {
     const auto entry = RecordRegistry::parseEntryKey(key);
@@ -64,9 +64,9 @@ void WorldLoadFuzz::startTheGame(const fs::path& dataDir, Findings& found) {
   if (world) {
     // Two floors at least, one for sale past the saved ones: never one per number in the save.
     const int most = std::max(World::kMinTiles, floors) + 1;
-    found.expect(world->recordCount() <= most, "the world holds only the floors saved",
-                 std::to_string(world->recordCount()) + " floors, " + std::to_string(floors) +
-                     " saved");
+    found.expect(
+        world->recordCount() <= most, "the world holds only the floors saved",
+        std::to_string(world->recordCount()) + " floors, " + std::to_string(floors) + " saved");
   }
   if (content::GameRun* run = content::GameRun::of(scene)) {
     const GameStatusSO& s = run->gameStatus();

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/records/BakeryTileStatus.h"
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
+#include "game/core/Utility.h"
 #include "game/production/CashDropData.h"
 #include "game/production/CashPile.h"
 #include "game/production/CollectibleDrop.h"
 #include "game/production/Customer.h"
 #include "game/production/DisplayVisitor.h"
+#include "game/records/BakeryTileStatus.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/CameraFrustumSO.h"
 #include "game/world/BakeryTile.h"
-#include "game/core/Utility.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -220,8 +220,7 @@ void Cash::adjustMultiplier(float m) {
   const float share = piles_ / pack;
   for (auto& st : stacks_)
     for (auto& w : st)
-      if (CashPile* p = w.get())
-        p->payload.multiplier = share;
+      if (CashPile* p = w.get()) p->payload.multiplier = share;
 }
 
 void Cash::stackBill(int value, float mul) {
@@ -254,9 +253,8 @@ void Cash::discarded(CashPile& pile) {
   const size_t s = static_cast<size_t>(std::clamp(data->stackNo, 0, stackCount() - 1));
   if (s >= stacks_.size()) return;
   auto& st = stacks_[s];
-  const auto it = std::find_if(st.begin(), st.end(), [&](const auto& w) {
-    return w.get() == &pile;
-  });
+  const auto it =
+      std::find_if(st.begin(), st.end(), [&](const auto& w) { return w.get() == &pile; });
   // Only cash that reached a stack was ever counted.
   if (it == st.end()) return;
   st.erase(it);

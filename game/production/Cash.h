@@ -17,7 +17,7 @@
 namespace plat {
 class Tweens;
 class Collider;
-}
+}  // namespace plat
 
 namespace bakery {
 

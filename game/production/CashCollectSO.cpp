@@ -1,9 +1,9 @@
 #include "game/production/CashCollectSO.h"
 
 #include "game/debug/Log.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/CashPile.h"
 #include "game/production/ICarrier.h"
+#include "game/status/GameStatusSO.h"
 #include "game/ui/PopupMessagePool.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"

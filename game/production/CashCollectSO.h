@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/signals/Variable.h"
 #include "game/production/CollectibleTypeSO.h"
+#include "game/signals/Variable.h"
 
 namespace plat {
 class Random;

@@ -1,9 +1,9 @@
 #include "game/production/Cashier.h"
 
-#include "game/tick/Movers.h"
 #include "game/production/Cash.h"
 #include "game/production/Collector.h"
 #include "game/production/Display.h"
+#include "game/tick/Movers.h"
 #include "game/units/CameraFrustumSO.h"
 #include "platform/base/Format.h"
 #include "platform/render/Renderable.h"
@@ -12,7 +12,9 @@
 
 namespace bakery {
 
-void Cashier::onCreate() { movers_ = &need<Movers>(); }
+void Cashier::onCreate() {
+  movers_ = &need<Movers>();
+}
 
 bool Cashier::applyEffects() const {
   const plat::Renderable* r = renderer.get();

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "game/tick/IMove.h"
 #include "game/production/CustomerWalk.h"
 #include "game/production/ICarrier.h"
+#include "game/tick/IMove.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/signals/Variable.h"
 #include "game/production/Dropable.h"
+#include "game/signals/Variable.h"
 #include "platform/base/Color.h"
 
 namespace plat {

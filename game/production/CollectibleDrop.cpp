@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/tick/Movers.h"
 #include "game/production/Dropable.h"
+#include "game/tick/Movers.h"
 #include "platform/base/Rotations.h"
 #include "platform/base/Vectors.h"
 #include "platform/scene/GameObject.h"

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "game/tick/IMove.h"
 #include "game/production/DeliverDropable.h"
+#include "game/tick/IMove.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Weak.h"
 

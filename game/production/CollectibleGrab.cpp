@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/tick/Movers.h"
 #include "game/production/Collectible.h"
+#include "game/tick/Movers.h"
 #include "platform/base/Rotations.h"
 #include "platform/base/Vectors.h"
 #include "platform/scene/GameObject.h"

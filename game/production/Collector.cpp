@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Utility.h"
 #include "game/debug/Log.h"
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Collectible.h"
 #include "game/production/CollectibleDrop.h"
 #include "game/production/CollectibleGrab.h"
 #include "game/production/ICarrier.h"
 #include "game/production/UnitCarrier.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/Unit.h"
-#include "game/core/Utility.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -40,7 +40,9 @@ std::vector<std::function<void()>> resolveAll(const std::vector<GameAction<>>& a
 Collector::Collector() = default;
 Collector::~Collector() = default;
 
-Movers& Collector::movers() const { return *movers_; }
+Movers& Collector::movers() const {
+  return *movers_;
+}
 
 plat::Transform* Collector::container() const {
   plat::GameObject* c = collectExit.get();
@@ -306,8 +308,8 @@ void Collector::finishedDropping(CollectibleDrop& drop) {
 template <class Flight>
 void Collector::dropFlight(std::vector<std::unique_ptr<Flight>>& flights, Flight& done) {
   // Flights mostly end in the order they began: look from the front and stop at the first.
-  auto it = std::find_if(flights.begin(), flights.end(),
-                         [&](const auto& f) { return f.get() == &done; });
+  auto it =
+      std::find_if(flights.begin(), flights.end(), [&](const auto& f) { return f.get() == &done; });
   if (it != flights.end()) flights.erase(it);
 }
 

@@ -7,10 +7,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/signals/GameAction.h"
-#include "game/signals/Variable.h"
 #include "game/production/DeliverDropable.h"
 #include "game/production/DropParams.h"
+#include "game/signals/GameAction.h"
+#include "game/signals/Variable.h"
 #include "game/units/ICarryStack.h"
 #include "game/units/IReset.h"
 #include "game/units/IUpgrade.h"
@@ -142,7 +142,7 @@ class Collector : public plat::Component, public ICarryStack, public IUpgrade, p
   void onTriggerEnter(plat::Collider& other) override { onItemEntered(other); }
 
  private:
-  Movers* movers_ = nullptr;         // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   plat::Tweens* tweens_ = nullptr;  // fetched at creation
   std::vector<Collectible*> getDropableItems(int needed, int value);
   plat::Routine dropItems(std::vector<DropParams> dparam, plat::Weak<plat::GameObject> root,

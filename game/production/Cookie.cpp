@@ -1,8 +1,7 @@
 #include "game/production/Cookie.h"
 
-
-#include "game/production/Pan.h"
 #include "game/core/Utility.h"
+#include "game/production/Pan.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"

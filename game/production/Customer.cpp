@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/Utility.h"
 #include "game/debug/Log.h"
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/Cookie.h"
 #include "game/production/CustomerQueue.h"
 #include "game/production/DisplayItemParams.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/units/CameraFrustumSO.h"
-#include "game/core/Utility.h"
 #include "platform/base/Format.h"
 #include "platform/render/Renderable.h"
 #include "platform/scene/GameObject.h"
@@ -20,7 +20,6 @@
 #include "platform/tween/Tweens.h"
 
 namespace bakery {
-
 
 void Customer::setQueue(CustomerQueue* queue) {
   queue_.reset(queue);

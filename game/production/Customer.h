@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/tick/IMove.h"
 #include "game/production/CustomerWalk.h"
+#include "game/tick/IMove.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"

@@ -8,9 +8,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/tick/IMove.h"
 #include "game/pool/Pool.h"
 #include "game/production/Imprint.h"
+#include "game/tick/IMove.h"
 #include "game/world/IDisplayHint.h"
 #include "game/world/IRecycle.h"
 #include "platform/base/Color.h"
@@ -20,7 +20,7 @@
 namespace plat {
 class Tweens;
 class Renderable;
-}
+}  // namespace plat
 
 namespace bakery {
 
@@ -138,7 +138,7 @@ class Display : public plat::Component, public IMove, public IRecycle, public ID
   void onTriggerExit(plat::Collider& other) override;
 
  private:
-  Movers* movers_ = nullptr;         // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   plat::Tweens* tweens_ = nullptr;  // fetched at creation
   plat::Routine sellCookies(bool haptics);
   plat::Routine hardGoIdle();

@@ -23,7 +23,6 @@ void Dropable::onCreate() {
       if (m) m->enableKeyword("_EMISSION");
 }
 
-
 void Dropable::setPosition(plat::Transform* parent, const glm::vec3& pos, bool align) {
   transform().setParent(parent, false);
   transform().setLocalPosition(pos);

@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/tick/Movers.h"
 #include "game/production/Collectible.h"
 #include "game/production/Collector.h"
+#include "game/tick/Movers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace bakery {
 
-void JellyTower::onCreate() { movers_ = &need<Movers>(); }
+void JellyTower::onCreate() {
+  movers_ = &need<Movers>();
+}
 
-void JellyTower::onEnable() { movers_->registerMover(*this); }
+void JellyTower::onEnable() {
+  movers_->registerMover(*this);
+}
 
-void JellyTower::onDisable() { movers_->unregisterMover(*this); }
+void JellyTower::onDisable() {
+  movers_->unregisterMover(*this);
+}
 
 void JellyTower::move(float /*deltaTime*/) {
   Collector* c = collector.get();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/records/BakeryTileStatus.h"
-#include "game/debug/Log.h"
 #include "game/core/Utility.h"
-#include "game/tick/Movers.h"
+#include "game/debug/Log.h"
 #include "game/production/Cookie.h"
 #include "game/production/Pan.h"
 #include "game/production/PanStack.h"
+#include "game/records/BakeryTileStatus.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/tick/Movers.h"
 #include "game/ui/ValueInfo.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/BakeryWorld.h"
@@ -59,7 +59,9 @@ int Oven::number() const {
   return t ? t->number : 0;
 }
 
-plat::Random& Oven::random() { return *random_; }
+plat::Random& Oven::random() {
+  return *random_;
+}
 
 Pool<PoolItem>* Oven::cookiePool(int product) const {
   if (links.cookiePool) return links.cookiePool(product);

@@ -7,14 +7,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/signals/GameEvent.h"
-#include "game/tick/IMove.h"
-#include "game/signals/Variable.h"
-#include "game/signals/VariableTransformSO.h"
 #include "game/pool/Pool.h"
 #include "game/production/Dropable.h"
 #include "game/production/GemConfetii.h"
 #include "game/production/OvenLinks.h"
+#include "game/signals/GameEvent.h"
+#include "game/signals/Variable.h"
+#include "game/signals/VariableTransformSO.h"
+#include "game/tick/IMove.h"
 #include "game/world/IActivate.h"
 #include "game/world/IRecycle.h"
 #include "platform/base/Color.h"
@@ -174,7 +174,7 @@ class Oven : public plat::Component, public IMove, public IRecycle, public IActi
   int iniRecycle_ = -1;
   bool registered_ = false;
   plat::Weak<BakeryTile> registeredTile_;
-  Movers* movers_ = nullptr;         // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   plat::Random* random_ = nullptr;  // fetched at creation
 };
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "game/records/BakeryTileStatus.h"
-#include "game/debug/Log.h"
 #include "game/core/Utility.h"
-#include "game/tick/Movers.h"
+#include "game/debug/Log.h"
 #include "game/production/Collectible.h"
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
 #include "game/production/Oven.h"
 #include "game/production/PanSO.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/tick/Movers.h"
 #include "game/units/Unit.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -43,7 +43,9 @@ float Pan::destination() const {
   return param ? -param->deliverDistance : 0.0f;
 }
 
-plat::Random& Pan::random() { return *random_; }
+plat::Random& Pan::random() {
+  return *random_;
+}
 
 bool Pan::gemsUnlocked() const {
   const Oven* o = oven.get();

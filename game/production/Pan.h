@@ -6,10 +6,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/tick/IMove.h"
 #include "game/pool/Pool.h"
 #include "game/production/GemConfetii.h"
 #include "game/production/Imprint.h"
+#include "game/tick/IMove.h"
 #include "platform/base/Color.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Component.h"
@@ -122,7 +122,7 @@ class Pan : public plat::Component, public IMove {
   bool ticking_ = false;
   int number_ = 0;
   float yAngle_ = 0.0f;
-  Movers* movers_ = nullptr;         // fetched at creation
+  Movers* movers_ = nullptr;        // fetched at creation
   plat::Random* random_ = nullptr;  // fetched at creation
 };
 

@@ -1,9 +1,9 @@
 #include "game/production/Register.h"
 
-#include "game/status/GameStatusSO.h"
 #include "game/production/Display.h"
 #include "game/production/DisplayVisitor.h"
 #include "game/production/ICarrier.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/BakeryTile.h"
 #include "platform/scene/GameObject.h"
 

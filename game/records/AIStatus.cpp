@@ -34,16 +34,14 @@ int AIStatus::capacity(int min, int incr, const AIShared& shared) {
 }
 
 float AIStatus::speed(const AIShared& shared) {
-  const float s =
-      shared.minSpeed * static_cast<float>(speedBoostLevel(shared) + 100) / 100.0f;
+  const float s = shared.minSpeed * static_cast<float>(speedBoostLevel(shared) + 100) / 100.0f;
   coinTime = distance / s;
   updateGemTime(shared);
   return s;
 }
 
 float AIStatus::climbSpeed(const AIShared& shared) {
-  climbSpeed_ =
-      shared.minClimbSpeed * static_cast<float>(speedBoostLevel(shared) + 100) / 100.0f;
+  climbSpeed_ = shared.minClimbSpeed * static_cast<float>(speedBoostLevel(shared) + 100) / 100.0f;
   return climbSpeed_;
 }
 

@@ -27,7 +27,7 @@ class AIStatus {
   std::int32_t deliverWay = 0;  // 0: the display; otherwise the floor's cookie monster
 
   // Working state, rebuilt every run.
-  float distance = 0.0f;  // one trip: work way + sell way
+  float distance = 0.0f;    // one trip: work way + sell way
   plat::Weak<AIUnit> unit;  // the live body playing this worker, if any
   float ladderTime = 0.0f;  // climbing time per trip
   bool idle = false;        // stopped: the floor's display is full

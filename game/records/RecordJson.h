@@ -6,8 +6,8 @@
 
 #include "game/records/Record.h"
 #include "game/records/RecordRegistry.h"
-#include "platform/storage/JsonValues.h"
 #include "platform/base/Outcome.h"
+#include "platform/storage/JsonValues.h"
 
 // A record as a JSON value: for the tools that show, export, import and check saved records,
 // and for text the direct reader leaves to the parser. The game itself saves through the text.

@@ -64,8 +64,7 @@ class TextWriter final : public FieldWriter {
   void value_(float v) { plat::appendJsonFloat(out_, v); }
   void value_(bool v) { out_ += v ? "true" : "false"; }
   template <std::integral T>
-  requires(!std::same_as<T, bool>)
-  void value_(T v) {
+  requires(!std::same_as<T, bool>) void value_(T v) {
     char buf[24];
     out_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
   }

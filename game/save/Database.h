@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/save/DataStorageType.h"
 #include "game/records/Record.h"
+#include "game/save/DataStorageType.h"
 #include "platform/base/Outcome.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StorageLog.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/storage/JsonValues.h"
 #include "platform/base/Outcome.h"
+#include "platform/storage/JsonValues.h"
 
 namespace bakery {
 

@@ -1,7 +1,7 @@
 #include "game/services/SFX.h"
 
-#include "game/tick/Movers.h"
 #include "game/services/SFXManagerSO.h"
+#include "game/tick/Movers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 

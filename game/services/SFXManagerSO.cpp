@@ -1,8 +1,8 @@
 #include "game/services/SFXManagerSO.h"
 
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "platform/audio/AudioSource.h"
 
 namespace bakery {

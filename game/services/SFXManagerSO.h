@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/tick/IMove.h"
 #include "game/services/Channel.h"
+#include "game/tick/IMove.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Object.h"
 

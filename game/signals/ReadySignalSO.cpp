@@ -9,7 +9,9 @@ void ReadySignalSO::registerListener(ReadySignalListener& l) {
   if (ready_) l.onActivate();
 }
 
-void ReadySignalSO::unregisterListener(ReadySignalListener& l) { listeners_.remove(l); }
+void ReadySignalSO::unregisterListener(ReadySignalListener& l) {
+  listeners_.remove(l);
+}
 
 void ReadySignalSO::activate() {
   ready_ = true;

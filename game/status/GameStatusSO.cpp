@@ -57,7 +57,8 @@ void GameStatusSO::load() {
   // a save whose last save is no binary date-time (0, or a file time): read as one it would be
   // centuries away.
   const int64_t now = plat::ticks::toBinaryLocal(clock_.localNow(), clock_.utcOffset());
-  status_.closedTime = stored && plat::ticks::isBinaryLocal(loaded.lastSave) ? loaded.lastSave : now;
+  status_.closedTime =
+      stored && plat::ticks::isBinaryLocal(loaded.lastSave) ? loaded.lastSave : now;
 
   // previousSession is a midnight, so "today is a later date" is a plain comparison; it also
   // stays well defined for a hand-edited value far out of range.

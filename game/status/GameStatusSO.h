@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
+#include "game/save/Database.h"
 #include "game/signals/GameEvent.h"
 #include "game/status/IHaptics.h"
 #include "platform/scene/Object.h"

@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "game/tick/IMove.h"
-#include "game/signals/VariableTransformSO.h"
 #include "game/pool/PoolItem.h"
+#include "game/signals/VariableTransformSO.h"
+#include "game/tick/IMove.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Weak.h"
 

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/signals/Variable.h"
 #include "game/pool/Pool.h"
+#include "game/signals/Variable.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"

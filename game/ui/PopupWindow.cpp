@@ -111,7 +111,9 @@ void PopupWindow::shrinkDone() {
   if (finish) finish();
 }
 
-void PopupWindow::setCloseButton(UIButton* button) { closeButton_.reset(button); }
+void PopupWindow::setCloseButton(UIButton* button) {
+  closeButton_.reset(button);
+}
 
 bool PopupWindow::back() {
   if (closing() || destroying_) return false;

@@ -16,7 +16,6 @@ UIBasicElement::UIBasicElement(Layout layout)
       behavior_(layout.behavior),
       autoEnable_(layout.autoEnable) {}
 
-
 void UIBasicElement::onCreate() {
   tweens_ = &need<plat::Tweens>();
   rtrans_.reset(gameObject().getComponent<plat::RectTransform>());

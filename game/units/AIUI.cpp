@@ -10,8 +10,12 @@ void AIUI::initialize(const std::string& name) {
   if (plat::Label* l = unitName.get()) l->setText(name);
 }
 
-void AIUI::show(bool sw) { gameObject().setActive(sw); }
+void AIUI::show(bool sw) {
+  gameObject().setActive(sw);
+}
 
-bool AIUI::shown() const { return gameObject().activeSelf(); }
+bool AIUI::shown() const {
+  return gameObject().activeSelf();
+}
 
 }  // namespace bakery

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/save/DataStorageType.h"
 #include "game/records/PlayerUpgradeProgess.h"
+#include "game/save/DataStorageType.h"
 
 namespace bakery {
 

@@ -1,7 +1,7 @@
 #include "game/units/TargetLocation.h"
 
-#include "game/debug/Log.h"
 #include "game/core/Utility.h"
+#include "game/debug/Log.h"
 #include "game/tick/Movers.h"
 #include "platform/base/Vectors.h"
 #include "platform/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/tick/IMove.h"
 #include "game/signals/VariableTransformSO.h"
+#include "game/tick/IMove.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 

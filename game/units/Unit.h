@@ -8,9 +8,9 @@
 #include <glm/glm.hpp>
 
 #include "game/signals/GameAction.h"
-#include "game/tick/IMove.h"
 #include "game/signals/ListenerList.h"
 #include "game/signals/Variable.h"
+#include "game/tick/IMove.h"
 #include "game/units/ICarryStack.h"
 #include "game/units/IChangeSpeed.h"
 #include "game/units/LadderTicket.h"

@@ -39,7 +39,9 @@ void Walker::keepWays(Way* we, Way* ww, Way* ws) {
   waySell_.reset(ws);
 }
 
-void Walker::setWaySell(Way* ws) { waySell_.reset(ws); }
+void Walker::setWaySell(Way* ws) {
+  waySell_.reset(ws);
+}
 
 void Walker::setPoint(int ix) {
   if (path_.empty()) return;

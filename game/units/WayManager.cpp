@@ -38,8 +38,8 @@ std::string WayManager::workerWaysProblem() const {
   for (const auto& w : wayWork) work += w && w->points() > 0 ? 1 : 0;
   if (work < kWorkWays) return "needs four work ways with points, has " + std::to_string(work);
   for (int i = 0; i < 2; ++i) {
-    const Way* sell = i < static_cast<int>(waySell.size()) ? waySell[static_cast<size_t>(i)].get()
-                                                           : nullptr;
+    const Way* sell =
+        i < static_cast<int>(waySell.size()) ? waySell[static_cast<size_t>(i)].get() : nullptr;
     if (!sell || sell->points() < kSellPoints)
       return "sell way " + std::to_string(i) + " needs five points or more";
   }

@@ -1,7 +1,7 @@
 #include "game/workers/OwnedWorkers.h"
 
-#include "game/save/Database.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 
 namespace bakery {
 

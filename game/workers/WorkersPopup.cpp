@@ -26,7 +26,9 @@ int WorkersPopup::ownedHere() const {
   return owned;
 }
 
-float WorkersPopup::hirePrice() const { return WorkerPrices::hirePrice(price_, ownedHere()); }
+float WorkersPopup::hirePrice() const {
+  return WorkerPrices::hirePrice(price_, ownedHere());
+}
 
 void WorkersPopup::showCloseButton(bool on) {
   if (settings_.closeButton) settings_.closeButton->setActive(on);
@@ -40,7 +42,8 @@ void WorkersPopup::initialize(int num, bool altway, std::function<void()> firstW
   hut_.reset(hut);
   boughtUnits_.clear();
   price_ = WorkerPrices::basePrice(settings_.workersPriceFormula, num);
-  if (settings_.coinCounterBehavior) settings_.coinCounterBehavior->value = HUDBehavior::RemainVisible;
+  if (settings_.coinCounterBehavior)
+    settings_.coinCounterBehavior->value = HUDBehavior::RemainVisible;
   const WorkerManagerSO* m = settings_.workerManager;
   onboarding_ = num == 0 && m && m->ownedWorkersCount() == 0;
   const float coins = settings_.gameStatus ? settings_.gameStatus->coins() : 0.0f;
@@ -93,7 +96,9 @@ void WorkersPopup::refresh(float coins) {
     if (WorkersHut* h = hut_.get()) h->hideWorkSign();
 }
 
-void WorkersPopup::unitBought(AIUnit& unit) { boughtUnits_.emplace_back(&unit); }
+void WorkersPopup::unitBought(AIUnit& unit) {
+  boughtUnits_.emplace_back(&unit);
+}
 
 void WorkersPopup::workerBought() {
   const WorkerManagerSO* m = settings_.workerManager;
@@ -101,7 +106,9 @@ void WorkersPopup::workerBought() {
   refresh(settings_.gameStatus ? settings_.gameStatus->coins() : 0.0f);
 }
 
-void WorkersPopup::close() { hide(); }
+void WorkersPopup::close() {
+  hide();
+}
 
 void WorkersPopup::hide() {
   if (!released_) {

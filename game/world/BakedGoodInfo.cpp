@@ -17,8 +17,7 @@ void BakedGoodInfo::initialize(const OvenProductSO& product, std::function<void(
   select_ = std::move(sel);
   if (plat::Label* l = productName.get()) l->setText(product.productName);
   if (plat::Label* l = price.get()) l->setText(prc);
-  if (plat::RectTransform* c = modelContainer.get(); c && picture)
-    picture(c->transform(), product);
+  if (plat::RectTransform* c = modelContainer.get(); c && picture) picture(c->transform(), product);
 }
 
 void BakedGoodInfo::select() {

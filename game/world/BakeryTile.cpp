@@ -1,7 +1,7 @@
 #include "game/world/BakeryTile.h"
 
-#include "game/records/BakeryTileStatus.h"
 #include "game/debug/Log.h"
+#include "game/records/BakeryTileStatus.h"
 #include "game/signals/ReadySignalSO.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/FloorOffice.h"

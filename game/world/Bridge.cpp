@@ -1,7 +1,7 @@
 #include "game/world/Bridge.h"
 
-#include "game/signals/Variable.h"
 #include "game/core/Utility.h"
+#include "game/signals/Variable.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +13,9 @@ float Bridge::colliderDelay() const {
   return kDelayIncrement * static_cast<float>(blocks.size()) + kRiseSeconds;
 }
 
-void Bridge::onCreate() { tweens_ = &need<plat::Tweens>(); }
+void Bridge::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+}
 
 void Bridge::build() {
   // Seen at once, walkable only once it stands.

@@ -1,9 +1,9 @@
 #include "game/world/PlotSubtile.h"
 
 #include "game/records/CookieMonsterStatus.h"
-#include "game/save/Database.h"
 #include "game/records/RecordNames.h"
 #include "game/records/UnlockableStatus.h"
+#include "game/save/Database.h"
 
 namespace bakery {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/tick/Movers.h"
 #include "game/signals/Variable.h"
 #include "game/status/GameStatusSO.h"
+#include "game/tick/Movers.h"
 #include "game/world/PriceTagView.h"
 #include "game/world/Spend.h"
 #include "platform/base/NumberFormat.h"

@@ -40,8 +40,7 @@ class TileSO : public plat::Object {
   TileMeshData create(CornerType ntl, CornerType ntr, CornerType nbr, CornerType nbl) const;
   // The same slab for a collider: the same outline, its top and side cut into pieces about a
   // cell wide (the mesh's top is a few long fans, which every query's bounds would meet).
-  TileMeshData createCollider(CornerType ntl, CornerType ntr, CornerType nbr,
-                              CornerType nbl) const;
+  TileMeshData createCollider(CornerType ntl, CornerType ntr, CornerType nbr, CornerType nbl) const;
   // Lifts the top and the upper ring of the side to height y (a growing stack).
   static void growUp(TileMeshData& data, float y);
   // Top and side only, the lower band left out.

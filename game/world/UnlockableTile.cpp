@@ -1,7 +1,7 @@
 #include "game/world/UnlockableTile.h"
 
-#include "game/save/Database.h"
 #include "game/records/UnlockableStatus.h"
+#include "game/save/Database.h"
 #include "game/status/GameStatusSO.h"
 #include "game/world/Bridge.h"
 #include "game/world/IWorldAnalytics.h"
@@ -13,7 +13,9 @@
 
 namespace bakery {
 
-void UnlockableTile::onCreate() { tweens_ = &need<plat::Tweens>(); }
+void UnlockableTile::onCreate() {
+  tweens_ = &need<plat::Tweens>();
+}
 
 void UnlockableTile::initialize(float price, UnlockableStatus& status) {
   if (Tile* t = tile.get()) t->initialize();

@@ -15,7 +15,7 @@
 namespace plat {
 class PhysicsWorld;
 class GameObject;
-}
+}  // namespace plat
 
 namespace bakery {
 

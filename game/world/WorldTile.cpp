@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/save/Database.h"
 #include "game/records/WorldTileStatus.h"
+#include "game/save/Database.h"
 #include "game/units/WayManager.h"
 #include "game/world/Bridge.h"
 #include "game/world/IActivate.h"

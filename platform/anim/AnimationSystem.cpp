@@ -6,8 +6,7 @@
 
 namespace plat {
 
-AnimationSystem::AnimationSystem(Scene& scene) : scene_(scene) {
-}
+AnimationSystem::AnimationSystem(Scene& scene) : scene_(scene) {}
 
 AnimationSystem::~AnimationSystem() {
   for (Animator* a : animators_) a->system_ = nullptr;

@@ -247,9 +247,13 @@ void Animator::rebind() {
   }
 }
 
-void Animator::onCreate() { animation_ = &need<AnimationSystem>(); }
+void Animator::onCreate() {
+  animation_ = &need<AnimationSystem>();
+}
 
-void Animator::onEnable() { animation_->add(*this); }
+void Animator::onEnable() {
+  animation_->add(*this);
+}
 
 void Animator::onDisable() {
   if (system_) system_->remove(*this);

@@ -86,7 +86,7 @@ class Animator : public Component {
   int current_ = -1;
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
-  Pose fromPose_;  // the pose on screen when the cross-fade began
+  Pose fromPose_;      // the pose on screen when the cross-fade began
   bool posed_ = true;  // the last advance posed the bones (output_ is what is on screen)
   Pose livePose_;
   Pose output_;

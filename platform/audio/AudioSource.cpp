@@ -23,7 +23,9 @@ void AudioSource::setPan(float pan) {
   if (isPlaying()) system_->mixer().setPan(voice_, pan_);
 }
 
-void AudioSource::onCreate() { system_ = &need<AudioSystem>(); }
+void AudioSource::onCreate() {
+  system_ = &need<AudioSystem>();
+}
 
 int AudioSource::voice() {
   if (voice_ >= 0) return voice_;

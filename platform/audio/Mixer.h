@@ -32,8 +32,8 @@ struct MixerConfig {
 //
 // Threads: every method but render() and advance() belongs to one thread (the game's main
 // thread); those two belong to one other (the audio callback), or to the main thread when no
-// device runs. Commands reach them through a lock-free queue; they never allocate or lock. Clips must outlive
-// the mixer's use of them (the clip library lives longer than the mixer).
+// device runs. Commands reach them through a lock-free queue; they never allocate or lock. Clips
+// must outlive the mixer's use of them (the clip library lives longer than the mixer).
 class Mixer {
  public:
   static constexpr int kMaxVoices = 256;

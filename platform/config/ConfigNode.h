@@ -38,9 +38,7 @@ class ConfigNode {
   glm::vec4 color(std::string_view key) const { return readColor(key, true, {1, 1, 1, 1}); }
 
   // Optional fields: the default when absent, a report when present but wrong.
-  bool boolean(std::string_view key, bool fallback) const {
-    return readBool(key, false, fallback);
-  }
+  bool boolean(std::string_view key, bool fallback) const { return readBool(key, false, fallback); }
   int integer(std::string_view key, int fallback, int min, int max) const;
   float number(std::string_view key, float fallback, float min, float max) const;
   std::string text(std::string_view key, std::string fallback) const;

@@ -7,8 +7,8 @@
 namespace plat {
 
 std::int64_t RunClock::localNow() const {
-  return start_ + static_cast<std::int64_t>(
-                      std::llround(time_.realtimeSinceStartup * static_cast<double>(ticks::kPerSecond)));
+  return start_ + static_cast<std::int64_t>(std::llround(time_.realtimeSinceStartup *
+                                                         static_cast<double>(ticks::kPerSecond)));
 }
 
 }  // namespace plat

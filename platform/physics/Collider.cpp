@@ -54,9 +54,13 @@ Bounds Collider::bounds() const {
   return Bounds::fromMinMax({lo.x(), lo.y(), lo.z()}, {hi.x(), hi.y(), hi.z()});
 }
 
-void Collider::onCreate() { physics_ = &need<PhysicsWorld>(); }
+void Collider::onCreate() {
+  physics_ = &need<PhysicsWorld>();
+}
 
-void Collider::onEnable() { physics_->addCollider(*this); }
+void Collider::onEnable() {
+  physics_->addCollider(*this);
+}
 
 void Collider::onDisable() {
   if (world_) world_->removeCollider(*this);

@@ -138,7 +138,7 @@ class Rigidbody : public Component {
   glm::vec3 angularVelocity_{0.0f};
   uint64_t syncedVersion_ = ~uint64_t{0};
   uint64_t stepVersion_ = ~uint64_t{0};  // kinematic: the pose at the last step
-  glm::vec3 writtenPosition_{0.0f};  // the pose last written back to the transform
+  glm::vec3 writtenPosition_{0.0f};      // the pose last written back to the transform
   glm::quat writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   int layer_ = -1;
   float mass_ = 1.0f;

@@ -59,7 +59,8 @@ bool shapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
   sb->getAabb(tb, loB, hiB);
   const btVector3 touch(kTouch, kTouch, kTouch);
   if (!TestAabbAgainstAabb2(loA - touch, hiA + touch, loB, hiB)) return false;
-  if (sa->getShapeType() == SPHERE_SHAPE_PROXYTYPE && sb->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+  if (sa->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+      sb->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
     const btScalar reach = sa->getMargin() + sb->getMargin() + kTouch;
     return (tb.getOrigin() - ta.getOrigin()).length2() <= reach * reach;
   }

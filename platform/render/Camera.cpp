@@ -106,9 +106,13 @@ void Camera::screenPointToRay(const glm::vec2& screen, glm::vec3& origin,
   direction = glm::normalize(t.forward() + t.right() * x + t.up() * y);
 }
 
-void Camera::onCreate() { sceneRenderer_ = &need<Renderer>(); }
+void Camera::onCreate() {
+  sceneRenderer_ = &need<Renderer>();
+}
 
-void Camera::onEnable() { sceneRenderer_->add(*this); }
+void Camera::onEnable() {
+  sceneRenderer_->add(*this);
+}
 
 void Camera::onDisable() {
   if (renderer_) renderer_->remove(*this);

@@ -64,9 +64,13 @@ int Renderable::replaceColor(const Color& from, const Color& to) {
   return n;
 }
 
-void Renderable::onCreate() { sceneRenderer_ = &need<Renderer>(); }
+void Renderable::onCreate() {
+  sceneRenderer_ = &need<Renderer>();
+}
 
-void Renderable::onEnable() { sceneRenderer_->add(*this); }
+void Renderable::onEnable() {
+  sceneRenderer_->add(*this);
+}
 
 void Renderable::onDisable() {
   if (renderer_) renderer_->remove(*this);

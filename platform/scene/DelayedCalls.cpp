@@ -43,8 +43,8 @@ void DelayedCalls::run(double now) {
   for (size_t i : due) dueOrders.push_back(calls_[i].order);
 
   for (uint64_t order : dueOrders) {
-    auto it = std::find_if(calls_.begin(), calls_.end(),
-                           [&](const Call& c) { return c.order == order; });
+    auto it =
+        std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == order; });
     if (it == calls_.end() || it->cancelled) continue;
     if (!it->owner) {
       it->cancelled = true;

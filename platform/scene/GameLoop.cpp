@@ -16,8 +16,8 @@ void GameLoop::removeSystem(LoopSystem& system) {
 void GameLoop::frame(double realSeconds) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame(realSeconds);
   Time& t = scene_.time();
-  const float unscaled = static_cast<float>(std::clamp(realSeconds, 0.0, 
-                                                       static_cast<double>(t.maximumDeltaTime)));
+  const float unscaled =
+      static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(t.maximumDeltaTime)));
   t.unscaledDeltaTime = unscaled;
   t.deltaTime = unscaled * t.timeScale;
   t.realtimeSinceStartup += realSeconds;

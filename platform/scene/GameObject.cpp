@@ -11,7 +11,9 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+}
 
 void GameObject::setLayerRecursive(int layer) {
   setLayer(layer);
@@ -24,7 +26,9 @@ void GameObject::setActive(bool active) {
   scene_->refreshActive(*this);
 }
 
-void GameObject::hierarchyChanged() { scene_->refreshActive(*this); }
+void GameObject::hierarchyChanged() {
+  scene_->refreshActive(*this);
+}
 
 void GameObject::attach(std::unique_ptr<Component> c, uint8_t hooks) {
   scene_->attachComponent(*this, std::move(c), hooks);

@@ -84,8 +84,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* c = getComponent<T>()) return c;
     for (Transform* child : transform_.children())
-      if (T* c = child->gameObject().template getComponentInChildren<T>(includeInactive))
-        return c;
+      if (T* c = child->gameObject().template getComponentInChildren<T>(includeInactive)) return c;
     return nullptr;
   }
   template <class T>

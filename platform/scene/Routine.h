@@ -21,8 +21,8 @@ struct RoutineState;
 class Routine {
  public:
   struct promise_type {
-    RoutineState* state = nullptr;           // the top-level routine's scheduler entry
-    std::coroutine_handle<> continuation;    // the routine awaiting this one, if nested
+    RoutineState* state = nullptr;         // the top-level routine's scheduler entry
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

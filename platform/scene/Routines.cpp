@@ -6,7 +6,9 @@
 
 namespace plat {
 
-Routines::~Routines() { clear(); }
+Routines::~Routines() {
+  clear();
+}
 
 void Routines::clear() {
   for (Entry& e : entries_)
@@ -69,10 +71,18 @@ void Routines::resume(double now, uint64_t frame) {
     if (s.stopped || e.routine.handle().done() || !e.owner) continue;
     bool due = false;
     switch (s.wait) {
-      case RoutineState::Wait::None: due = true; break;
-      case RoutineState::Wait::Seconds: due = now + 1e-6 >= s.wakeTime; break;
-      case RoutineState::Wait::Frame: due = frame >= s.wakeFrame; break;
-      case RoutineState::Wait::Until: due = !s.until || s.until(); break;
+      case RoutineState::Wait::None:
+        due = true;
+        break;
+      case RoutineState::Wait::Seconds:
+        due = now + 1e-6 >= s.wakeTime;
+        break;
+      case RoutineState::Wait::Frame:
+        due = frame >= s.wakeFrame;
+        break;
+      case RoutineState::Wait::Until:
+        due = !s.until || s.until();
+        break;
     }
     if (due && !s.stopped && entries_[i].owner) step(entries_[i], now, frame);
   }
@@ -83,13 +93,13 @@ void Routines::resume(double now, uint64_t frame) {
 void Routines::compact() {
   // Finished, stopped and orphaned routines go; destroying the top frame destroys the nested
   // frames it owns.
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const Entry& e) {
-                                  return !e.state->running &&
-                                         (e.state->stopped || e.routine.handle().done() ||
-                                          !e.owner);
-                                }),
-                 entries_.end());
+  entries_.erase(
+      std::remove_if(entries_.begin(), entries_.end(),
+                     [](const Entry& e) {
+                       return !e.state->running &&
+                              (e.state->stopped || e.routine.handle().done() || !e.owner);
+                     }),
+      entries_.end());
 }
 
 size_t Routines::count() const {

@@ -333,9 +333,13 @@ void Scene::registerLevel(std::string name, std::function<void(Scene&)> builder)
   levels_[std::move(name)] = std::move(builder);
 }
 
-bool Scene::hasLevel(std::string_view name) const { return levels_.find(name) != levels_.end(); }
+bool Scene::hasLevel(std::string_view name) const {
+  return levels_.find(name) != levels_.end();
+}
 
-void Scene::loadLevel(std::string name) { pendingLevel_ = std::move(name); }
+void Scene::loadLevel(std::string name) {
+  pendingLevel_ = std::move(name);
+}
 
 void Scene::applyPendingLevel() {
   if (pendingLevel_.empty()) return;

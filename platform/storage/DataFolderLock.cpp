@@ -30,15 +30,13 @@ DataFolderLock DataFolderLock::take(const std::filesystem::path& folder) {
   // A folder we cannot write may still hold a lock file from a game that could.
   if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
-    return {State::Unavailable, -1,
-            "cannot lock " + folder.string() + ": " + std::strerror(errno)};
+    return {State::Unavailable, -1, "cannot lock " + folder.string() + ": " + std::strerror(errno)};
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int why = errno;
     const std::string holder = why == EWOULDBLOCK ? holderOf(fd) : std::string();
     ::close(fd);
     if (why != EWOULDBLOCK)
-      return {State::Unavailable, -1,
-              "cannot lock " + folder.string() + ": " + std::strerror(why)};
+      return {State::Unavailable, -1, "cannot lock " + folder.string() + ": " + std::strerror(why)};
     return {State::Busy, -1,
             "the save in " + folder.string() + " is in use by another bakery game" +
                 (holder.empty() ? std::string() : " (process " + holder + ")")};
@@ -71,7 +69,9 @@ DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
   return *this;
 }
 
-DataFolderLock::~DataFolderLock() { release(); }
+DataFolderLock::~DataFolderLock() {
+  release();
+}
 
 void DataFolderLock::release() {
   // Closing the file drops the lock. The file stays: removing it would let a game that opened

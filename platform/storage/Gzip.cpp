@@ -59,18 +59,17 @@ Outcome<std::string> Gzip::decompress(std::string_view gz, std::size_t maxOutput
   // second try into a scratch buffer of the limit plus one byte, which tells "exactly at the
   // limit" from "past it".
   const auto* end = reinterpret_cast<const unsigned char*>(gz.data() + gz.size());
-  const std::uint32_t named = static_cast<std::uint32_t>(end[-4]) |
-                              static_cast<std::uint32_t>(end[-3]) << 8 |
-                              static_cast<std::uint32_t>(end[-2]) << 16 |
-                              static_cast<std::uint32_t>(end[-1]) << 24;
+  const std::uint32_t named =
+      static_cast<std::uint32_t>(end[-4]) | static_cast<std::uint32_t>(end[-3]) << 8 |
+      static_cast<std::uint32_t>(end[-2]) << 16 | static_cast<std::uint32_t>(end[-1]) << 24;
   std::size_t in = 0;
   std::size_t made = 0;
   libdeflate_result rc = LIBDEFLATE_INSUFFICIENT_SPACE;
   std::string out;
   if (named <= maxOutput) {
     out.resize(std::max<std::uint32_t>(named, 1));
-    rc = libdeflate_gzip_decompress_ex(coder.d, gz.data(), gz.size(), out.data(), named, &in,
-                                       &made);
+    rc =
+        libdeflate_gzip_decompress_ex(coder.d, gz.data(), gz.size(), out.data(), named, &in, &made);
     out.resize(made);
   }
   if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {

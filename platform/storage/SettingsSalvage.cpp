@@ -9,9 +9,9 @@
 namespace plat {
 namespace {
 
-constexpr int kMaxSkips = 256;                   // bad stretches tried before the scan gives up
+constexpr int kMaxSkips = 256;  // bad stretches tried before the scan gives up
 constexpr std::int64_t kMaxSkip = std::int64_t{1} << 32;  // rowids stepped over at once, at most
-constexpr std::size_t kNamed = 10;   // lost keys named in the summary
+constexpr std::size_t kNamed = 10;                        // lost keys named in the summary
 
 sqlite3* openForReading(const std::filesystem::path& file) {
   // Plainly first, so a log beside the file is read too; read-only folders need immutable.
@@ -45,7 +45,8 @@ bool readValue(sqlite3_stmt* st, int column, SettingsSalvage::Value& out) {
 
 void scanByRowid(sqlite3* db, SettingsSalvage& s) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT rowid, key, value FROM settings WHERE rowid > ?1 ORDER BY rowid",
+  if (sqlite3_prepare_v2(db,
+                         "SELECT rowid, key, value FROM settings WHERE rowid > ?1 ORDER BY rowid",
                          -1, &st, nullptr) != SQLITE_OK) {
     s.lostUnnamed = true;
     sqlite3_finalize(st);
@@ -78,8 +79,8 @@ void scanByRowid(sqlite3* db, SettingsSalvage& s) {
 std::set<std::string> keysFromIndex(sqlite3* db) {
   std::set<std::string> keys;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key FROM settings INDEXED BY sqlite_autoindex_settings_1",
-                         -1, &st, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "SELECT key FROM settings INDEXED BY sqlite_autoindex_settings_1", -1,
+                         &st, nullptr) == SQLITE_OK) {
     while (sqlite3_step(st) == SQLITE_ROW) {
       if (const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
         keys.emplace(key);
@@ -150,7 +151,8 @@ std::string SettingsSalvage::summary() const {
     if (i > 0) text += ", ";
     text += lostKeys[i];
   }
-  if (lostKeys.size() > kNamed) text += " and " + std::to_string(lostKeys.size() - kNamed) + " more";
+  if (lostKeys.size() > kNamed)
+    text += " and " + std::to_string(lostKeys.size() - kNamed) + " more";
   if (lostUnnamed) text += std::string(lostKeys.empty() ? "" : "; and ") + "what could not be read";
   return text;
 }

@@ -207,9 +207,9 @@ void SettingsStore::recoverDamaged(const Options& options, const std::string& da
     values_.insert_or_assign(key, value);
     markDirty(key);
   }
-  setStatus(StoreStatus::Code::Recovered,
-            "settings file " + file_.string() + " was damaged (" + damage + "); moved aside to " +
-                movedAside_.string() + "; " + salvage.summary() + "; going on from those");
+  setStatus(StoreStatus::Code::Recovered, "settings file " + file_.string() + " was damaged (" +
+                                              damage + "); moved aside to " + movedAside_.string() +
+                                              "; " + salvage.summary() + "; going on from those");
   commit();
 }
 

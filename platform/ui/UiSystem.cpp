@@ -32,8 +32,7 @@ void send(const Weak<GameObject>& target, F&& call) {
 }  // namespace
 
 UiSystem::UiSystem(Scene& scene, ScreenMetrics& screen, UiResources& resources, Input* input)
-    : scene_(scene), screen_(screen), resources_(resources), input_(input) {
-}
+    : scene_(scene), screen_(screen), resources_(resources), input_(input) {}
 
 UiSystem::~UiSystem() = default;
 

@@ -40,7 +40,8 @@ const std::shared_ptr<Material>& UiTextures::materialFor(const Bitmap& bitmap) {
   Entry& e = entries_[&bitmap];
   if (!e.texture || e.texture->width() != bitmap.width || e.texture->height() != bitmap.height) {
     e.texture = std::make_shared<Texture>(
-        bitmap.width, bitmap.height, bitmap.channels == 1 ? Texture::Format::R8 : Texture::Format::Rgba8);
+        bitmap.width, bitmap.height,
+        bitmap.channels == 1 ? Texture::Format::R8 : Texture::Format::Rgba8);
     e.texture->setPixels(bitmap.pixels);
     e.material = canvasMaterial(e.texture);
     e.version = bitmap.version;

@@ -14,8 +14,8 @@
 class GameProcess {
  public:
   struct Options {
-    std::vector<std::string> env;              // "NAME=value", added to this process's own
-    std::optional<long long> fileSizeLimit;    // bytes, as `ulimit -f` sets it
+    std::vector<std::string> env;            // "NAME=value", added to this process's own
+    std::optional<long long> fileSizeLimit;  // bytes, as `ulimit -f` sets it
   };
 
   static std::filesystem::path binary();

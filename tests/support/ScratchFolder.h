@@ -9,8 +9,7 @@
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "bakery-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "bakery-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~ScratchFolder() {

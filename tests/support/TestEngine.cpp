@@ -21,11 +21,17 @@ TestEngine::TestEngine(const EngineSetup& setup) {
   engine_ = plat::Engine::create(o, error_);
 }
 
-TestEngine::~TestEngine() { shutdown(); }
+TestEngine::~TestEngine() {
+  shutdown();
+}
 
-void TestEngine::steps(int n) { engine_->loop().runSteps(static_cast<uint64_t>(n)); }
+void TestEngine::steps(int n) {
+  engine_->loop().runSteps(static_cast<uint64_t>(n));
+}
 
-plat::Image TestEngine::shot() { return engine_->renderer().readPixels(); }
+plat::Image TestEngine::shot() {
+  return engine_->renderer().readPixels();
+}
 
 void TestEngine::picture(const std::string& file) {
   EXPECT_EQ(shot().writePng(std::string(BAKERY_BINARY_DIR) + "/" + file), "");

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/records/RecordJson.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
+#include "game/records/RecordJson.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/Database.h"
 #include "game/save/DatabaseJson.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/GameProcess.h"

@@ -75,7 +75,8 @@ TEST(FrameCodec, EveryInputAndFrameLengthComesBackExactly) {
     ASSERT_TRUE(decoder.next(got)) << decoder.error();
     EXPECT_EQ(got.seconds, frames[i].seconds);
     ASSERT_EQ(got.events.size(), frames[i].events.size());
-    for (size_t e = 0; e < got.events.size(); ++e) EXPECT_TRUE(same(got.events[e], frames[i].events[e]));
+    for (size_t e = 0; e < got.events.size(); ++e)
+      EXPECT_TRUE(same(got.events[e], frames[i].events[e]));
   }
   EXPECT_FALSE(decoder.next(got));
   EXPECT_EQ(decoder.error(), "");
@@ -210,11 +211,13 @@ TEST(RecordFile, ADamagedOrCutRecordIsRefusedWithAReason) {
       {"a later format", withBody(body, 2), "format version 2"},
       {"cut in half", good.substr(0, good.size() / 2), "damaged or cut short"},
       {"cut by one byte", good.substr(0, good.size() - 1), "damaged or cut short"},
-      {"a byte flipped", [&] {
+      {"a byte flipped",
+       [&] {
          std::string b = good;
          b[b.size() / 2] ^= 0x40;  // inside the compressed fields
          return b;
-       }(), "damaged or cut short"},
+       }(),
+       "damaged or cut short"},
       {"body cut short", withBody(body.substr(0, body.size() - 3)), "damaged"},
       {"body runs on", withBody(body + "xx"), "past its end"},
       // After the header (42 bytes) and the entry count: a key of 4 GB.

@@ -59,10 +59,11 @@ std::string saveOf(const std::filesystem::path& folder) {
   auto store = plat::SettingsStore::open(folder / plat::SettingsStore::kFileName, {}, look);
   std::string all;
   for (const std::string& key : store->keys())
-    all += key + "=" +
-           (store->kind(key) == plat::SettingsStore::Kind::Text ? store->getString(key)
-                                                                : std::to_string(store->getInt(key))) +
-           "\n";
+    all +=
+        key + "=" +
+        (store->kind(key) == plat::SettingsStore::Kind::Text ? store->getString(key)
+                                                             : std::to_string(store->getInt(key))) +
+        "\n";
   return all;
 }
 
@@ -71,9 +72,9 @@ class ReplayRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new ScratchFolder;
-    recorded_ = new Outcome(bakery({"--headless", "--autoplay", "--minutes", "3", "--seed", "11",
-                                    "--data-dir", (*folder_ / "recorded").string(), "--record",
-                                    record().string()}));
+    recorded_ = new Outcome(
+        bakery({"--headless", "--autoplay", "--minutes", "3", "--seed", "11", "--data-dir",
+                (*folder_ / "recorded").string(), "--record", record().string()}));
   }
   static void TearDownTestSuite() {
     delete recorded_;
@@ -88,8 +89,8 @@ Outcome* ReplayRun::recorded_ = nullptr;
 
 TEST_F(ReplayRun, AnAutoplayRunReplaysHeadlessWithTheSameChecksumsAndSave) {
   ASSERT_EQ(recorded_->status, 0) << recorded_->err;
-  const Outcome replay = bakery({"--replay", record().string(), "--verify", "--data-dir",
-                                 (*folder_ / "replayed").string()});
+  const Outcome replay = bakery(
+      {"--replay", record().string(), "--verify", "--data-dir", (*folder_ / "replayed").string()});
   ASSERT_EQ(replay.status, 0) << replay.out << replay.err;
   EXPECT_EQ(minuteChecksums(replay.out).size(), 3u) << replay.out;
   EXPECT_EQ(replay.out.find("DIFFERS"), std::string::npos) << replay.out;
@@ -118,8 +119,8 @@ TEST_F(ReplayRun, ARunFromASavedGameReplaysFromThatSave) {
   const Outcome replay = bakery({"--replay", second.string(), "--verify"});
   EXPECT_EQ(replay.status, 0) << replay.out << replay.err;
   // And the replay never writes into a folder that already holds a save.
-  const Outcome refused = bakery({"--replay", second.string(), "--data-dir",
-                                  (*folder_ / "recorded").string()});
+  const Outcome refused =
+      bakery({"--replay", second.string(), "--data-dir", (*folder_ / "recorded").string()});
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("already holds one"), std::string::npos) << refused.err;
 }

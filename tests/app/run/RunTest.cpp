@@ -28,7 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+bool exitedWith(int status, int code) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
 
 int countOf(const std::string& text, const std::string& part) {
   int n = 0;
@@ -131,10 +133,11 @@ TEST_F(Run, ASecondGameOnTheSameFolderIsRefusedAndTheSaveToolWaitsForTheFirst) {
 
   // Import and reset would be overwritten by the running game: both refuse and change nothing.
   const fs::path in = folder / "in.json";
-  std::ofstream(in) << R"({"format":"bakery-save","version":1,"entries":{"gs":1,"gs[0]":{"coins":12345.5}}})";
+  std::ofstream(in)
+      << R"({"format":"bakery-save","version":1,"entries":{"gs":1,"gs[0]":{"coins":12345.5}}})";
   std::string said;
-  for (const auto& verb : std::vector<std::vector<std::string>>{
-           {"save", "import", in.string()}, {"save", "reset", "--yes"}}) {
+  for (const auto& verb : std::vector<std::vector<std::string>>{{"save", "import", in.string()},
+                                                                {"save", "reset", "--yes"}}) {
     SCOPED_TRACE(verb[1]);
     const int refused = runTool(withData(verb), said);
     EXPECT_TRUE(exitedWith(refused, 1)) << GameProcess::describe(refused) << said;
@@ -147,7 +150,8 @@ TEST_F(Run, ASecondGameOnTheSameFolderIsRefusedAndTheSaveToolWaitsForTheFirst) {
   first.signal(SIGTERM);
   const int ended = first.wait();
   EXPECT_TRUE(exitedWith(ended, 0)) << GameProcess::describe(ended) << first.output();
-  EXPECT_NE(savedStatus(data).value("coins", 12345.5f), 12345.5f) << "the refused import stayed out";
+  EXPECT_NE(savedStatus(data).value("coins", 12345.5f), 12345.5f)
+      << "the refused import stayed out";
 
   // The first game gone, the folder is free for the tool and the next game.
   const int reset = runTool(withData({"save", "reset", "--yes"}), said);
@@ -160,7 +164,7 @@ struct StopCase {
   std::vector<std::string> args;
   const char* ready;  // a line the game prints once it plays
   int sig;
-  const char* ends;   // what it prints on the way out
+  const char* ends;  // what it prints on the way out
 };
 
 class RunStops : public Run, public ::testing::WithParamInterface<StopCase> {};
@@ -189,20 +193,32 @@ TEST_P(RunStops, CommitsAndExitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, RunStops,
     ::testing::Values(
-        StopCase{"HeadlessTerm", {"--headless", "--print-commits", "--minutes", "100000"},
-                 "committed step", SIGTERM, "bakery: ran"},
+        StopCase{"HeadlessTerm",
+                 {"--headless", "--print-commits", "--minutes", "100000"},
+                 "committed step",
+                 SIGTERM,
+                 "bakery: ran"},
         StopCase{"HeadlessAutoplayTerm",
                  {"--headless", "--autoplay", "--print-commits", "--minutes", "100000"},
-                 "committed step 600", SIGTERM, "autoplay done:"},
+                 "committed step 600",
+                 SIGTERM,
+                 "autoplay done:"},
         StopCase{"HeadlessAutoplayInt",
                  {"--headless", "--autoplay", "--print-commits", "--minutes", "100000"},
-                 "committed step 600", SIGINT, "autoplay done:"},
+                 "committed step 600",
+                 SIGINT,
+                 "autoplay done:"},
         StopCase{"PictureAfterAutoplayTerm",
                  {"--screenshot", "PICTURE", "--autoplay", "--minutes", "100000"},
-                 "autoplay 01:00", SIGTERM, "stopped before the picture was taken"},
+                 "autoplay 01:00",
+                 SIGTERM,
+                 "stopped before the picture was taken"},
         // The window (SDL's offscreen driver under test) says its sound device first.
         StopCase{"WindowInt", {"--minutes", "100000"}, "audio:", SIGINT, ""},
-        StopCase{"WindowAutoplayTerm", {"--autoplay", "--minutes", "100000"}, "audio:", SIGTERM,
+        StopCase{"WindowAutoplayTerm",
+                 {"--autoplay", "--minutes", "100000"},
+                 "audio:",
+                 SIGTERM,
                  "autoplay done:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -223,7 +239,8 @@ TEST_P(RunBrokenContent, SaysSoOnceShowsItAndExitsTwo) {
   std::vector<std::string> args = c.args;
   const fs::path picture = folder / "shot.png";
   if (c.picture) args.insert(args.begin(), {"--screenshot", picture.string()});
-  GameProcess game(withData(args), {.env = {"BAKERY_CONTENT_DIR=" + content.string()}, .fileSizeLimit = {}});
+  GameProcess game(withData(args),
+                   {.env = {"BAKERY_CONTENT_DIR=" + content.string()}, .fileSizeLimit = {}});
   const int status = game.wait();
   EXPECT_TRUE(exitedWith(status, 2)) << GameProcess::describe(status) << "\n" << game.output();
   EXPECT_EQ(countOf(game.output(), "configuration is broken"), 1) << game.output();
@@ -292,8 +309,8 @@ TEST_F(Run, AFileSizeLimitIsAFailedSaveNotADeath) {
 // The picture of a late game: autoplay plays first, then the picture is drawn.
 TEST_F(Run, APictureWithAutoplayComesAfterTheAutoplayedMinutes) {
   const fs::path picture = folder / "late.png";
-  GameProcess game(withData(
-      {"--screenshot", picture.string(), "--autoplay", "--minutes", "1", "--seed", "3"}));
+  GameProcess game(
+      withData({"--screenshot", picture.string(), "--autoplay", "--minutes", "1", "--seed", "3"}));
   const int status = game.wait();
   ASSERT_TRUE(exitedWith(status, 0)) << GameProcess::describe(status) << "\n" << game.output();
   EXPECT_NE(game.output().find("autoplay done: 60 game seconds"), std::string::npos)

@@ -2,15 +2,15 @@
 // which key is wrong and why, keeps the bad text aside, and plays from everything else.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "game/save/DatabaseJson.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
@@ -113,7 +113,7 @@ TEST_P(DamagedSave, TheGameSaysWhatIsWrongOnceKeepsItAsideAndPlaysFromTheRest) {
     auto store = SettingsStore::open(file_);
     c.damage(*store);
     bad = store->kind(c.key) == SettingsStore::Kind::Integer ? std::to_string(store->getInt(c.key))
-                                                              : store->getString(c.key);
+                                                             : store->getString(c.key);
     ASSERT_TRUE(store->commit());
   }
 

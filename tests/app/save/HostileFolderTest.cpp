@@ -4,15 +4,15 @@
 // write: the folder is mounted read-only (or as a small tmpfs) in a mount namespace of its own.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
+#include "game/save/Database.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -66,8 +66,8 @@ double earnings(const std::string& output) {
 class HostileFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    const Shell probe = sh("unshare -m sh -c \"mount -t tmpfs -o size=64k tmpfs " +
-                           folder_.path().string() + "\"");
+    const Shell probe =
+        sh("unshare -m sh -c \"mount -t tmpfs -o size=64k tmpfs " + folder_.path().string() + "\"");
     if (probe.status != 0)
       GTEST_SKIP() << "no private mounts here (needs root and unshare): " << probe.output;
     std::filesystem::create_directories(save_);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScratchFolder.h"
 #include "app/SaveTool.h"
 #include "game/records/BakeryTileStatus.h"
+#include "game/records/GameStatus.h"
 #include "game/records/RecordJson.h"
 #include "game/save/Database.h"
-#include "game/records/GameStatus.h"
 #include "game/save/DatabaseJson.h"
 #include "platform/storage/JsonValues.h"
 #include "platform/storage/SettingsStore.h"
+#include "tests/support/ScratchFolder.h"
 
 using bakery::Database;
 using bakery::DatabaseJson;
@@ -268,7 +268,7 @@ TEST_F(SaveTool, LookingAtASoundSaveLeavesNoFilesBehind) {
 TEST_F(SaveTool, ExportingOntoTheSaveItselfIsRefused) {
   const std::string before = readAll(file_);
   for (const std::string& target : {file_.string(), file_.string() + "-wal",
-                                   (folder_ / "." / plat::SettingsStore::kFileName).string()}) {
+                                    (folder_ / "." / plat::SettingsStore::kFileName).string()}) {
     const ToolRun r = run({"export", target});
     EXPECT_EQ(r.status, 2) << target;
     EXPECT_NE(r.err.find("is the save itself"), std::string::npos) << r.err;
@@ -299,10 +299,12 @@ TEST_F(SaveTool, ImportRefusesWhatNoSaveHoldsAndBringsCountersDownToTheirRecords
       {wrap(R"({"gs":1,"gs[0]":{},"cheat":5})"), "cheat: not a key of the save"},
       {wrap(R"({"wt[20000]":{}})"), "wt[20000]: index out of range"},
       {wrap(R"({"gs[1]":{}})"), "gs[1]: index out of range"},
-      {wrap(R"({"wt":1,"wt[0]":{"pans":2147483647}})"), "wt[0]: BakeryTileStatus.pans: 2147483647 is outside"},
+      {wrap(R"({"wt":1,"wt[0]":{"pans":2147483647}})"),
+       "wt[0]: BakeryTileStatus.pans: 2147483647 is outside"},
       {wrap(R"({"gs":1,"gs[0]":{"coins":null}})"), "gs[0]: GameStatus.coins: expected a number"},
       {wrap(R"({"ai":1,"ai[0]":{"workers":[{"level":1000000}]}})"), "workers: [0]: level"},
-      {wrap(R"({"wt[0].corrupt":")" + std::string(300 << 10, 'x') + R"("})"), "wt[0].corrupt: 307200 bytes"},
+      {wrap(R"({"wt[0].corrupt":")" + std::string(300 << 10, 'x') + R"("})"),
+       "wt[0].corrupt: 307200 bytes"},
   };
   for (const auto& [text, mentions] : refused) {
     const ToolRun r = run({"import", writeExport(text).string()});
@@ -318,8 +320,8 @@ TEST_F(SaveTool, ImportRefusesWhatNoSaveHoldsAndBringsCountersDownToTheirRecords
   EXPECT_NE(big.err.find("more than the"), std::string::npos) << big.err;
   EXPECT_EQ(snapshot(), before);
 
-  const ToolRun lowered =
-      run({"import", writeExport(wrap(R"({"wt":2147483647,"wt[0]":{},"wt[1]":{},"gs":4})")).string()});
+  const ToolRun lowered = run(
+      {"import", writeExport(wrap(R"({"wt":2147483647,"wt[0]":{},"wt[1]":{},"gs":4})")).string()});
   ASSERT_EQ(lowered.status, 0) << lowered.err;
   EXPECT_NE(lowered.out.find("counter wt lowered from 2147483647 to 2"), std::string::npos)
       << lowered.out;

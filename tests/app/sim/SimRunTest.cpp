@@ -68,10 +68,10 @@ int sim(const std::vector<std::string>& args, const fs::path& log) {
 TEST(BakerySim, TwoShortRunsGiveTheirCsvsAndTheSummary) {
   ScratchFolder folder;
   const fs::path out = folder / "out";
-  ASSERT_EQ(sim({"--minutes", "3", "--seed", "41", "--runs", "2", "--jobs", "2", "--out",
-                 out.string()},
-                folder / "log.txt"),
-            0)
+  ASSERT_EQ(
+      sim({"--minutes", "3", "--seed", "41", "--runs", "2", "--jobs", "2", "--out", out.string()},
+          folder / "log.txt"),
+      0)
       << readAll(folder / "log.txt");
 
   for (const char* name : {"run-41.csv", "run-42.csv"}) {

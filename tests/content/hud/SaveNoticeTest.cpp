@@ -60,10 +60,11 @@ TEST_P(SaveNoticeOnMain, ShowsWhileTheSaveFailsAndGoesWhenItWorksAgain) {
   EXPECT_FALSE(visible()) << "still shown once the save works again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Save, SaveNoticeOnMain,
-    ::testing::Values(NoticeCase{"DiskFull", FaultyVfs::Fault::DiskFull, "存储空间已满，进度暂未保存"},
-                      NoticeCase{"ReadOnly", FaultyVfs::Fault::ReadOnly, "存档无法写入，进度暂未保存"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, SaveNoticeOnMain,
+                         ::testing::Values(NoticeCase{"DiskFull", FaultyVfs::Fault::DiskFull,
+                                                      "存储空间已满，进度暂未保存"},
+                                           NoticeCase{"ReadOnly", FaultyVfs::Fault::ReadOnly,
+                                                      "存档无法写入，进度暂未保存"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/levels/GameRun.h"
 #include "content/characters/Character.h"
 #include "content/characters/CharacterLook.h"
+#include "content/levels/GameRun.h"
 #include "game/services/Music.h"
 #include "game/world/World.h"
 #include "platform/anim/AnimationSystem.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/GameRun.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/production/Customer.h"
 #include "game/production/CustomerQueue.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
 #include "game/world/BakeSelection.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/PriceTag.h"

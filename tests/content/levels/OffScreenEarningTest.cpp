@@ -10,8 +10,8 @@
 
 #include "game/records/AIStatus.h"
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "game/tick/Movers.h"
 #include "game/world/IWorkerManagement.h"
 #include "game/world/WorldTile.h"
@@ -105,7 +105,7 @@ TEST(OffScreenFloors, AFarFloorWithACashierPaysWhatItsWorkersCarryThroughTheWorl
 
   SavedWorkers workers;
   testsupport::GameLevel game({.dataDir = dir.path().string()},
-                             {.before = farFloorSave(workers, ways.work, ways.sell)});
+                              {.before = farFloorSave(workers, ways.work, ways.sell)});
   game.steps(1);
   ASSERT_EQ(workers.owned.size(), 2u);
   ASSERT_EQ(game.world()->tile(kFar), nullptr);

@@ -7,11 +7,11 @@
 #include "content/production/ProductionRunKit.h"
 #include "content/sales/SalesKit.h"
 #include "content/units/UnitKit.h"
-#include "game/save/Database.h"
 #include "game/debug/Log.h"
-#include "game/tick/Movers.h"
 #include "game/production/Customer.h"
 #include "game/production/Oven.h"
+#include "game/save/Database.h"
+#include "game/tick/Movers.h"
 #include "game/ui/UIButton.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -43,9 +43,9 @@ TEST(ServiceWiring, AComponentMissingAServiceFailsAtItsCreationNamingBoth) {
        [](plat::GameObject& o) { o.addComponent<bakery::UIButton>(bakery::UIButton::Settings{}); }},
       {"bakery::Oven", "bakery::Movers",
        [](plat::GameObject& o) { o.addComponent<bakery::Oven>(); }},
-      {"bakery::Customer", "bakery::Movers", [](plat::GameObject& o) {
-         o.addComponent<bakery::Customer>();
-       }, [&](plat::Scene& s) { s.provide(tweens); }},
+      {"bakery::Customer", "bakery::Movers",
+       [](plat::GameObject& o) { o.addComponent<bakery::Customer>(); },
+       [&](plat::Scene& s) { s.provide(tweens); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.component);

@@ -26,8 +26,12 @@ namespace content {
 namespace {
 
 using testsupport::windowEvent;
-SDL_Event keyDown(SDL_Scancode code) { return testsupport::keyEvent(SDL_KEYDOWN, code); }
-SDL_Event appEvent(Uint32 type) { return testsupport::sdlEvent(type); }
+SDL_Event keyDown(SDL_Scancode code) {
+  return testsupport::keyEvent(SDL_KEYDOWN, code);
+}
+SDL_Event appEvent(Uint32 type) {
+  return testsupport::sdlEvent(type);
+}
 
 // The main level as the app runs it, on an engine without a display, saving into `dataDir`;
 // events reach it the way the app's event pump hands them over.

@@ -13,8 +13,8 @@
 #include "game/world/GameLoopInfo.h"
 #include "game/world/GameLoopInfoUnlocked.h"
 #include "game/world/UnlockStep.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -31,8 +31,8 @@ struct SignedFloor : content::testing::OvenFloor {
     build([this](plat::GameObject& floorObj) {
       FloorSign::Wiring sw;
       sw.progress = &progress;
-      sign = &FloorSign::build(engine.scene(), *floor, floorObj.transform(), {0, 1.3f, 3.0f},
-                               2.4f, sw);
+      sign = &FloorSign::build(engine.scene(), *floor, floorObj.transform(), {0, 1.3f, 3.0f}, 2.4f,
+                               sw);
     });
   }
 

@@ -17,16 +17,9 @@ TEST(TagViewTest, TheFillRingIsBoundedForAnyFill) {
     size_t vertices;
   };
   const Case cases[] = {
-      {std::numeric_limits<float>::quiet_NaN(), 0},
-      {-kInf, 0},
-      {-1.0f, 0},
-      {0.0f, 0},
-      {std::numeric_limits<float>::denorm_min(), 4},
-      {0.5f, 50},
-      {1.0f, 98},
-      {2.0f, 98},
-      {std::numeric_limits<float>::max(), 98},
-      {kInf, 98},
+      {std::numeric_limits<float>::quiet_NaN(), 0},  {-kInf, 0}, {-1.0f, 0}, {0.0f, 0},
+      {std::numeric_limits<float>::denorm_min(), 4}, {0.5f, 50}, {1.0f, 98}, {2.0f, 98},
+      {std::numeric_limits<float>::max(), 98},       {kInf, 98},
   };
   for (const Case& c : cases) {
     const auto mesh = TagView::fillMesh(c.fill, 0.5f, 0.6f);

@@ -13,18 +13,18 @@
 #include "fuzz/entries/ScratchFile.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/records/CookieMonsterStatus.h"
-#include "game/records/RecordJson.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
 #include "game/records/Goal.h"
 #include "game/records/Job.h"
 #include "game/records/OnboardingStatus.h"
 #include "game/records/PetManager.h"
 #include "game/records/PlayerUpgradeProgess.h"
+#include "game/records/RecordJson.h"
 #include "game/records/RecordNames.h"
 #include "game/records/RecordRegistry.h"
 #include "game/records/UnlockableStatus.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "game/save/DatabaseJson.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/SettingsStore.h"
@@ -177,7 +177,8 @@ const Case kCases[] = {
     {"a session count that would overflow", "gs[0]", withMember("sessionCount", 2147483647)},
     {"pans at the 32-bit ceiling", "wt[1]", withMember("pans", 2147483647)},
     {"negative pans", "wt[0]", withMember("pans", -100)},
-    {"a way length that is no number", "wt[2]", withMember("wayWork", plat::Json::array({0.5, nullptr}))},
+    {"a way length that is no number", "wt[2]",
+     withMember("wayWork", plat::Json::array({0.5, nullptr}))},
     {"a worker of level a million", "ai[0]", withMember("workers.1.level", 1000000)},
     {"a payment below zero", "ps[0]", withMember("payed", -40)},
     {"a cookie monster of a huge age", "cm[0]", withMember("age", 1 << 30)},

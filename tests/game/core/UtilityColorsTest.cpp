@@ -20,8 +20,7 @@ class UtilityColors : public ::testing::Test {
     scene.provide<plat::Tweens>(tweens);
     scene.provide(drawer);
     loop.addSystem(tweens);
-    renderer = &object.addComponent<plat::MeshRenderer>(
-        nullptr, plat::Material::lit(kNeutral));
+    renderer = &object.addComponent<plat::MeshRenderer>(nullptr, plat::Material::lit(kNeutral));
     renderer->setSharedMaterials({plat::Material::lit(kNeutral), plat::Material::lit(kBrick)});
   }
   plat::Scene scene;

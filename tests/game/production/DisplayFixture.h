@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "ProductionFixture.h"
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
-#include "game/status/GameStatusSO.h"
 #include "game/production/Cash.h"
 #include "game/production/CashCollectSO.h"
 #include "game/production/CashPile.h"
@@ -17,6 +14,9 @@
 #include "game/production/Display.h"
 #include "game/production/DisplayItemParams.h"
 #include "game/production/Register.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
+#include "game/status/GameStatusSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/OvenProductSO.h"
 #include "game/world/WorldTileProfileSO.h"

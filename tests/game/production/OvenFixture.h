@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/production/Oven.h"
 #include "game/production/Pan.h"
 #include "game/production/PanSO.h"
 #include "game/production/PanStack.h"
+#include "game/records/BakeryTileStatus.h"
+#include "game/save/Database.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/OvenProductSO.h"
 #include "game/world/ProductListSO.h"

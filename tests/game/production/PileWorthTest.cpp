@@ -85,9 +85,8 @@ TEST(PileWorth, EveryWayOfPayingCreditsWhatThePileIsWorth) {
 }
 
 struct CapturedLog {
-  explicit CapturedLog(DisplayFixture& f) : log(f.movers, [this](std::string_view l) {
-    lines.emplace_back(l);
-  }) {
+  explicit CapturedLog(DisplayFixture& f)
+      : log(f.movers, [this](std::string_view l) { lines.emplace_back(l); }) {
     f.scene.provide<Log>(log);
   }
   bool says(std::string_view what) const {

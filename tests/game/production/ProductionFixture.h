@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "game/debug/Log.h"
-#include "game/tick/Move.h"
-#include "game/tick/Movers.h"
 #include "game/pool/Pool.h"
 #include "game/production/CollectibleSpawnerSO.h"
 #include "game/production/Collector.h"
 #include "game/production/Cookie.h"
 #include "game/production/ICarrier.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "platform/base/Random.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

@@ -29,8 +29,8 @@ struct SpeedCase {
 };
 
 TEST_F(Trip, SpeedAndWalkingTimeGrowWithTheLevel) {
-  for (const SpeedCase c : {SpeedCase{1, 2.0f, 10.0f}, SpeedCase{6, 2.2f, 20.0f / 2.2f},
-                            SpeedCase{51, 4.0f, 5.0f}}) {
+  for (const SpeedCase c :
+       {SpeedCase{1, 2.0f, 10.0f}, SpeedCase{6, 2.2f, 20.0f / 2.2f}, SpeedCase{51, 4.0f, 5.0f}}) {
     AIStatus ai = worker(c.level, 20.0f);
     EXPECT_FLOAT_EQ(ai.speed(shared), c.speed) << "level " << c.level;
     EXPECT_NEAR(ai.coinTime, c.coinTime, 1e-4f) << "level " << c.level;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScratchFolder.h"
 #include "game/save/DatabaseDiagnostic.h"
 #include "game/save/DatabaseFile.h"
 #include "game/save/DatabaseList.h"
+#include "tests/support/ScratchFolder.h"
 
 using bakery::DatabaseFile;
 

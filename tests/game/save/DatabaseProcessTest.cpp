@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "game/records/BakeryTileStatus.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
+#include "game/save/Database.h"
 #include "platform/storage/SettingsStore.h"
+#include "tests/support/ScratchFolder.h"
 
 using bakery::Database;
 

@@ -9,11 +9,11 @@
 
 #include "game/records/BakeryTileStatus.h"
 #include "game/records/CookieMonsterStatus.h"
-#include "game/save/Database.h"
 #include "game/records/GameStatus.h"
 #include "game/records/Job.h"
 #include "game/records/PetManager.h"
 #include "game/records/WorkerManager.h"
+#include "game/save/Database.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Gzip.h"
 
@@ -122,8 +122,9 @@ TEST_F(DatabaseFixture, DecodesAKnownStoredEntry) {
 }
 
 TEST_F(DatabaseFixture, AwkwardValuesSurviveASaveAndLoad) {
-  const float floats[] = {0.1f,        1.0f / 3.0f, FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
-                          16777215.0f, -0.0f,       1e-7f};
+  const float floats[] = {
+      0.1f,        1.0f / 3.0f, FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
+      16777215.0f, -0.0f,       1e-7f};
   const std::int64_t longs[] = {std::numeric_limits<std::int64_t>::min(),
                                 std::numeric_limits<std::int64_t>::max(), -8585834729484375808LL};
   for (float f : floats) {
@@ -271,9 +272,9 @@ struct CounterCase {
   const char* name;
   std::vector<std::string> entries;  // under "wt", besides "gs[0]"
   std::function<void(plat::SettingsStore&)> counter;
-  int count;            // what the counter reads afterwards
-  const char* says;     // in the log; empty: nothing is logged
-  const char* keptAs;   // the old value kept under "wt.corrupt"; empty: nothing kept
+  int count;           // what the counter reads afterwards
+  const char* says;    // in the log; empty: nothing is logged
+  const char* keptAs;  // the old value kept under "wt.corrupt"; empty: nothing kept
 };
 
 void PrintTo(const CounterCase& c, std::ostream* os) {
@@ -287,7 +288,8 @@ class DatabaseCounters : public ::testing::TestWithParam<CounterCase> {};
 TEST_P(DatabaseCounters, AreRepairedFromTheEntriesOnce) {
   const CounterCase& c = GetParam();
   auto store = plat::SettingsStore::inMemory();
-  for (const auto& key : c.entries) store->setString(key, Database::encode(bakery::BakeryTileStatus{}));
+  for (const auto& key : c.entries)
+    store->setString(key, Database::encode(bakery::BakeryTileStatus{}));
   store->setString("gs[0]", Database::encode(bakery::GameStatus{}));
   store->setInt("gs", 1);
   c.counter(*store);
@@ -318,19 +320,23 @@ INSTANTIATE_TEST_SUITE_P(
     Save, DatabaseCounters,
     ::testing::Values(
         CounterCase{"Sound", kThree, counterOf(3), 3, "", ""},
-        CounterCase{"BelowItsEntries", kThree, counterOf(1), 3, "counter wt was 1 below its 3 entries", ""},
+        CounterCase{"BelowItsEntries", kThree, counterOf(1), 3,
+                    "counter wt was 1 below its 3 entries", ""},
         CounterCase{"Negative", kThree, counterOf(-5), 3, "below its 3 entries", ""},
         CounterCase{"Missing", kThree, [](plat::SettingsStore&) {}, 3, "below its 3 entries", ""},
         CounterCase{"Huge", kThree, counterOf(2147483647), 3,
                     "counter wt was 2147483647, beyond its 3 entries; rebuilt as 3", "2147483647"},
         CounterCase{"PastTheHighestEntry", kThree, counterOf(10), 3, "beyond its 3 entries", "10"},
         CounterCase{"AboveALostEntry", {"wt[0]", "wt[2]"}, counterOf(3), 3, "", ""},
-        CounterCase{"StoredAsText", kThree,
-                    [](plat::SettingsStore& s) { s.setString("wt", "3"); }, 3,
-                    "counter wt is not an integer; rebuilt from its 3 entries as 3", "3"},
+        CounterCase{"StoredAsText", kThree, [](plat::SettingsStore& s) { s.setString("wt", "3"); },
+                    3, "counter wt is not an integer; rebuilt from its 3 entries as 3", "3"},
         CounterCase{"NoEntries", {}, counterOf(7), 0, "beyond its 0 entries", "7"},
-        CounterCase{"AnEntryPastTheHighestIndex", {"wt[0]", "wt[10000]"}, counterOf(1), 1,
-                    "wt[10000] is beyond the highest index", ""}),
+        CounterCase{"AnEntryPastTheHighestIndex",
+                    {"wt[0]", "wt[10000]"},
+                    counterOf(1),
+                    1,
+                    "wt[10000] is beyond the highest index",
+                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A missing floor below the counter is filled once by its owner and the counter stays put;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/records/RecordJson.h"
-#include "game/save/Database.h"
 #include "game/records/RecordRegistry.h"
+#include "game/save/Database.h"
 #include "game/save/DatabaseJson.h"
 
 using bakery::RecordRegistry;

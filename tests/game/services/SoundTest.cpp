@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "game/save/Database.h"
-#include "game/tick/Move.h"
-#include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/services/GameSounds.h"
 #include "game/services/Music.h"
 #include "game/services/SFX.h"
 #include "game/services/SFXManagerSO.h"
 #include "game/services/SoundEffectSO.h"
+#include "game/status/GameStatusSO.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"

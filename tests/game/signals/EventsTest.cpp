@@ -9,13 +9,13 @@
 #include "game/signals/GameAction.h"
 #include "game/signals/GameEvent.h"
 #include "game/signals/GameEventListener.h"
-#include "game/tick/IMove.h"
-#include "game/tick/Move.h"
-#include "game/tick/Movers.h"
 #include "game/signals/ReadySignalListener.h"
 #include "game/signals/ReadySignalSO.h"
 #include "game/signals/Variable.h"
 #include "game/signals/VariableTransformSO.h"
+#include "game/tick/IMove.h"
+#include "game/tick/Move.h"
+#include "game/tick/Movers.h"
 #include "tests/game/debug/DebugRun.h"
 
 namespace bakery {

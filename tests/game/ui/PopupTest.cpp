@@ -306,7 +306,7 @@ TEST_F(Popups, AWindowShrinksSwapsPagesAndGrowsAgainWithoutClosing) {
   w->swapPages();
   EXPECT_TRUE(w->closing());  // its buttons are deaf while it shrinks
   EXPECT_FALSE(w->closed());
-  w->swapPages();             // a second swap mid-shrink is ignored
+  w->swapPages();  // a second swap mid-shrink is ignored
   seconds(0.3f);
   EXPECT_EQ(w->page, 2);
   EXPECT_FALSE(w->closing());

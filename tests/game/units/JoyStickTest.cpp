@@ -265,7 +265,7 @@ TEST_F(JoyStickTest, AListenerThatSwitchesOthersOffMidBroadcastLeavesEachHeardAt
     std::string first, then;
   };
   const Case cases[] = {
-      {'c', "a", "cb", "cb"}, {'c', "b", "ca", "ca"},  {'c', "ab", "c", "c"},
+      {'c', "a", "cb", "cb"},  {'c', "b", "ca", "ca"},  {'c', "ab", "c", "c"},
       {'c', "c", "cba", "ba"}, {'b', "c", "cba", "ba"}, {'a', "bc", "cba", "a"},
   };
   for (const Case& k : cases) {
@@ -275,13 +275,13 @@ TEST_F(JoyStickTest, AListenerThatSwitchesOthersOffMidBroadcastLeavesEachHeardAt
     for (int i = 0; i < 3; ++i) {
       const char name = static_cast<char>('a' + i);
       objs[i] = &scene_.createObject(std::string(1, name));
-      objs[i]->addComponent<JoyStickListener>(
-          so, GameAction<>::call([&, name] {
-            heard += name;
-            if (name == k.who && heard.size() <= 3)
-              for (char g : k.gone) objs[g - 'a']->setActive(false);
-          }),
-          GameAction<>{}, GameAction<glm::vec2>{});
+      objs[i]->addComponent<JoyStickListener>(so, GameAction<>::call([&, name] {
+                                                heard += name;
+                                                if (name == k.who && heard.size() <= 3)
+                                                  for (char g : k.gone)
+                                                    objs[g - 'a']->setActive(false);
+                                              }),
+                                              GameAction<>{}, GameAction<glm::vec2>{});
     }
     so.touchOn();
     EXPECT_EQ(heard, k.first) << k.who << " switches off " << k.gone;

@@ -281,8 +281,8 @@ TEST_F(UnitMoveTest, AResetterThatRemovesOthersMidResetCallsEachOneAtMostOnce) {
     std::string first, then;
   };
   const Case cases[] = {
-      {'c', "a", "cb", "cb"},   {'c', "b", "ca", "ca"}, {'c', "ab", "c", "c"},
-      {'c', "c", "cba", "ba"},  {'b', "a", "cb", "cb"}, {'b', "c", "cba", "ba"},
+      {'c', "a", "cb", "cb"},  {'c', "b", "ca", "ca"}, {'c', "ab", "c", "c"},
+      {'c', "c", "cba", "ba"}, {'b', "a", "cb", "cb"}, {'b', "c", "cba", "ba"},
       {'a', "bc", "cba", "a"},
   };
   for (const Case& k : cases) {

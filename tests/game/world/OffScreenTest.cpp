@@ -124,12 +124,15 @@ struct CashierCase {
 
 TEST_F(OffScreen, ATripToAFloorWithACashierPaysItsGoodsAtTheFloorsPrice) {
   // Capacity 3 + 1 per level; each good pays floor + 1.
-  for (const CashierCase c : {CashierCase{2, 4, 18.0f}, CashierCase{4, 1, 15.0f},
-                              CashierCase{0, 2, 4.0f}}) {
+  for (const CashierCase c :
+       {CashierCase{2, 4, 18.0f}, CashierCase{4, 1, 15.0f}, CashierCase{0, 2, 4.0f}}) {
     workers.owned.clear();
     withCashier(c.floor);
     AIStatus& ai = hire(c.floor, c.level);
-    if (world) restart(); else start();
+    if (world)
+      restart();
+    else
+      start();
     const float before = coins();
     almostThere(ai);
     step();
@@ -200,9 +203,9 @@ TEST_F(OffScreen, AChangedFloorReachesTheSaveWithinASecondAndAtOnceWhenTheAppLea
   EXPECT_EQ(saved(4).displayCookies, 3) << "within a round of steps";
 
   using Leave = void (*)(BakeryWorld&);
-  for (Leave leave : {+[](BakeryWorld& w) { w.onAppFocus(false); },
-                      +[](BakeryWorld& w) { w.onAppQuit(); },
-                      +[](BakeryWorld& w) { w.gameObject().setActive(false); }}) {
+  for (Leave leave :
+       {+[](BakeryWorld& w) { w.onAppFocus(false); }, +[](BakeryWorld& w) { w.onAppQuit(); },
+        +[](BakeryWorld& w) { w.gameObject().setActive(false); }}) {
     world->gameObject().setActive(true);
     almostThere(ai);
     step();

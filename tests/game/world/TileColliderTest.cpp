@@ -53,8 +53,8 @@ TEST(TileCollider, SameSlabInCellSizedPieces) {
     EXPECT_NEAR(area(hull.points, hull.topTriangles), area(mesh.points, mesh.topTriangles), 1e-3f);
     EXPECT_NEAR(area(hull.points, hull.sideTriangles), area(mesh.points, mesh.sideTriangles),
                 1e-3f);
-    EXPECT_NEAR(area(hull.points, hull.sideLowTriangles),
-                area(mesh.points, mesh.sideLowTriangles), 1e-3f);
+    EXPECT_NEAR(area(hull.points, hull.sideLowTriangles), area(mesh.points, mesh.sideLowTriangles),
+                1e-3f);
     // Inside and outside agree everywhere, the rounded corners' cut-offs included.
     for (float x = -2.6f; x <= 2.6f; x += 0.05f)
       for (float z = -3.6f; z <= 4.6f; z += 0.05f) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/debug/Log.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/save/Database.h"
-#include "game/debug/Log.h"
 #include "game/signals/GameEventListener.h"
+#include "game/status/GameStatusSO.h"
 #include "game/tick/Move.h"
 #include "game/tick/Movers.h"
-#include "game/status/GameStatusSO.h"
 #include "game/world/BakeryTile.h"
 #include "game/world/BakeryWorld.h"
 #include "game/world/Bridge.h"

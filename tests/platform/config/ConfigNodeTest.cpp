@@ -14,7 +14,8 @@ TEST(Config, ReadsTypedFieldsAndNestedArrays) {
     "speed": 4.5, "count": 3, "name": "Cookie", "gold": true,
     "offset": [0, 1.5, -2], "tint": "#FFC83D",
     "items": [{"price": 10}, {"price": 25.5}]
-  })", report);
+  })",
+                                report);
   ASSERT_TRUE(file);
   ConfigNode root = file->root();
   EXPECT_FLOAT_EQ(root.number("speed", 0, 10), 4.5f);
@@ -35,7 +36,8 @@ TEST(Config, ReportsEveryFaultWithItsPathAndGoesOn) {
   auto file = ConfigFile::parse("prices.json", R"({
     "speed": "fast", "count": 2.5, "tint": "#12345", "offset": [1, 2],
     "items": [{"price": -1}, 3]
-  })", report);
+  })",
+                                report);
   ASSERT_TRUE(file);
   ConfigNode root = file->root();
   EXPECT_FLOAT_EQ(root.number("speed", 1.0f, 0, 10), 1.0f);

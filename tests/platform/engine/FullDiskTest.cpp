@@ -13,8 +13,8 @@
 
 namespace {
 
-using testsupport::FaultyVfs;
 using plat::StoreStatus;
+using testsupport::FaultyVfs;
 
 int countOf(const std::string& text, const std::string& part) {
   int n = 0;

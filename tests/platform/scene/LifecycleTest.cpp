@@ -92,8 +92,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheStepAndEmptiesHandles) {
   EXPECT_FALSE(childHandle);
   EXPECT_EQ(scene.objectCount(), 0u);
   EXPECT_THAT(log, ElementsAre("root:start", "a:start", "b:start", "root:fixed", "a:fixed",
-                               "b:fixed", "root:disable", "a:disable", "b:disable",
-                               "root:destroy", "a:destroy", "b:destroy"));
+                               "b:fixed", "root:disable", "a:disable", "b:disable", "root:destroy",
+                               "a:destroy", "b:destroy"));
 }
 
 TEST_F(Lifecycle, ComponentsThatLeaveDuringAPassDoNotDisturbTheOthers) {

@@ -113,7 +113,8 @@ TEST_F(Routines, CannotStartOnAnInactiveObject) {
 TEST_F(Routines, DelayedCallsCancelByNameAndRepeat) {
   host.invoke("Resume", 0.05f, [&] { log.push_back("Resume"); });
   host.invoke("Other", 0.05f, [&] { log.push_back("Other"); });
-  host.invoke("Tick", 0.02f, [&] { log.push_back("Tick"); }, 0.04f);
+  host.invoke(
+      "Tick", 0.02f, [&] { log.push_back("Tick"); }, 0.04f);
   EXPECT_TRUE(host.isInvoking("Resume"));
   host.cancelInvoke("Resume");
   EXPECT_FALSE(host.isInvoking("Resume"));

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "platform/storage/BinaryFile.h"
 #include "platform/storage/DataFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -154,9 +154,8 @@ TEST(Base64, AgreesWithThePlainDecoderOnEveryShortText) {
   const char kChars[] = {'A', 'B', 'P', 'Q', 'w', '/', '+', '=', '!', '\0'};
   for (const char* prefix : {"", "QUJD"}) {
     for (int i = 0; i < 10 * 10 * 10 * 10; ++i) {
-      const std::string text =
-          std::string(prefix) + kChars[i % 10] + kChars[i / 10 % 10] + kChars[i / 100 % 10] +
-          kChars[i / 1000];
+      const std::string text = std::string(prefix) + kChars[i % 10] + kChars[i / 10 % 10] +
+                               kChars[i / 100 % 10] + kChars[i / 1000];
       const auto expected = referenceDecode(text);
       const auto got = Base64::decode(text);
       ASSERT_EQ(got.ok(), expected.has_value()) << text;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScratchFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "tests/support/ScratchFolder.h"
 
 using plat::SettingsStore;
 using plat::StoreStatus;
@@ -188,7 +188,8 @@ TEST_F(SettingsStoreFile, ADamagedFileKeepsEveryRowThatStillReads) {
   const std::string filler(900, 'x');
   {
     auto store = open();
-    for (int i = 0; i < 40; ++i) store->setString("wt[" + std::to_string(i) + "]", "v" + std::to_string(i) + filler);
+    for (int i = 0; i < 40; ++i)
+      store->setString("wt[" + std::to_string(i) + "]", "v" + std::to_string(i) + filler);
     store->setInt("wt", 40);
     ASSERT_TRUE(store->commit());
   }
@@ -197,7 +198,8 @@ TEST_F(SettingsStoreFile, ADamagedFileKeepsEveryRowThatStillReads) {
   const std::size_t at = bytes.find("v17" + filler);
   ASSERT_NE(at, std::string::npos);
   const std::size_t page = at / 4096 * 4096;
-  std::fill(bytes.begin() + static_cast<long>(page), bytes.begin() + static_cast<long>(page + 4096), '\0');
+  std::fill(bytes.begin() + static_cast<long>(page), bytes.begin() + static_cast<long>(page + 4096),
+            '\0');
   writeAll(file_, bytes);
 
   log_.clear();
@@ -237,10 +239,11 @@ TEST_F(SettingsStoreFile, RowsOfOtherTypesAreLeftAlone) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT count(*) FROM settings WHERE (key = 'ratio' AND typeof(value) = 'real') "
-                     "OR (key = 'blob' AND typeof(value) = 'blob')",
-                     -1, &st, nullptr);
+  sqlite3_prepare_v2(
+      db,
+      "SELECT count(*) FROM settings WHERE (key = 'ratio' AND typeof(value) = 'real') "
+      "OR (key = 'blob' AND typeof(value) = 'blob')",
+      -1, &st, nullptr);
   ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
   EXPECT_EQ(sqlite3_column_int(st, 0), 2);
   sqlite3_finalize(st);
@@ -309,7 +312,8 @@ TEST_F(SettingsStoreFile, ADamagedLogThatDropsCommitsIsReported) {
     }
     EXPECT_LT(store->getInt("earnings"), 5 + (c.reported ? 0 : 1)) << c.name;
     int said = 0;
-    for (const auto& line : log) said += line.find("write-ahead log is damaged") != std::string::npos;
+    for (const auto& line : log)
+      said += line.find("write-ahead log is damaged") != std::string::npos;
     EXPECT_EQ(said, c.reported ? 1 : 0) << c.name;
     bool copied = false;
     for (const auto& e : std::filesystem::directory_iterator(dir))

@@ -2,9 +2,9 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Shapes.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Shapes.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiImage.h"
@@ -99,7 +99,6 @@ TEST_F(CanvasOnGl, DrawsGraphicsTextAndClipsScrollViews) {
     EXPECT_GT(red, 500);
   }
 }
-
 
 // A sign in the world (its text set while it was hidden) among opaque things that joined the
 // renderer after it: the text lands on its panel, not under it.

@@ -24,9 +24,13 @@ GameLevel::GameLevel(const EngineSetup& engine, const LevelSetup& level) : TestE
   scene().applyPendingLevel();
 }
 
-content::GameRun& GameLevel::run() { return *content::GameRun::of(scene()); }
+content::GameRun& GameLevel::run() {
+  return *content::GameRun::of(scene());
+}
 
-bakery::GameStatusSO& GameLevel::status() { return run().gameStatus(); }
+bakery::GameStatusSO& GameLevel::status() {
+  return run().gameStatus();
+}
 
 bakery::BakeryWorld* GameLevel::world() {
   return dynamic_cast<bakery::BakeryWorld*>(content::GameRun::worldOf(scene()));
