@@ -28,6 +28,7 @@
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/WarningIcon.h"
+#include "game/units/JoyStick.h"
 #include "game/workers/WorkerInfo.h"
 #include "game/workers/WorkersHut.h"
 #include "game/workers/WorkersPopup.h"
@@ -188,16 +189,26 @@ bakery::PriceTag* Autoplay::tagInSight() {
 
 void Autoplay::steer(glm::vec2 direction) {
   plat::Input& in = engine_.input();
+  // A pad fixed in a corner takes only a finger on it and measures from its centre.
+  if (!joystick_.get())
+    for (const auto& obj : engine_.scene().objects())
+      if (auto* j = obj->getComponent<bakery::JoyStick>()) {
+        joystick_.reset(j);
+        break;
+      }
+  const bakery::JoyStick* j = joystick_.get();
+  const bakery::JoyStick* fixed = j && j->fixed() ? j : nullptr;
   if (!held_) {
     const auto& screen = engine_.screen();
-    press_ = {screen.width() * 0.5f, screen.height() * 0.3f};
+    const glm::vec2 centre = screen.size() * 0.5f;
+    press_ = fixed ? centre + fixed->home() : glm::vec2{centre.x, screen.height() * 0.3f};
     dragStart_ = press_ + glm::vec2(0.0f, 24.0f);
     in.pointerDown(press_);
     in.pointerMove(dragStart_);
     held_ = true;
   }
   // Screen-up is the camera's forward on the ground (+z); pointer pixels run with y up.
-  in.pointerMove(dragStart_ + direction * kDragRadius);
+  in.pointerMove((fixed ? press_ : dragStart_) + direction * kDragRadius);
 }
 
 void Autoplay::release() {

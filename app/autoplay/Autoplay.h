@@ -21,6 +21,7 @@ class BakeryTile;
 class Cash;
 class Collector;
 class Display;
+class JoyStick;
 class Oven;
 class PopupManager;
 class PopupWindow;
@@ -118,6 +119,7 @@ class Autoplay {
   plat::Weak<bakery::PopupManager> popups_;
   double nextManagerSearch_ = 0.0;
   plat::Weak<bakery::PriceTag> tag_;
+  plat::Weak<bakery::JoyStick> joystick_;
   double tagLooked_ = -1.0;
   Phase phase_ = Phase::kFill;
   double phaseStart_ = 0.0;

@@ -42,6 +42,17 @@ void SettingsData::readSettings(const ConfigNode& root, SettingsData& d) {
   s.back = t.text("back");
   s.musicVolume = t.text("musicVolume");
   s.effectsVolume = t.text("effectsVolume");
+  s.notation = t.text("notation");
+  s.compactNotation = t.text("compactNotation");
+  s.fullNotation = t.text("fullNotation");
+  s.joystick = t.text("joystick");
+  s.joystickFloating = t.text("joystickFloating");
+  s.joystickLeft = t.text("joystickLeft");
+  s.joystickRight = t.text("joystickRight");
+  s.frameRate = t.text("frameRate");
+  s.frameRate30 = t.text("frameRate30");
+  s.frameRate60 = t.text("frameRate60");
+  s.frameRateDisplay = t.text("frameRateDisplay");
   const ConfigNode l = root.child("letter");
   LetterTexts& lt = d.letterTexts;
   lt.title = l.text("title");

@@ -16,6 +16,9 @@ struct SettingsTexts {
   std::string title, music, sound, vibration, on, off;
   std::string privacyPolicy, termsOfUse, privacySettings, restorePurchase;
   std::string more, back, musicVolume, effectsVolume;
+  std::string notation, compactNotation, fullNotation;
+  std::string joystick, joystickFloating, joystickLeft, joystickRight;
+  std::string frameRate, frameRate30, frameRate60, frameRateDisplay;
 };
 
 // Grandma's letters: the one after the first cash, the daily ones in their cycle, and the

@@ -61,10 +61,11 @@ Framed framed(HudKit& k, plat::Transform& parent, const std::string& name, glm::
 
 // One entry: the order's title and what to scoop over its bar, the reward and the collect
 // button on the right; or, locked, what it needs.
-plat::Template entry(HudKit& kit, WorldKit& wk) {
+plat::Template entry(HudKit& kit, WorldKit& wk, const bakery::PlayerOptionsSO& options) {
   HudKit* k = &kit;
   const bakery::VariableStringSO* coin = &wk.variables.coinCountIcon;
-  return plat::Template("JobElement", [k, coin](plat::Scene& s) -> plat::GameObject& {
+  const bakery::PlayerOptionsSO* o = &options;
+  return plat::Template("JobElement", [k, coin, o](plat::Scene& s) -> plat::GameObject& {
     RectTransform& rt = plat::makeUiObject(s, "JobElement", nullptr);
     rt.setSize({820, 250});
     RectTransform& shadowRt = k->fill("Shadow", rt.transform());
@@ -126,6 +127,7 @@ plat::Template entry(HudKit& kit, WorldKit& wk) {
     element.lockedDescription.reset(&lockedDescription);
     element.flashGraphic.reset(&flash);
     element.coinCountIcon = coin;
+    element.options = o;
     element.colors = ListEntryParts::colors();
     return rt.gameObject();
   });
@@ -138,7 +140,7 @@ plat::Template window(HudKit& kit, HudAssets& hud, WorldKit& wk, bakery::GameSta
   WorldKit* w = &wk;
   bakery::GameStatusSO* gs = &status;
   bakery::JobsManagerSO* jobs = progression.jobs.get();
-  plat::Template icon = entry(kit, wk);
+  plat::Template icon = entry(kit, wk, hud.options);
   return plat::Template(
       "BigOrdersPopup", [k, h, w, gs, jobs, icon](plat::Scene& s) -> plat::GameObject& {
         WindowFrame f = WindowFrame::build(*k, "BigOrdersPopup", {940, 1760},

@@ -47,6 +47,7 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalServicePackage.h"
@@ -87,6 +88,7 @@ void addSound(plat::Scene& scene, HudAssets& hud, WorldKit& kit, bakery::GameSta
   plat::GameObject& musicObj = scene.createObject("Music");
   auto& musicSource = musicObj.addComponent<plat::AudioSource>(plat::AudioBus::Music);
   musicSource.setVolume(0.5f);
+  hud.options.loop = &scene.require<plat::GameLoop>("the main HUD's options");
   hud.options.attach(scene.require<bakery::Database>("the main HUD's options"), hud.sfx,
                      musicSource);
   musicObj.addComponent<bakery::Music>(musicSource, audio.clip(plat::SoundBank::kMusic), &status);
@@ -111,8 +113,9 @@ struct Builder {
   bakery::UICounter& counter(const char* name, glm::vec2 anchor, glm::vec2 pos,
                              bakery::VariableStringSO& iconTag, bakery::GameEventFloatSO& signal,
                              const bakery::HUDBehaviorSO& behavior) {
-    return CurrencyCounter::build(ui, root, name, anchor, pos,
-                                  {&iconTag, &signal, &behavior, &kit.signals.popupActive});
+    return CurrencyCounter::build(
+        ui, root, name, anchor, pos,
+        {&iconTag, &signal, &behavior, &kit.signals.popupActive, &hud.options});
   }
 
   // The player's floor: its name over a bar filling towards the next progress step.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/data/SettingsData.h"
 #include "content/hud/HudAssets.h"
@@ -106,6 +108,43 @@ void volumeRow(HudKit& k, plat::Transform& page, const char* name, float y,
   k.icon(*plus.transform().find("Face"), plat::Icon::kPlus, kCenter, 90);
 }
 
+// One choice row of the "More" page: its name on the left, a button per choice on the right;
+// the chosen one sits in a green ring. `get` and `set` speak in the choices' indexes. Nodes are
+// placed by their left edge (the pivot follows the anchor).
+void choiceRow(HudKit& k, plat::Transform& page, const char* name, float y,
+               const std::string& title, const std::vector<std::string>& choices,
+               std::function<int()> get, std::function<void(int)> set) {
+  constexpr float kWidth = 820, kLeft = 250;
+  RectTransform& row = k.node(name, page, {0.5f, 1}, {kWidth, 120}, {0, y});
+  RectTransform& titleBox = k.node("Title", row.transform(), {0, 0.5f}, {kLeft - 10, 100}, {0, 0});
+  k.text(titleBox.transform(), title, 40, HAlign::kLeft, HudColors::kInk);
+  const float slot = (kWidth - kLeft) / static_cast<float>(choices.size());
+  auto rings = std::make_shared<std::vector<plat::Weak<plat::GameObject>>>();
+  const auto show = [rings, get] {
+    const int chosen = get();
+    for (size_t i = 0; i < rings->size(); ++i)
+      if (plat::GameObject* r = (*rings)[i].get()) r->setActive(static_cast<int>(i) == chosen);
+  };
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const float left = kLeft + slot * static_cast<float>(i);
+    RectTransform& ring = k.node("Ring" + std::to_string(i), row.transform(), {0, 0.5f},
+                                 {slot - 8, 118}, {left + 4, 0});
+    k.roundRect(ring, kOnBackground, 44, false);
+    rings->emplace_back(&ring.gameObject());
+    const int index = static_cast<int>(i);
+    k.button("Choice" + std::to_string(i), row.transform(), {0, 0.5f}, {slot - 28, 94},
+             {left + 14, 0}, HudColors::kSecondary, choices[i],
+             GameAction<>::call(
+                 [set, show, index] {
+                   set(index);
+                   show();
+                 },
+                 "choose"),
+             36, 36);
+  }
+  show();
+}
+
 }  // namespace
 
 plat::Template SettingsWindow::make(HudKit& ui, HudAssets& hud, const SettingsData& data,
@@ -116,7 +155,11 @@ plat::Template SettingsWindow::make(HudKit& ui, HudAssets& hud, const SettingsDa
   bakery::GameStatusSO* st = &status;
   return plat::Template("SettingsPopup", [k, h, d, st](plat::Scene&) -> plat::GameObject& {
     const SettingsTexts& tx = d->texts;
-    WindowFrame f = WindowFrame::build(*k, "SettingsPopup", {900, 840}, tx.title, 0x4D96FF);
+    // Tall enough for the "More" page's rows: the volumes, then the choices under them.
+    constexpr float kFirstChoice = -640, kChoiceStep = 140;
+    constexpr int kChoices = 3;
+    constexpr float kHeight = -kFirstChoice + kChoiceStep * (kChoices - 1) + 60 + 320;
+    WindowFrame f = WindowFrame::build(*k, "SettingsPopup", {900, kHeight}, tx.title, 0x4D96FF);
     plat::GameObject& root = f.root->gameObject();
     // Two pages: the switches and links, and "More" with the volumes.
     RectTransform& mainPage = k->fill("Main", f.panel->transform());
@@ -176,6 +219,18 @@ plat::Template SettingsWindow::make(HudKit& ui, HudAssets& hud, const SettingsDa
           o->setEffectsVolume(v);
           if (sample) sample->play();
         });
+    choiceRow(
+        *k, morePage.transform(), "Notation", kFirstChoice, tx.notation,
+        {tx.compactNotation, tx.fullNotation}, [o] { return o->notation(); },
+        [o](int v) { o->setNotation(v); });
+    choiceRow(
+        *k, morePage.transform(), "Joystick", kFirstChoice - kChoiceStep, tx.joystick,
+        {tx.joystickFloating, tx.joystickLeft, tx.joystickRight}, [o] { return o->joystick(); },
+        [o](int v) { o->setJoystick(v); });
+    choiceRow(
+        *k, morePage.transform(), "FrameRate", kFirstChoice - 2 * kChoiceStep, tx.frameRate,
+        {tx.frameRate30, tx.frameRate60, tx.frameRateDisplay}, [o] { return o->frameRate(); },
+        [o](int v) { o->setFrameRate(v); });
     k->button("Back", morePage.transform(), {0.5f, 0}, {600, 110}, {0, 60}, HudColors::kSecondary,
               tx.back, turnTo(false), 40, 44);
     morePage.gameObject().setActive(false);

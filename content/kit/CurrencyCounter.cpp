@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/HudKit.h"
+#include "game/services/PlayerOptionsSO.h"
 #include "game/signals/GameEventListener.h"
 #include "game/ui/UICounter.h"
 #include "game/ui/UIPill.h"
@@ -40,6 +41,12 @@ bakery::UICounter& CurrencyCounter::build(HudKit& kit, plat::Transform& parent, 
     obj.addComponent<bakery::GameEventBoolListener>(
         *links.popupActive, GameAction<bool>::bind(obj, &bakery::UIBasicElement::popupStatusChanged,
                                                    "UICounter", "popupStatusChanged"));
+  if (links.options) {
+    counter.options = links.options;
+    obj.addComponent<bakery::GameEventListener>(
+        links.options->changed,
+        GameAction<>::bind(obj, &bakery::UICounter::refresh, "UICounter", "refresh"));
+  }
   if (links.amount)
     obj.addComponent<bakery::GameEventFloatListener>(
         *links.amount, GameAction<float>::bind(obj, &bakery::UICounter::updateCounter, "UICounter",

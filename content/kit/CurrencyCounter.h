@@ -11,6 +11,7 @@ class Transform;
 
 namespace bakery {
 class HUDBehaviorSO;
+class PlayerOptionsSO;
 class UICounter;
 }  // namespace bakery
 
@@ -27,6 +28,7 @@ struct CurrencyCounter {
     bakery::GameEventFloatSO* amount = nullptr;
     const bakery::HUDBehaviorSO* behavior = nullptr;
     bakery::GameEventBoolSO* popupActive = nullptr;
+    bakery::PlayerOptionsSO* options = nullptr;  // how the amount is written; compact without
   };
 
   static bakery::UICounter& build(HudKit& kit, plat::Transform& parent, const char* name,

@@ -95,16 +95,16 @@ void buildMainLevel(plat::Scene& s, LevelOptions options, bool overview) {
             bakery::GameAction<>::call([status] { status->systemReady(); }, "systemReady"));
   }
   UnitKit& units = UnitKit::of(s);
-  a.tileTemplate =
-      FloorTemplate::make(kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera});
+  a.tileTemplate = FloorTemplate::make(
+      kit, {&run->gameStatus(), &units.uiCameraReady, &units.uiCamera, &run->hud().options});
   HudAssets& hud = run->hud();
   hud.options.storageType = &run->storageType();
   if (!overview) {
     // The baker, the ways on every floor, the camera that follows and the joystick. The baker
     // scoops with the run's sounds, so they are made first.
     hud.makeSounds(s.require<plat::AudioSystem>("the main level's sounds"), data.sounds.effects);
-    rig = UnitsSetup::addTo(s, a, kit,
-                            {&run->gameStatus(), &run->database(), hud.sounds.get(), awards});
+    rig = UnitsSetup::addTo(
+        s, a, kit, {&run->gameStatus(), &run->database(), hud.sounds.get(), awards, &hud.options});
   }
   // Before the world: a floor set up fully paid asks for its product at once.
   MainHud::Options hudOptions;

@@ -1,6 +1,7 @@
 #include "content/units/JoystickHud.h"
 
 #include "content/units/UnitKit.h"
+#include "game/services/PlayerOptionsSO.h"
 #include "game/signals/GameEventListener.h"
 #include "game/units/JoyStick.h"
 #include "platform/render/CameraRig.h"
@@ -18,7 +19,8 @@
 namespace content {
 
 bakery::JoyStick& JoystickHud::build(plat::Scene& scene, UnitKit& kit, plat::Transform* rig,
-                                     bakery::GameEventBoolSO* popupActive) {
+                                     bakery::GameEventBoolSO* popupActive,
+                                     bakery::PlayerOptionsSO* options) {
   plat::Canvas& canvas = plat::makeCanvas(scene, "JoystickCanvas", plat::CanvasMode::kCamera, rig);
   if (rig) canvas.fitToView(40.0f, 10.0f);
   canvas.setSortOrder(-10);  // under every other HUD element: they take the pointer first
@@ -64,6 +66,19 @@ bakery::JoyStick& JoystickHud::build(plat::Scene& scene, UnitKit& kit, plat::Tra
         *popupActive,
         bakery::GameAction<bool>::bind(area.gameObject(), &bakery::JoyStick::popupStatusChanged,
                                        "JoyStick", "popupStatusChanged"));
+  if (options) {
+    // The player's place for it, from the loaded options on.
+    const bakery::PlayerOptionsSO* o = options;
+    plat::Weak<bakery::JoyStick> self(&stick);
+    area.gameObject().addComponent<bakery::GameEventListener>(
+        options->changed,
+        bakery::GameAction<>::call(
+            [o, self] {
+              if (bakery::JoyStick* j = self.get())
+                j->setPlacement(static_cast<bakery::JoyStick::Placement>(o->joystick()));
+            },
+            "setPlacement"));
+  }
   area.gameObject().setActive(true);
   return stick;
 }

@@ -34,7 +34,7 @@ plat::CameraRig UnitsSetup::addTo(plat::Scene& s, bakery::WorldAssets& a, WorldK
                                     });
   plat::CameraRig rig =
       GameCameraRig::build(s, units, kit.variables.playerTrans, &kit.signals.worldMoved);
-  JoystickHud::build(s, units, &rig.root->transform(), &kit.signals.popupActive);
+  JoystickHud::build(s, units, &rig.root->transform(), &kit.signals.popupActive, links.options);
   return rig;
 }
 

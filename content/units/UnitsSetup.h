@@ -7,6 +7,7 @@ class Database;
 class GameSounds;
 class GameStatusReportSO;
 class GameStatusSO;
+class PlayerOptionsSO;
 struct WorldAssets;
 }  // namespace bakery
 
@@ -29,6 +30,7 @@ struct UnitsSetup {
     bakery::Database* database = nullptr;
     bakery::GameSounds* sounds = nullptr;          // once there is an audio system
     bakery::GameStatusReportSO* report = nullptr;  // the awards
+    bakery::PlayerOptionsSO* options = nullptr;    // where the joystick sits; floating without
   };
   static plat::CameraRig addTo(plat::Scene& scene, bakery::WorldAssets& assets, WorldKit& kit,
                                const Links& links);

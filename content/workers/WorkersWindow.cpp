@@ -117,6 +117,7 @@ bakery::WorkerInfo& card(HudKit& k, const WorkersWindow::Links& l, plat::Transfo
   info.workersName.reset(&name);
   info.description.reset(&description);
   info.priceTag.reset(&price);
+  info.options = &l.hud->options;
   info.buy.reset(&buy);
   info.label.reset(&caption);
   info.buyButton.reset(&button);

@@ -8,6 +8,9 @@
 #include "content/world/WorldKit.h"
 #include "game/core/Constants.h"
 #include "game/records/RecordNames.h"
+#include "game/services/PlayerOptionsSO.h"
+#include "game/signals/GameEventListener.h"
+#include "game/ui/AmountText.h"
 #include "game/ui/CompactAmount.h"
 #include "game/world/AwakeTrigger.h"
 #include "game/world/BakeryTile.h"
@@ -129,6 +132,15 @@ bakery::PriceTag& makeTag(Scene& s, GameObject& parent, WorldKit& kit, const glm
   trigger.setTrigger(true);
   tag.colliders.emplace_back(trigger);
   return tag;
+}
+
+// The tag writes its price in the player's notation, again whenever it changes.
+void writePrices(bakery::PriceTag& tag, bakery::PlayerOptionsSO& options) {
+  const bakery::PlayerOptionsSO* o = &options;
+  tag.amountText = [o](float a) { return bakery::amountText(std::ceil(a), o); };
+  tag.gameObject().addComponent<bakery::GameEventListener>(
+      options.changed, bakery::GameAction<>::bind(tag.gameObject(), &bakery::PriceTag::rewrite,
+                                                  "PriceTag", "rewrite"));
 }
 
 void makePlot(Scene& s, bakery::BakeryTile& floor, GameObject& content, WorldKit& kit,
@@ -391,6 +403,10 @@ plat::Template FloorTemplate::make(WorldKit& kit, const Links& links) {
     bakery::PriceTag& tag = makeTag(s, root, kit, {0, 0.02f, 0}, {2.6f, 1.0f, 1.8f});
     floor.priceTag.reset(&tag);
     floor.priceTagCollider = tag.colliders.front();
+
+    if (links.options)
+      for (bakery::PriceTag* t : root.getComponentsInChildren<bakery::PriceTag>(true))
+        writePrices(*t, *links.options);
 
     makeBridge(s, floor, root, kit);
     makeEdge(s, floor, root, kit, true);

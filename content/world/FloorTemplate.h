@@ -9,6 +9,7 @@ class Camera;
 
 namespace bakery {
 class GameStatusSO;
+class PlayerOptionsSO;
 class ReadySignalSO;
 }  // namespace bakery
 
@@ -26,6 +27,8 @@ struct FloorTemplate {
     // The UI camera the floor's sign faces once it is ready.
     bakery::ReadySignalSO* uiCameraReady = nullptr;
     const bakery::VariableRefSO<plat::Camera>* uiCamera = nullptr;
+    // How the tags write their prices (compact without), redone when it changes.
+    bakery::PlayerOptionsSO* options = nullptr;
   };
   static plat::Template make(WorldKit& kit, const Links& links);
 };

@@ -4,7 +4,7 @@
 
 #include "game/progression/BigOrdersPopup.h"
 #include "game/records/Job.h"
-#include "game/ui/CompactAmount.h"
+#include "game/ui/AmountText.h"
 #include "platform/base/Ease.h"
 #include "platform/base/Format.h"
 #include "platform/scene/GameObject.h"
@@ -48,8 +48,8 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     view.showCheck(false);
     view.setTexts(jb->unclaimedName, jb->unclaimedDescrip);
     view.setProgress(plat::format("{0}/{1}", jb->unclaimedGoal, jb->unclaimedGoal), 1.0f);
-    view.setReward(
-        plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->unclaimedReward))));
+    view.setReward(plat::format("{0} {1}", coin,
+                                amountText(static_cast<float>(jb->unclaimedReward), options)));
     view.setComplete(true, colors);
   } else if (jb->available) {
     view.showCheck(false);
@@ -57,7 +57,8 @@ void JobElement::initialize(BigOrdersPopup* wnd, int ix, Job* jb) {
     view.setTexts(jb->name, jb->description);
     view.setProgress(plat::format("{0}/{1}", jb->progress, jb->goal),
                      jb->goal > 0 ? jb->progress / jb->goal : 0.0f);
-    view.setReward(plat::format("{0} {1}", coin, compactAmount(static_cast<float>(jb->reward))));
+    view.setReward(
+        plat::format("{0} {1}", coin, amountText(static_cast<float>(jb->reward), options)));
     view.setComplete(false, colors);
   } else {
     view.showCheck(false);

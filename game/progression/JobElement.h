@@ -17,6 +17,7 @@ class Tweens;
 namespace bakery {
 
 class BigOrdersPopup;
+class PlayerOptionsSO;
 class Job;
 
 // One entry of the Big Orders window: a locked order with what it needs, an order being
@@ -33,6 +34,7 @@ class JobElement : public plat::Component {
   plat::Weak<plat::Label> lockedDescription;
   plat::Weak<plat::Graphic> flashGraphic;  // whitened over the entry as it pays
   const VariableStringSO* coinCountIcon = nullptr;
+  const PlayerOptionsSO* options = nullptr;  // how the reward is written; compact without
   JobColors colors;
   float flashTime = 1.0f;
 

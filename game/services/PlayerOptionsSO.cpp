@@ -8,6 +8,7 @@
 #include "game/save/VariableDataStorageTypeSO.h"
 #include "game/services/SFXManagerSO.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/GameLoop.h"
 
 namespace bakery {
 
@@ -28,6 +29,7 @@ void PlayerOptionsSO::attach(Database& database, SFXManagerSO& sfx, plat::AudioS
   options_ =
       database.loadWith<PlayerOptions>(policyOf(storageType), record_names::kPlayerOptions, 0);
   apply();
+  changed.rise();
 }
 
 void PlayerOptionsSO::setMusicVolume(float volume) {
@@ -42,7 +44,35 @@ void PlayerOptionsSO::setEffectsVolume(float volume) {
   save();
 }
 
+void PlayerOptionsSO::setNotation(std::int32_t notation) {
+  if (notation < PlayerOptions::kNotation.min || notation > PlayerOptions::kNotation.max) return;
+  options_.notation = notation;
+  save();
+  changed.rise();
+}
+
+void PlayerOptionsSO::setJoystick(std::int32_t placement) {
+  if (placement < PlayerOptions::kJoystick.min || placement > PlayerOptions::kJoystick.max) return;
+  options_.joystick = placement;
+  save();
+  changed.rise();
+}
+
+void PlayerOptionsSO::setFrameRate(std::int32_t choice) {
+  if (choice < PlayerOptions::kFrameRate.min || choice > PlayerOptions::kFrameRate.max) return;
+  options_.frameRate = choice;
+  apply();
+  save();
+}
+
+int PlayerOptionsSO::framesPerSecond(std::int32_t choice, int displayRate) {
+  if (choice == 0) return 30;
+  if (choice == 2 && displayRate > 0) return displayRate;
+  return 60;
+}
+
 void PlayerOptionsSO::apply() {
+  if (loop) loop->setTargetFrameRate(framesPerSecond(options_.frameRate, loop->displayFrameRate()));
   if (sfx_) sfx_->setVolumeScale(options_.effectsVolume);
   if (plat::AudioSource* m = music_.get()) m->setVolume(kMusicLevel * options_.musicVolume);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/ui/AmountText.h"
 #include "game/ui/CompactAmount.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -32,7 +33,11 @@ void UICounter::onCreate() {
 }
 
 void UICounter::show(float amount) {
-  if (plat::Label* l = counter_.get()) l->setText(bakery::compactAmount(amount));
+  if (plat::Label* l = counter_.get()) l->setText(amountText(amount, options));
+}
+
+void UICounter::refresh() {
+  if (told_ && !updating_) show(value_);
 }
 
 void UICounter::updateCounter(float nc) {

@@ -13,8 +13,11 @@ class Label;
 
 namespace bakery {
 
-// A currency counter: its number counts over a second to each new amount, in the compact
-// format; the first amount it is told and changes smaller than 4 show at once.
+class PlayerOptionsSO;
+
+// A currency counter: its number counts over a second to each new amount, written as the
+// player chose (compact without options); the first amount it is told and changes smaller than 4
+// show at once.
 class UICounter : public UIBasicElement {
  public:
   static constexpr float kCountSeconds = 1.0f;
@@ -26,6 +29,10 @@ class UICounter : public UIBasicElement {
   // Listener of the coins- or gems-changed signal.
   void updateCounter(float nc);
   void updateIcon();
+  // Writes the amount again, after the notation changed; a running count writes its own.
+  void refresh();
+
+  const PlayerOptionsSO* options = nullptr;
 
   static std::string compactAmount(float amount);
 

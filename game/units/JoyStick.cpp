@@ -16,6 +16,7 @@ namespace bakery {
 void JoyStick::onCreate() {
   tweens_ = &need<plat::Tweens>();
   const plat::ScreenMetrics& screen = need<plat::ScreenMetrics>();
+  screen_ = &screen;
   const glm::vec2 size = screen.size();
   if (plat::RectTransform* pad = joystick.get()) {
     const float scale = screen.designerScale();
@@ -40,7 +41,7 @@ void JoyStick::onCreate() {
     listenerIds_[3] = area->dragged.add([this](glm::vec2 p) { drag(p); });
     listenerIds_[4] = area->dragEnded.add([this](glm::vec2 p) { endDrag(p); });
   }
-  showPad(false);
+  rest();
 }
 
 void JoyStick::onDestroy() {
@@ -54,6 +55,39 @@ void JoyStick::onDestroy() {
   if (JoyStickSO* j = joyStick.get()) j->enabler = nullptr;
 }
 
+glm::vec2 JoyStick::homeFor(Placement placement) const {
+  if (!screen_ || placement == Placement::kFloating) return {0, 0};
+  const plat::ScreenRect safe = screen_->safeArea();
+  const float scale = screen_->designerScale();
+  const float side = (kSideMargin + radius_) * scale;
+  const float x = placement == Placement::kLowerLeft ? safe.x + side : safe.x + safe.width - side;
+  const float y = safe.y + (kBottomMargin + radius_) * scale;
+  return glm::vec2(x, y) - center_;
+}
+
+void JoyStick::setPlacement(Placement placement) {
+  if (fingers_ > 0 || dragging_) {
+    dragging_ = false;
+    endTouch();
+  }
+  placement_ = placement;
+  home_ = homeFor(placement);
+  rest();
+}
+
+void JoyStick::rest() {
+  if (!fixed()) {
+    showPad(false);
+    return;
+  }
+  tweens_->cancelAll(gameObject());
+  setColors(padColor_, stickColor_);
+  anchor_ = home_;
+  if (plat::RectTransform* pad = joystick.get()) pad->setAnchoredPosition(home_);
+  if (plat::RectTransform* knob = stick.get()) knob->setAnchoredPosition({0, 0});
+  showPad(true);
+}
+
 glm::vec2 JoyStick::groundDirection(glm::vec2 screen) const {
   // Screen-up is the camera's forward on the ground.
   const float heading = cameraAngleY ? cameraAngleY->value : 0.0f;
@@ -62,17 +96,21 @@ glm::vec2 JoyStick::groundDirection(glm::vec2 screen) const {
 
 void JoyStick::pointerDown(glm::vec2 pixels) {
   if (disabled_) return;
+  // A fixed pad takes only a finger on it (and any after the first, which it ignores).
+  const float reach = radius_ * kReach * (screen_ ? screen_->designerScale() : 1.0f);
+  if (fixed() && fingers_ == 0 && glm::length(pixels - center_ - home_) > reach) return;
   fingers_ += 1;
   if (fingers_ != 1) return;  // only the first finger steers
   releaseKeys();
   fadeIn();
-  anchor_ = pixels - center_;
+  anchor_ = fixed() ? home_ : pixels - center_;
   if (plat::RectTransform* pad = joystick.get()) pad->setAnchoredPosition(anchor_);
   if (plat::RectTransform* knob = stick.get()) knob->setAnchoredPosition({0, 0});
 }
 
 void JoyStick::beginDrag(glm::vec2 pixels) {
   if (disabled_) return;
+  if (fixed() && fingers_ == 0) return;  // began off the pad
   if (fingers_ != 1) {
     fingers_ = 1;
     fadeIn();
@@ -82,8 +120,9 @@ void JoyStick::beginDrag(glm::vec2 pixels) {
     if (firstTouch) firstTouch->rise();
   }
   dragging_ = true;
-  // The pad stays where the finger went down; the drag is measured from where it began.
-  anchor_ = pixels - center_;
+  // The pad stays where the finger went down; the drag is measured from where it began (from
+  // the fixed pad's centre).
+  anchor_ = fixed() ? home_ : pixels - center_;
   if (JoyStickSO* j = joyStick.get()) j->touchOn();
 }
 
@@ -97,7 +136,8 @@ void JoyStick::drag(glm::vec2 pixels) {
 }
 
 void JoyStick::endDrag(glm::vec2 /*pixels*/) {
-  if (disabled_) return;  // a popup ended this drag already
+  if (disabled_) return;                 // a popup ended this drag already
+  if (fixed() && fingers_ == 0) return;  // it never took the pad
   endTouch();
 }
 
@@ -141,7 +181,7 @@ void JoyStick::popupStatusChanged(bool active) {
 
 void JoyStick::enable(bool enabled) {
   gameObject().setActive(enabled);
-  showPad(false);
+  rest();
   fingers_ = 0;
   dragging_ = false;
   releaseKeys();
@@ -183,6 +223,7 @@ void JoyStick::showPad(bool show) {
 
 void JoyStick::fadeIn() {
   showPad(true);
+  if (fixed()) return;  // always shown
   setColors(padTransparent_, stickTransparent_);
   tweens_->cancelAll(gameObject());
   tweens_->value(gameObject(), 0.0f, 1.0f, kFadeTime)
@@ -194,6 +235,10 @@ void JoyStick::fadeIn() {
 }
 
 void JoyStick::fadeOut() {
+  if (fixed()) {
+    rest();
+    return;
+  }
   setColors(padColor_, stickColor_);
   tweens_->cancelAll(gameObject());
   tweens_->value(gameObject(), 0.0f, 1.0f, kFadeTime)

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/status/GameStatusSO.h"
-#include "game/ui/CompactAmount.h"
+#include "game/ui/AmountText.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UIButton.h"
 #include "game/workers/IWorkerEvents.h"
@@ -55,7 +55,7 @@ void WorkerInfo::initialize(const View& v) {
     if (plat::Label* t = workersName.get()) t->setText(v.details->name);
     if (plat::Label* t = description.get()) t->setText(v.details->description);
   }
-  if (plat::Label* t = priceTag.get()) t->setText(compactAmount(v.price));
+  if (plat::Label* t = priceTag.get()) t->setText(amountText(v.price, options));
   ToggleSlider* toggle = alternative.get();
   if (v.owned) {
     if (toggle) toggle->show(true);

@@ -17,6 +17,7 @@ class ParticleSystem;
 namespace bakery {
 
 class GameStatusSO;
+class PlayerOptionsSO;
 class IWorkerEvents;
 class ToggleSlider;
 class UIButton;
@@ -54,7 +55,8 @@ class WorkerInfo : public plat::Component {
   plat::Color buyDisabledColor;
   const VariableStringSO* coinCounterIcon = nullptr;
   const VariableStringSO* alternativeWayText = nullptr;  // the toggle's caption text
-  int slot = 0;                                          // the hut's slot 0..3
+  const PlayerOptionsSO* options = nullptr;  // how the price is written; compact without
+  int slot = 0;                              // the hut's slot 0..3
 
   // What a slot shows.
   struct View {

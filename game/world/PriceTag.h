@@ -43,7 +43,7 @@ class PriceTag : public plat::Component, public IMove {
   plat::Weak<PriceTagView> view;
   plat::Weak<plat::GameObject> scalable;  // the part that pops and shrinks
   std::vector<plat::Weak<plat::Collider>> colliders;
-  // The remaining price as shown; the game's compact number text.
+  // The remaining price as shown: the game's number text in the player's notation.
   std::function<std::string(float)> amountText = plainAmount;
   // The paying sound, started and stopped with a run.
   std::function<void()> purchaseStart;
@@ -58,6 +58,8 @@ class PriceTag : public plat::Component, public IMove {
   void unlock();
   // Pays the rest at once, without coins.
   void debugUnlock();
+  // Writes the price again, after the way amounts are written changed.
+  void rewrite() { refresh(); }
 
   const std::optional<PriceInfo>& info() const { return info_; }
   const PaymentRun& run() const { return run_; }

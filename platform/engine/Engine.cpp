@@ -55,6 +55,10 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w->sdlWindow(), &ww, &wh);
     e->input_.setWindowSize(ww, wh);
+    // For a player who wants the game at the display's own pace.
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(w->sdlWindow(), &mode) == 0)
+      e->loop_.setDisplayFrameRate(mode.refresh_rate);
   }
 
   AudioSystemConfig audio;
@@ -119,6 +123,7 @@ std::unique_ptr<Engine> Engine::create(const EngineOptions& options, std::string
   scene.provide<AudioSystem>(*e->audio_);
   scene.provide<Input>(e->input_);
   scene.provide<ScreenMetrics>(e->screen_);
+  scene.provide<GameLoop>(e->loop_);  // the frame rate the window keeps
   scene.provide<Random>(e->random_);
   scene.provide<Haptics>(e->haptics_);
   scene.provide<WebLinks>(e->webLinks_);

@@ -40,12 +40,16 @@ class GameLoop {
   // The frame limiter's target; 0 means no limit. The caller sleeps, the loop only keeps it.
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int targetFrameRate() const { return targetFrameRate_; }
+  // The display's refresh rate, where the engine could read it; 0 when unknown (headless).
+  void setDisplayFrameRate(int fps) { displayFrameRate_ = fps > 0 ? fps : 0; }
+  int displayFrameRate() const { return displayFrameRate_; }
 
  private:
   Scene& scene_;
   std::vector<LoopSystem*> systems_;
   double accumulator_ = 0.0;
   int targetFrameRate_ = 60;
+  int displayFrameRate_ = 0;
 };
 
 }  // namespace plat

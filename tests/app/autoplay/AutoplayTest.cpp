@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/Autoplay.h"
+#include "content/hud/HudAssets.h"
 #include "game/records/BakeryTileStatus.h"
 #include "game/save/Database.h"
 #include "game/status/GameStatusSO.h"
@@ -47,6 +48,18 @@ TEST(AutoplayTest, ANewGameBakesSellsAndBuysFloorOneWithinFiveGameMinutes) {
   EXPECT_GT(r.pans, 0);
   // Floor 1's price came out of what the register took in.
   EXPECT_GE(r.totalEarnings, 100.0f);
+}
+
+// A player who fixed the joystick in a corner: the autoplay steers from the pad where it waits.
+TEST(AutoplayTest, SteersAJoystickFixedInEitherCorner) {
+  for (const int corner : {1, 2}) {
+    Game game;
+    ASSERT_TRUE(game.started()) << game.error();
+    game.run().hud().options.setJoystick(corner);
+    const AutoplayReport r =
+        game.play(5.0, [](const AutoplayReport& now) { return now.floorsUnlocked >= 1; });
+    EXPECT_GE(r.floorsUnlocked, 1) << corner;
+  }
 }
 
 TEST(AutoplayTest, BuysFloorZerosHutAndHiresThroughItsWindowThenUpgrades) {

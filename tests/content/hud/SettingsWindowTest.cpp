@@ -16,12 +16,18 @@
 #include "game/ui/BigToggle.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UICounter.h"
+#include "game/units/JoyStick.h"
 #include "game/world/BakeryWorld.h"
+#include "game/world/PriceTag.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/WebLinks.h"
+#include "platform/input/ScreenMetrics.h"
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/level/GameLevel.h"
 
@@ -41,8 +47,9 @@ struct BoolEar : bakery::GameEventReceiver<bool> {
 
 // The main level as the app runs it, the settings window opened with the HUD's button.
 struct Game : testsupport::GameLevel {
-  explicit Game(const std::string& dataDir = "-", testsupport::LevelSetup level = {})
-      : GameLevel({.display = plat::EngineOptions::Display::None, .dataDir = dataDir}, level) {
+  explicit Game(const std::string& dataDir = "-", testsupport::LevelSetup level = {},
+                plat::EngineOptions::Display display = plat::EngineOptions::Display::None)
+      : GameLevel({.display = display, .dataDir = dataDir}, level) {
     EXPECT_TRUE(started()) << error();
     steps(5);
   }
@@ -258,6 +265,159 @@ TEST(SettingsVolumes, StepsReachTheMixerAndTheMusicAndSurviveARestart) {
   EXPECT_FLOAT_EQ(again.run().hud().sfx.volumeScale(), 0.7f);
   EXPECT_FLOAT_EQ(musicSource(again)->volume(), bakery::PlayerOptionsSO::kMusicLevel * 0.2f);
   EXPECT_FLOAT_EQ(again.run().hud().options.musicVolume(), 0.2f);
+}
+
+// The "More" page as a player sees it: every button lies inside the window's panel (the picture is
+// written for a person to look at).
+TEST(SettingsMorePage, EveryButtonLiesInsideThePanel) {
+  Game game("-", {}, plat::EngineOptions::Display::Offscreen);
+  if (!game.started()) GTEST_SKIP() << game.error();
+  ASSERT_NE(game.open(), nullptr);
+  Game::tap(game.part("MoreButton"));
+  game.seconds(0.5f);
+  game.picture("settings-more.png");
+  const auto box = [](plat::GameObject& o) {
+    const auto c = o.getComponent<plat::RectTransform>()->worldCorners();
+    return std::pair{c[0], c[2]};  // lower left, upper right
+  };
+  const auto [low, high] = box(game.part("Panel"));
+  const auto buttons = game.part("More").getComponentsInChildren<bakery::UIButton>();
+  EXPECT_GE(buttons.size(), 7u);  // the volumes' steps, the choices, back
+  for (bakery::UIButton* b : buttons) {
+    const auto [l, h] = box(b->gameObject());
+    const std::string where =
+        b->transform().parent()->gameObject().name() + "/" + b->gameObject().name();
+    EXPECT_GE(l.x, low.x) << where;
+    EXPECT_GE(l.y, low.y) << where;
+    EXPECT_LE(h.x, high.x) << where;
+    EXPECT_LE(h.y, high.y) << where;
+  }
+  // The joystick fixed in the lower left, as it waits in the game.
+  Game::tap(game.part("Joystick").transform().find("Choice1")->gameObject());
+  game.seconds(0.5f);
+  game.window()->close();
+  game.seconds(1.0f);
+  game.picture("joystick-lower-left.png");
+}
+
+// The number notation on the "More" page: the coin counter and the floors' price tags write their
+// amounts in full at once, and still after a restart; a fresh save reads them compact.
+TEST(SettingsNotation, FullNumbersReachTheCounterAndTheTagsAndSurviveARestart) {
+  ScratchFolder scratch;
+  const auto coinsShown = [](Game& g) {
+    return g.scene().find("Coins")->getComponent<bakery::UICounter>()->shown();
+  };
+  const auto tagText = [](Game& g) {
+    const std::vector<bakery::PriceTag*> tags = g.all<bakery::PriceTag>();
+    EXPECT_FALSE(tags.empty());
+    return tags.empty() ? std::string() : tags.front()->amountText(1234567.0f);
+  };
+  {
+    Game game(scratch.path().string());
+    game.status().rewardCoins(1234567.0f - game.status().coins());
+    game.seconds(1.5f);  // the counter counts up
+    EXPECT_EQ(coinsShown(game), "1.2m");
+    EXPECT_EQ(tagText(game), "1.2m");
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    plat::Transform& row = game.part("Notation").transform();
+    EXPECT_TRUE(row.find("Ring0")->gameObject().activeSelf());
+    Game::tap(row.find("Choice1")->gameObject());
+    game.seconds(0.5f);
+    EXPECT_TRUE(row.find("Ring1")->gameObject().activeSelf());
+    EXPECT_FALSE(row.find("Ring0")->gameObject().activeSelf());
+    EXPECT_EQ(coinsShown(game), "1,234,567");
+    EXPECT_EQ(tagText(game), "1,234,567");
+  }
+  Game again(scratch.path().string());
+  EXPECT_EQ(coinsShown(again), "1,234,567");
+  EXPECT_EQ(tagText(again), "1,234,567");
+}
+
+// The joystick on the "More" page: fixed in the lower right it waits there, shown, steers only
+// from a finger on it and measures from its centre; the choice survives a restart, and a fresh
+// save floats it, hidden until a touch.
+TEST(SettingsJoystick, AFixedPadWaitsInItsCornerSteersFromItAndSurvivesARestart) {
+  ScratchFolder scratch;
+  const auto padShown = [](bakery::JoyStick& j) {
+    return j.joystick.get()->gameObject().activeSelf();
+  };
+  {
+    Game game(scratch.path().string());
+    bakery::JoyStick* stick = game.first<bakery::JoyStick>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kFloating);
+    EXPECT_FALSE(padShown(*stick));
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    Game::tap(game.part("Joystick").transform().find("Choice2")->gameObject());
+    game.seconds(0.5f);
+    EXPECT_TRUE(game.part("Joystick").transform().find("Ring2")->gameObject().activeSelf());
+    EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kLowerRight);
+    EXPECT_TRUE(padShown(*stick));
+    EXPECT_GT(stick->home().x, 0.0f);
+    EXPECT_LT(stick->home().y, 0.0f);
+    EXPECT_EQ(stick->joystick.get()->anchoredPosition(), stick->home());
+    game.window()->close();
+    game.seconds(1.0f);
+
+    // The screen's pixels from the centre of the screen, as the touch surface reports them.
+    const glm::vec2 centre = game.scene().require<plat::ScreenMetrics>("the test").size() * 0.5f;
+    const glm::vec2 home = centre + stick->home();
+    stick->pointerDown(centre);  // off the pad: nothing
+    stick->beginDrag(centre);
+    EXPECT_EQ(stick->fingers(), 0);
+    EXPECT_FALSE(stick->dragging());
+    stick->pointerUp(centre);
+    stick->endDrag(centre);
+    stick->pointerDown(home + glm::vec2(10, 0));
+    stick->beginDrag(home + glm::vec2(10, 0));
+    stick->drag(home + glm::vec2(0, 40));  // up from the centre, though the finger began right
+    EXPECT_TRUE(stick->dragging());
+    EXPECT_EQ(stick->joystick.get()->anchoredPosition(), stick->home());
+    const glm::vec2 knob = stick->stick.get()->anchoredPosition();
+    EXPECT_NEAR(knob.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(knob.y, stick->radius(), 1e-3f);
+    stick->pointerUp(home);
+    stick->endDrag(home);
+    game.seconds(0.5f);
+    EXPECT_TRUE(padShown(*stick));  // it stays
+    EXPECT_EQ(stick->stick.get()->anchoredPosition(), glm::vec2(0, 0));
+  }
+  Game again(scratch.path().string());
+  bakery::JoyStick* stick = again.first<bakery::JoyStick>();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->placement(), bakery::JoyStick::Placement::kLowerRight);
+  EXPECT_TRUE(padShown(*stick));
+}
+
+// The frame rate on the "More" page: the window's loop keeps the choice from the next frame, the
+// display's own rate where the engine knows it (60 where not), and a restart keeps it.
+TEST(SettingsFrameRate, TheLoopKeepsTheChosenRateAndARestartToo) {
+  ScratchFolder scratch;
+  {
+    Game game(scratch.path().string());
+    EXPECT_EQ(game.engine().loop().targetFrameRate(), 60);
+    ASSERT_NE(game.open(), nullptr);
+    Game::tap(game.part("MoreButton"));
+    game.seconds(0.5f);
+    plat::Transform& row = game.part("FrameRate").transform();
+    EXPECT_TRUE(row.find("Ring1")->gameObject().activeSelf());
+    const auto choose = [&](const char* choice) {
+      Game::tap(row.find(choice)->gameObject());
+      game.seconds(0.5f);
+      return game.engine().loop().targetFrameRate();
+    };
+    EXPECT_EQ(choose("Choice2"), 60);  // no display here
+    game.engine().loop().setDisplayFrameRate(144);
+    EXPECT_EQ(choose("Choice2"), 144);
+    EXPECT_EQ(choose("Choice0"), 30);
+    EXPECT_TRUE(row.find("Ring0")->gameObject().activeSelf());
+  }
+  Game again(scratch.path().string());
+  EXPECT_EQ(again.engine().loop().targetFrameRate(), 30);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/ui/AmountText.h"
 #include "game/ui/CompactAmount.h"
 
 namespace bakery {
@@ -35,6 +36,28 @@ TEST(CompactAmount, FollowsTheTableAndItsBoundaries) {
       {-5.0f, "-5"},
   };
   for (const Case& c : cases) EXPECT_EQ(compactAmount(c.amount), c.text) << c.amount;
+}
+
+// The full notation: whole, rounded as the compact text rounds, a comma between thousands.
+TEST(FullAmount, GroupsThousandsAndRoundsLikeTheCompactText) {
+  struct Case {
+    float amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0f, "0"},
+      {0.4f, "0"},
+      {12.5f, "13"},
+      {999.0f, "999"},
+      {1000.0f, "1,000"},
+      {99999.0f, "99,999"},
+      {123456.0f, "123,456"},
+      {1234567.0f, "1,234,567"},
+      {-1234.0f, "-1,234"},
+      {-0.4f, "0"},
+      {1e12f, "999,999,995,904"},  // the float the game holds, not the decimal typed
+  };
+  for (const Case& c : cases) EXPECT_EQ(fullAmount(c.amount), c.text) << c.amount;
 }
 
 }  // namespace
