@@ -36,11 +36,12 @@ constexpr uint32_t kOnBackground = 0x4CC36B;
 constexpr uint32_t kOffBackground = 0xB9B9B9;
 
 // A big tile: a round badge with the icon, the title and ON or OFF under it. The whole tile
-// takes the tap.
+// takes the tap. The row sits midway between the title and the links: the window is as tall as
+// the "More" page needs.
 bakery::BigToggle& tile(HudKit& k, plat::Transform& panel, const char* name, float x,
                         plat::Icon icon, const std::string& title, const SettingsTexts& texts,
                         GameAction<> action) {
-  bakery::UIButton& b = k.button(name, panel, {0.5f, 1}, {250, 340}, {x, -150}, HudColors::kCream,
+  bakery::UIButton& b = k.button(name, panel, {0.5f, 1}, {250, 340}, {x, -360}, HudColors::kCream,
                                  "", std::move(action), 40);
   plat::Transform& face = *b.transform().find("Face");
   RectTransform& badge = k.node("Badge", face, {0.5f, 1}, {170, 170}, {0, -24});

@@ -273,6 +273,8 @@ TEST(SettingsMorePage, EveryButtonLiesInsideThePanel) {
   Game game("-", {}, plat::EngineOptions::Display::Offscreen);
   if (!game.started()) GTEST_SKIP() << game.error();
   ASSERT_NE(game.open(), nullptr);
+  game.seconds(0.5f);
+  game.picture("settings-main.png");
   Game::tap(game.part("MoreButton"));
   game.seconds(0.5f);
   game.picture("settings-more.png");
