@@ -5,6 +5,7 @@
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/ListEntryParts.h"
+#include "content/hud/SideButton.h"
 #include "content/kit/HudKit.h"
 #include "content/kit/WindowFrame.h"
 #include "content/progression/ProgressionRun.h"
@@ -153,51 +154,27 @@ void AwardsHud::build(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKi
                       bakery::GameStatusSO& status, ProgressionRun& progression) {
   plat::Template popup =
       window(ui, hud, kit, status, progression, ui.scene().service<bakery::Analytics>());
-  RectTransform& rt = ui.node("Awards", root, {1, 1}, {170, 200}, {-50, -960});
-  RectTransform& slide = ui.fill("Anchor", rt.transform());
-  bakery::VariableRefSO<bakery::PopupManager>* manager = &hud.popupManager;
-  auto& b =
-      ui.button("AwardsButton", slide.transform(), {0.5f, 1}, {160, 160}, {0, 0}, 0xF2A93B, "",
-                GameAction<>::call(
-                    [manager, popup] {
-                      if (bakery::PopupManager* m = manager->value.get()) m->open(popup, false);
-                    },
-                    "openAwards"),
-                80);
+  bakery::UIButton& b =
+      SideButton::build(ui, root,
+                        {.name = "Awards",
+                         .buttonName = "AwardsButton",
+                         // Not "Warning": the autoplay finds the Big Orders' dot by that name.
+                         .warningName = "AwardsWarning",
+                         .actionName = "openAwards",
+                         .top = -960,  // a slot below the Big Orders' button
+                         .color = 0xF2A93B,
+                         .caption = kit.data.awardTexts.button,
+                         .popup = popup,
+                         .popupManager = &hud.popupManager,
+                         .behavior = &progression.awardButtonBehavior,
+                         .popupActive = &kit.signals.popupActive,
+                         .warn = &progression.goalReached,     // a goal waits to be collected
+                         .shown = &progression.awardsReady});  // from the first floor bought on
   plat::Transform& face = *b.transform().find("Face");
   // A medal: a gold disc with its star, unlike the orders' plain star.
   RectTransform& disc = ui.node("Medal", face, kCenter, {104, 104}, {0, 0});
   ui.roundRect(disc, 0xFFE08A, 52, false);
   ui.icon(disc.transform(), Icon::kStar, kCenter, 72).setColor(HudColors::of(0xCD7F32));
-  RectTransform& capBox = ui.node("Caption", slide.transform(), {0.5f, 0}, {170, 56}, {0, 0});
-  ui.text(capBox.transform(), kit.data.awardTexts.button, 38, HAlign::kCenter, 0xFFFFFF, 5);
-  // The warning dot while a goal waits to be collected.
-  RectTransform& dot = ui.node("AwardsWarning", b.transform(), {1, 1}, {64, 64}, {8, 8});
-  RectTransform& dotFace = ui.fill("Dot", dot.transform());
-  ui.pill(dotFace, HudColors::kWarning);
-  ui.text(dotFace.transform(), "!", 46, HAlign::kCenter, 0xFFFFFF, 3);
-  dot.gameObject().addComponent<bakery::WarningIcon>(dotFace.gameObject());
-  plat::GameObject& d = dot.gameObject();
-  d.addComponent<bakery::ReadySignalListener>(
-      progression.goalReached,
-      GameAction<>::bind(d, &bakery::WarningIcon::show, "WarningIcon", "show"),
-      GameAction<>::bind(d, &bakery::WarningIcon::hide, "WarningIcon", "hide"));
-  plat::GameObject& o = rt.gameObject();
-  o.addComponent<bakery::UIBasicElement>(
-      bakery::UIBasicElement::Layout{.anchor = &slide,
-                                     .hidePoint = {320, 0},
-                                     .alternativePosition = 0,
-                                     .behavior = &progression.awardButtonBehavior,
-                                     .autoEnable = false});
-  o.addComponent<bakery::GameEventBoolListener>(
-      kit.signals.popupActive,
-      GameAction<bool>::bind(o, &bakery::UIBasicElement::popupStatusChanged, "UIBasicElement",
-                             "popupStatusChanged"));
-  // Shown from the first floor bought on.
-  o.addComponent<bakery::ReadySignalListener>(
-      progression.awardsReady,
-      GameAction<>::bind(o, &bakery::UIBasicElement::enable, "UIBasicElement", "enable"),
-      GameAction<>::bind(o, &bakery::UIBasicElement::disable, "UIBasicElement", "disable"));
 }
 
 }  // namespace content

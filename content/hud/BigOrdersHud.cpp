@@ -5,6 +5,7 @@
 #include "content/data/GameData.h"
 #include "content/hud/HudAssets.h"
 #include "content/hud/ListEntryParts.h"
+#include "content/hud/SideButton.h"
 #include "content/kit/HudKit.h"
 #include "content/kit/WindowFrame.h"
 #include "content/progression/ProgressionRun.h"
@@ -259,51 +260,22 @@ void card(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
 
 void button(HudKit& ui, plat::Transform& root, HudAssets& hud, WorldKit& kit,
             const plat::Template& popup, ProgressionRun& progression) {
-  RectTransform& rt = ui.node("BigOrders", root, {1, 1}, {170, 200}, {-50, -740});
-  RectTransform& slide = ui.fill("Anchor", rt.transform());
-  bakery::VariableRefSO<bakery::PopupManager>* manager = &hud.popupManager;
-  plat::Template window = popup;
-  auto& b = ui.button("BigOrdersButton", slide.transform(), {0.5f, 1}, {160, 160}, {0, 0},
-                      HudColors::kSecondary, "",
-                      GameAction<>::call(
-                          [manager, window] {
-                            if (bakery::PopupManager* m = manager->value.get())
-                              m->open(window, false);
-                          },
-                          "openBigOrders"),
-                      80);
-  plat::Transform& face = *b.transform().find("Face");
-  ui.icon(face, Icon::kStar, kCenter, 96).setColor(Color::white());
-  RectTransform& capBox = ui.node("Caption", slide.transform(), {0.5f, 0}, {170, 56}, {0, 0});
-  ui.text(capBox.transform(), kit.data.orderTexts.button, 38, HAlign::kCenter, 0xFFFFFF, 5);
-  // The warning dot while an order or a batch waits to be collected.
-  RectTransform& dot = ui.node("Warning", b.transform(), {1, 1}, {64, 64}, {8, 8});
-  RectTransform& dotFace = ui.fill("Dot", dot.transform());
-  ui.pill(dotFace, HudColors::kWarning);
-  ui.text(dotFace.transform(), "!", 46, HAlign::kCenter, 0xFFFFFF, 3);
-  auto& warning = dot.gameObject().addComponent<bakery::WarningIcon>(dotFace.gameObject());
-  plat::GameObject& d = dot.gameObject();
-  d.addComponent<bakery::ReadySignalListener>(
-      progression.jobCompleted,
-      GameAction<>::bind(d, &bakery::WarningIcon::show, "WarningIcon", "show"),
-      GameAction<>::bind(d, &bakery::WarningIcon::hide, "WarningIcon", "hide"));
-  (void)warning;
-  plat::GameObject& o = rt.gameObject();
-  o.addComponent<bakery::UIBasicElement>(
-      bakery::UIBasicElement::Layout{.anchor = &slide,
-                                     .hidePoint = {320, 0},
-                                     .alternativePosition = 0,
-                                     .behavior = &hud.jobsButtonBehavior,
-                                     .autoEnable = false});
-  o.addComponent<bakery::GameEventBoolListener>(
-      kit.signals.popupActive,
-      GameAction<bool>::bind(o, &bakery::UIBasicElement::popupStatusChanged, "UIBasicElement",
-                             "popupStatusChanged"));
-  // Shown from the first order on.
-  o.addComponent<bakery::ReadySignalListener>(
-      progression.jobsReady,
-      GameAction<>::bind(o, &bakery::UIBasicElement::enable, "UIBasicElement", "enable"),
-      GameAction<>::bind(o, &bakery::UIBasicElement::disable, "UIBasicElement", "disable"));
+  bakery::UIButton& b =
+      SideButton::build(ui, root,
+                        {.name = "BigOrders",
+                         .buttonName = "BigOrdersButton",
+                         .warningName = "Warning",
+                         .actionName = "openBigOrders",
+                         .top = -740,
+                         .color = HudColors::kSecondary,
+                         .caption = kit.data.orderTexts.button,
+                         .popup = popup,
+                         .popupManager = &hud.popupManager,
+                         .behavior = &hud.jobsButtonBehavior,
+                         .popupActive = &kit.signals.popupActive,
+                         .warn = &progression.jobCompleted,  // an order or a batch waits
+                         .shown = &progression.jobsReady});  // from the first order on
+  ui.icon(*b.transform().find("Face"), Icon::kStar, kCenter, 96).setColor(Color::white());
 }
 
 }  // namespace
