@@ -20,15 +20,14 @@ bakery::UIButton& SideButton::build(HudKit& ui, plat::Transform& root, const Spe
   RectTransform& slide = ui.fill("Anchor", rt.transform());
   bakery::VariableRefSO<bakery::PopupManager>* manager = spec.popupManager;
   plat::Template popup = spec.popup;
-  auto& b = ui.button(spec.buttonName, slide.transform(), {0.5f, 1}, {160, 160}, {0, 0},
-                      spec.color, "",
-                      GameAction<>::call(
-                          [manager, popup] {
-                            if (bakery::PopupManager* m = manager->value.get())
-                              m->open(popup, false);
-                          },
-                          spec.actionName),
-                      80);
+  auto& b =
+      ui.button(spec.buttonName, slide.transform(), {0.5f, 1}, {160, 160}, {0, 0}, spec.color, "",
+                GameAction<>::call(
+                    [manager, popup] {
+                      if (bakery::PopupManager* m = manager->value.get()) m->open(popup, false);
+                    },
+                    spec.actionName),
+                80);
   RectTransform& capBox = ui.node("Caption", slide.transform(), {0.5f, 0}, {170, 56}, {0, 0});
   ui.text(capBox.transform(), spec.caption, 38, plat::HAlign::kCenter, 0xFFFFFF, 5);
 
@@ -43,16 +42,14 @@ bakery::UIButton& SideButton::build(HudKit& ui, plat::Transform& root, const Spe
       GameAction<>::bind(d, &bakery::WarningIcon::hide, "WarningIcon", "hide"));
 
   plat::GameObject& o = rt.gameObject();
-  o.addComponent<bakery::UIBasicElement>(
-      bakery::UIBasicElement::Layout{.anchor = &slide,
-                                     .hidePoint = {320, 0},
-                                     .alternativePosition = 0,
-                                     .behavior = spec.behavior,
-                                     .autoEnable = false});
+  o.addComponent<bakery::UIBasicElement>(bakery::UIBasicElement::Layout{.anchor = &slide,
+                                                                        .hidePoint = {320, 0},
+                                                                        .alternativePosition = 0,
+                                                                        .behavior = spec.behavior,
+                                                                        .autoEnable = false});
   o.addComponent<bakery::GameEventBoolListener>(
-      *spec.popupActive,
-      GameAction<bool>::bind(o, &bakery::UIBasicElement::popupStatusChanged, "UIBasicElement",
-                             "popupStatusChanged"));
+      *spec.popupActive, GameAction<bool>::bind(o, &bakery::UIBasicElement::popupStatusChanged,
+                                                "UIBasicElement", "popupStatusChanged"));
   o.addComponent<bakery::ReadySignalListener>(
       *spec.shown,
       GameAction<>::bind(o, &bakery::UIBasicElement::enable, "UIBasicElement", "enable"),

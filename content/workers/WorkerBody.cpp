@@ -27,33 +27,10 @@ namespace {
 
 using bakery::GameAction;
 
-// The tag: the worker's name in white with a dark outline, floating over its head.
-bakery::AIUI& nameTag(plat::Scene& s, plat::GameObject& root, const WorkerBodyLinks& links) {
-  plat::Canvas& canvas =
-      plat::makeCanvas(s, "NameTag", plat::CanvasMode::kWorld, &root.transform());
-  canvas.transform().setLocalPosition({0, 1.32f, 0});
-  canvas.transform().setLocalScale(0.004f);
-  canvas.setTextPixelScale(1.0f);
-  canvas.gameObject().getComponent<plat::RectTransform>()->setSize({320, 80});
-  plat::RectTransform& labelRect = plat::makeUiObject(s, "Name", &canvas.transform());
-  labelRect.setAnchors({0, 0}, {1, 1});
-  labelRect.setSizeDelta({0, 0});
-  auto& label = labelRect.gameObject().addComponent<plat::Label>();
-  label.setFontSize(52);
-  label.setAlignment(plat::HAlign::kCenter, plat::VAlign::kMiddle);
-  label.setColor(plat::Color::white());
-  label.setOutline(5, plat::Color::fromRgbHex(0x3A2E28));
-  plat::GameObject& o = canvas.gameObject();
-  auto& tag = o.addComponent<bakery::AIUI>();
-  tag.canvas.reset(&canvas);
-  tag.unitName.reset(&label);
-  if (UnitKit* kit = links.units) {
-    tag.uiCamera = &kit->uiCamera;
-    o.addComponent<bakery::ReadySignalListener>(
-        kit->uiCameraReady,
-        GameAction<>::bind(o, &bakery::UnitUI::cameraActivated, "AIUI", "cameraActivated"),
-        GameAction<>::bind(o, &bakery::UnitUI::cameraDeactivated, "AIUI", "cameraDeactivated"));
-  }
+// The worker's tag, shrinking while a window is open; hidden until the worker is hired.
+bakery::AIUI& workerTag(plat::Scene& s, plat::GameObject& root, const WorkerBodyLinks& links) {
+  bakery::AIUI& tag = WorkerBody::nameTag(s, root, links.units, {1.32f, 0.004f, 52});
+  plat::GameObject& o = tag.gameObject();
   if (bakery::WorldSignals* sig = links.signals)
     o.addComponent<bakery::GameEventBoolListener>(
         sig->popupActive, GameAction<bool>::bind(o, &bakery::UnitUI::popupStatusChanged, "AIUI",
@@ -63,6 +40,36 @@ bakery::AIUI& nameTag(plat::Scene& s, plat::GameObject& root, const WorkerBodyLi
 }
 
 }  // namespace
+
+bakery::AIUI& WorkerBody::nameTag(plat::Scene& s, plat::GameObject& head, UnitKit* units,
+                                  TagLook look) {
+  plat::Canvas& canvas =
+      plat::makeCanvas(s, "NameTag", plat::CanvasMode::kWorld, &head.transform());
+  canvas.transform().setLocalPosition({0, look.height, 0});
+  canvas.transform().setLocalScale(look.scale);
+  canvas.setTextPixelScale(1.0f);
+  canvas.gameObject().getComponent<plat::RectTransform>()->setSize({320, 80});
+  plat::RectTransform& labelRect = plat::makeUiObject(s, "Name", &canvas.transform());
+  labelRect.setAnchors({0, 0}, {1, 1});
+  labelRect.setSizeDelta({0, 0});
+  auto& label = labelRect.gameObject().addComponent<plat::Label>();
+  label.setFontSize(look.fontSize);
+  label.setAlignment(plat::HAlign::kCenter, plat::VAlign::kMiddle);
+  label.setColor(plat::Color::white());
+  label.setOutline(5, plat::Color::fromRgbHex(0x3A2E28));
+  plat::GameObject& o = canvas.gameObject();
+  auto& tag = o.addComponent<bakery::AIUI>();
+  tag.canvas.reset(&canvas);
+  tag.unitName.reset(&label);
+  if (units) {
+    tag.uiCamera = &units->uiCamera;
+    o.addComponent<bakery::ReadySignalListener>(
+        units->uiCameraReady,
+        GameAction<>::bind(o, &bakery::UnitUI::cameraActivated, "AIUI", "cameraActivated"),
+        GameAction<>::bind(o, &bakery::UnitUI::cameraDeactivated, "AIUI", "cameraDeactivated"));
+  }
+  return tag;
+}
 
 bakery::AIUnit& WorkerBody::build(plat::Scene& s, const WorkerBodyLinks& links,
                                   const plat::Color& apron, int variant, plat::Transform* parent) {
@@ -89,7 +96,7 @@ bakery::AIUnit& WorkerBody::build(plat::Scene& s, const WorkerBodyLinks& links,
   u.renderer.reset(root.getComponent<plat::SkinnedMeshRenderer>());
   if (toolSlot) u.toolContainer.reset(&toolSlot->gameObject());
   if (UnitKit* kit = links.units) u.frustum = &kit->frustum;
-  u.ui.reset(&nameTag(s, root, links));
+  u.ui.reset(&workerTag(s, root, links));
 
   CarryStackWiring carry;
   carry.player = false;

@@ -9,6 +9,7 @@ class Transform;
 }  // namespace plat
 
 namespace bakery {
+class AIUI;
 class AIUnit;
 struct WorldSignals;
 struct WorldVariables;
@@ -31,6 +32,16 @@ struct WorkerBodyLinks {
 struct WorkerBody {
   static bakery::AIUnit& build(plat::Scene& scene, const WorkerBodyLinks& links,
                                const plat::Color& apron, int variant, plat::Transform* parent);
+
+  // A name tag in white with a dark outline, `height` over `head`'s feet, turned to the UI
+  // camera. The workers' and the manager's.
+  struct TagLook {
+    float height;
+    float scale;
+    float fontSize;
+  };
+  static bakery::AIUI& nameTag(plat::Scene& scene, plat::GameObject& head, UnitKit* units,
+                               TagLook look);
 };
 
 }  // namespace content

@@ -131,31 +131,7 @@ bakery::IdleUnit& manager(plat::Scene& s, GameObject& deck, const WorkerBodyLink
   auto& idle = m.addComponent<bakery::IdleUnit>();
   idle.animator.reset(m.getComponent<plat::Animator>());
   // Its tag is a worker's tag, kept on.
-  plat::Canvas& canvas = plat::makeCanvas(s, "NameTag", plat::CanvasMode::kWorld, &m.transform());
-  canvas.transform().setLocalPosition({0, 1.12f, 0});
-  canvas.transform().setLocalScale(0.0035f);
-  canvas.setTextPixelScale(1.0f);
-  canvas.gameObject().getComponent<plat::RectTransform>()->setSize({320, 80});
-  plat::RectTransform& labelRect = plat::makeUiObject(s, "Name", &canvas.transform());
-  labelRect.setAnchors({0, 0}, {1, 1});
-  labelRect.setSizeDelta({0, 0});
-  auto& label = labelRect.gameObject().addComponent<plat::Label>();
-  label.setFontSize(46);
-  label.setAlignment(plat::HAlign::kCenter, plat::VAlign::kMiddle);
-  label.setColor(Color::white());
-  label.setOutline(5, Color::fromRgbHex(0x3A2E28));
-  auto& tag = canvas.gameObject().addComponent<bakery::AIUI>();
-  tag.canvas.reset(&canvas);
-  tag.unitName.reset(&label);
-  if (UnitKit* kit = body.units) {
-    tag.uiCamera = &kit->uiCamera;
-    plat::GameObject& o = canvas.gameObject();
-    o.addComponent<bakery::ReadySignalListener>(
-        kit->uiCameraReady,
-        bakery::GameAction<>::bind(o, &bakery::UnitUI::cameraActivated, "AIUI", "cameraActivated"),
-        bakery::GameAction<>::bind(o, &bakery::UnitUI::cameraDeactivated, "AIUI",
-                                   "cameraDeactivated"));
-  }
+  bakery::AIUI& tag = WorkerBody::nameTag(s, m, body.units, {1.12f, 0.0035f, 46});
   idle.ui.reset(&tag);
   return idle;
 }
